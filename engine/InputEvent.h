@@ -1,0 +1,33 @@
+#pragma once
+// One way in for input: the SDL layer, the script runner and the tests all hand these to Engine::post.
+namespace engine {
+
+enum class PointerPhase { Down, Move, Up, Cancel };
+
+struct InputEvent {
+    enum class Kind { Pointer, Back, MouseAxis };
+    Kind kind = Kind::Pointer;
+    PointerPhase phase = PointerPhase::Down;
+    // Window pixels, origin top-left, y down.
+    float x = 0, y = 0;
+    // -1 for the mouse (which also reports as touch 0); otherwise the finger's touch id, 0 for the first finger.
+    int touchId = -1;
+    // Mouse axis readings for Kind::MouseAxis.
+    float dx = 0, dy = 0;
+
+    static InputEvent pointer(PointerPhase p, float x, float y, int touchId = -1) {
+        InputEvent e;
+        e.phase = p;
+        e.x = x;
+        e.y = y;
+        e.touchId = touchId;
+        return e;
+    }
+    static InputEvent back() {
+        InputEvent e;
+        e.kind = Kind::Back;
+        return e;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// A level as the tool reasons about it: node positions in level units and links between 1-based node numbers.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace leveltool {
+
+struct LevelGraph {
+    std::vector<std::pair<double, double>> nodes;  // node number n is nodes[n - 1]; level units, y up
+    std::vector<std::pair<int, int>> links;        // 1-based node numbers, in file order
+    std::vector<int> answer;                        // 1-based node numbers, in drawing order
+};
+
+// Board geometry the checks and the generator share (level units; one level unit is 0.015 world units).
+struct BoardGeometry {
+    static constexpr double boardWidth = 560.0;   // the "chessboard" sprite, 8.4 world units
+    static constexpr double boardHeight = 533.3;  // 8.0 world units
+    static constexpr double margin = 50.0;        // node centres stay this far inside the board after centring
+    static constexpr double finger = 82.0;        // about 9 mm on a 6-inch portrait phone
+    static constexpr double pressRadius = 36.7;   // the node collider, 0.55 world units
+    static constexpr double minAngleDeg = 25.0;
+};
+
+// The level line in the shipped form: plain entry positions, numbers written as JSON numbers.
+std::string toLevelLine(const LevelGraph& g);
+// Reads a line with the game's own level reader; none (and *error set) when the line does not parse.
+std::optional<LevelGraph> graphFromLine(const std::string& line, std::string* error);
+
+}  // namespace leveltool
