@@ -1,0 +1,19 @@
+#pragma once
+// Every preference key the game stores, in one place.
+#include <string>
+
+namespace keys {
+
+inline constexpr const char* levelPassed = "levelPassed";
+inline constexpr const char* sound = "sound";
+inline constexpr const char* sfx = "sfx";
+inline constexpr const char* tipRemain = "tipRemain";
+inline constexpr const char* tipStart = "tipStart";
+inline constexpr const char* counterRater = "CounterRater";
+inline constexpr const char* interstitialCount = "N_VECES_MOTRAR_INTERSTITIAL";
+
+// Level numbers in keys are plain decimal with no leading zeros.
+inline std::string levelScore(int level) { return "levelScore_" + std::to_string(level); }
+inline std::string levelStar(int level) { return "levelStar_" + std::to_string(level); }
+
+}  // namespace keys
