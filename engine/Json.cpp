@@ -1,0 +1,97 @@
+#include "engine/Json.h"
+
+#include <cctype>
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+namespace engine {
+
+std::optional<JsonValue> JsonValue::parse(std::string_view text, std::string* error) {
+    try {
+        auto root = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
+        const nlohmann::json* node = root.get();
+        return JsonValue(std::move(root), node);
+    } catch (const nlohmann::json::exception& e) {
+        if (error) *error = e.what();
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+    }
+    return std::nullopt;
+}
+
+bool JsonValue::isArray() const { return node_ && node_->is_array(); }
+
+JsonValue JsonValue::at(std::size_t i) const {
+    if (!isArray() || i >= node_->size()) return {};
+    return JsonValue(root_, &(*node_)[i]);
+}
+
+std::size_t JsonValue::size() const { return isArray() ? node_->size() : 0; }
+
+namespace {
+std::string numberText(const nlohmann::json& n) {
+    if (n.is_number_unsigned()) return std::to_string(n.get<std::uint64_t>());
+    if (n.is_number_integer()) return std::to_string(n.get<std::int64_t>());
+    const double v = n.get<double>();
+    if (v == 0) return "0";  // also for -0.0, so that every zero reads the same
+    // The shortest fixed-point writing that reads back as the same double: 3.0 gives "3", 0.5 gives "0.5".
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    if (res.ec != std::errc()) return n.dump();
+    return std::string(buf, res.ptr);
+}
+}  // namespace
+
+std::optional<std::string> JsonValue::asText() const {
+    if (!node_) return std::nullopt;
+    if (node_->is_string()) return node_->get<std::string>();
+    if (node_->is_number()) return numberText(*node_);
+    return node_->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+float JsonValue::asFloat() const {
+    if (!node_) return 0.0f;
+    if (node_->is_number()) return node_->get<float>();
+    if (node_->is_string()) return parseDecimal(node_->get_ref<const std::string&>()).value_or(0.0f);
+    return 0.0f;
+}
+
+bool JsonValue::equalsEmptyText() const { return node_ && node_->is_string() && node_->get_ref<const std::string&>().empty(); }
+
+bool JsonValue::equalsZero() const { return node_ && node_->is_number() && node_->get<double>() == 0.0; }
+
+std::optional<float> parseDecimal(std::string_view text) {
+    auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+
+    // Check the shape by hand: from_chars alone would accept "inf", "nan" and stop quietly at "12ab".
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    const std::size_t start = i;
+    std::size_t digits = 0;
+    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        std::size_t expDigits = 0;
+        while (i < text.size() && isDigit(text[i])) ++i, ++expDigits;
+        if (expDigits == 0) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+
+    float value = 0.0f;
+    const auto res = std::from_chars(text.data() + start, text.data() + text.size(), value, std::chars_format::general);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return std::nullopt;
+    return negative ? -value : value;
+}
+
+}  // namespace engine

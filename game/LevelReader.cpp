@@ -1,0 +1,151 @@
+#include "game/LevelReader.h"
+
+#include <algorithm>
+#include <climits>
+#include <unordered_map>
+
+#include "engine/Json.h"
+
+namespace {
+
+const char* const listNames[3] = {"node list", "link list", "answer path"};
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+// A coordinate reads as 0 when it is not a number; that is legal for the game but never what an author meant.
+bool readsAsNumber(const engine::JsonValue& v) {
+    const std::optional<std::string> text = v.asText();
+    return text && engine::parseDecimal(*text).has_value();
+}
+
+}  // namespace
+
+std::optional<int> plainNodeNumber(const std::string& text) {
+    if (text.empty() || text.size() > 10) return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9') return std::nullopt;
+    if (text.size() > 1 && text[0] == '0') return std::nullopt;
+    const long long value = std::stoll(text);
+    if (value > INT_MAX) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+LevelData readLevelLine(const std::string& line, int levelIndex) {
+    LevelData level;
+    level.levelIndex = levelIndex;
+    const std::string prefix = "level " + std::to_string(levelIndex) + ": ";
+    auto problem = [&](const std::string& what) { level.problems.push_back(prefix + what); };
+
+    std::string parseError;
+    const std::optional<engine::JsonValue> parsed = engine::JsonValue::parse(line, &parseError);
+    if (!parsed) {
+        problem("the line is not JSON (" + parseError + ")");
+        return level;
+    }
+    level.readable = true;
+    const engine::JsonValue& root = *parsed;
+    if (!root.isArray()) {
+        problem("the line is not a JSON array");
+    } else {
+        for (std::size_t k = 0; k < 3; ++k)
+            if (!root.at(k).isArray()) problem(std::string("element ") + std::to_string(k) + " (" + listNames[k] +
+                                                 ") is missing or not an array");
+    }
+    const engine::JsonValue nodeList = root.at(0);
+    const engine::JsonValue linkList = root.at(1);
+    const engine::JsonValue answerList = root.at(2);
+
+    for (std::size_t i = 0; i < answerList.size(); ++i) level.answer.push_back(answerList.at(i).asText().value_or(""));
+
+    // Nodes: the number text and x carry over from entry to entry, as the builder creates them.
+    std::unordered_map<std::string, int> firstNodeByName;
+    std::string numberText;
+    float x = 0.0f;
+    for (std::size_t i = 0; i < nodeList.size(); ++i) {
+        const engine::JsonValue entry = nodeList.at(i);
+        const std::string entryName = "node entry " + std::to_string(i + 1);
+        if (nodeList.isArray() && !entry.isArray()) problem(entryName + " is not an array");
+        for (std::size_t j = 0; j < entry.size(); ++j) {
+            const engine::JsonValue element = entry.at(j);
+            if (j == 0) {
+                if (!element.equalsEmptyText() && !linkList.at(i).at(0).equalsZero()) numberText = std::to_string(i + 1);
+            } else if (j == 1) {
+                x = element.asFloat();
+                if (!readsAsNumber(element))
+                    problem(entryName + " has x " + quoted(element.asText().value_or("")) + ", which is not a number; it reads as 0");
+            } else if (j % 3 == 2) {
+                if (!readsAsNumber(element))
+                    problem(entryName + " has y " + quoted(element.asText().value_or("")) + " at element " +
+                            std::to_string(j) + ", which is not a number; it reads as 0");
+                LevelNode node;
+                node.numberText = numberText;
+                node.name = "node_" + numberText;
+                node.x = x;
+                node.y = element.asFloat();
+                node.entry = static_cast<int>(i);
+                firstNodeByName.emplace(node.name, static_cast<int>(level.nodes.size()));
+                level.nodes.push_back(std::move(node));
+            }
+        }
+    }
+    auto findNode = [&](const std::string& number) -> std::optional<int> {
+        const auto it = firstNodeByName.find("node_" + number);
+        if (it == firstNodeByName.end()) return std::nullopt;
+        return it->second;
+    };
+
+    // Links: the from-node carries over; the empty text and the number 0 keep the one before.
+    level.linkEntryCount = static_cast<int>(linkList.size());
+    std::string fromText;
+    bool haveFrom = false;
+    for (std::size_t k = 0; k < linkList.size(); ++k) {
+        const engine::JsonValue entry = linkList.at(k);
+        if (linkList.isArray() && !entry.isArray()) problem("link entry " + std::to_string(k + 1) + " is not an array");
+        for (std::size_t m = 0; m < entry.size() && m < 2; ++m) {
+            const engine::JsonValue element = entry.at(m);
+            if (m == 0) {
+                if (!element.equalsEmptyText() && !element.equalsZero()) {
+                    fromText = element.asText().value_or("");
+                    haveFrom = true;
+                }
+                continue;
+            }
+            LevelLink link;
+            link.fromText = fromText;
+            link.toText = element.asText().value_or("");
+            link.entry = static_cast<int>(k);
+            link.fromNumber = plainNodeNumber(link.fromText);
+            link.toNumber = plainNodeNumber(link.toText);
+            link.fromNode = findNode(link.fromText);
+            link.toNode = findNode(link.toText);
+            const std::string linkName = "link " + std::to_string(k + 1) + " (" + link.fromText + "-" + link.toText + ")";
+            if (!haveFrom)
+                problem(linkName + " has no from: neither it nor any link entry before it gives one");
+            else if (!link.fromNumber)
+                problem(linkName + " has from " + quoted(link.fromText) + ", which is not a plain node number");
+            else if (!link.fromNode)
+                problem(linkName + " names node " + link.fromText + ", which no node entry defines");
+            if (!link.toNumber)
+                problem(linkName + " has to " + quoted(link.toText) + ", which is not a plain node number");
+            else if (!link.toNode)
+                problem(linkName + " names node " + link.toText + ", which no node entry defines");
+            if (link.fromNumber && link.toNumber) {
+                const int a = std::min(*link.fromNumber, *link.toNumber);
+                const int b = std::max(*link.fromNumber, *link.toNumber);
+                link.name = "linkLine_" + std::to_string(a) + "_" + std::to_string(b);
+            }
+            link.buildable = haveFrom && link.fromNumber && link.toNumber && link.fromNode && link.toNode;
+            level.links.push_back(std::move(link));
+        }
+    }
+
+    for (std::size_t s = 0; s < level.answer.size(); ++s) {
+        const std::string& step = level.answer[s];
+        const std::string stepName = "answer step " + std::to_string(s + 1);
+        if (!plainNodeNumber(step))
+            problem(stepName + " is " + quoted(step) + ", which is not a plain node number");
+        else if (!findNode(step))
+            problem(stepName + " names node " + step + ", which no node entry defines");
+    }
+    return level;
+}
