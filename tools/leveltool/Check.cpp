@@ -1,0 +1,335 @@
+#include "tools/leveltool/Check.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/Json.h"
+#include "game/LevelReader.h"
+#include "tools/leveltool/Commands.h"
+#include "tools/leveltool/Geometry.h"
+
+namespace leveltool {
+
+namespace {
+
+constexpr int levelsTheGameReads = 260;
+constexpr double minCrossingAngleDeg = 30.0;
+using G = BoardGeometry;
+
+std::string num(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+}
+
+std::string linkText(const LevelGraph& g, std::size_t k) {
+    return "link " + std::to_string(k + 1) + " (" + std::to_string(g.links[k].first) + "-" +
+           std::to_string(g.links[k].second) + ")";
+}
+
+std::string numberList(const std::vector<int>& v) {
+    std::string s;
+    for (int x : v) s += (s.empty() ? "" : ", ") + std::to_string(x);
+    return s;
+}
+
+std::pair<int, int> key(std::pair<int, int> link) { return std::minmax(link.first, link.second); }
+
+// The shipped form, which the reader alone does not insist on: every node entry [number, x, y] numbered by its
+// position, every link entry [from, to] with no number-0 from (that would also take a node entry's number).
+void checkShippedForm(const std::string& line, std::vector<std::string>& out) {
+    const std::optional<engine::JsonValue> root = engine::JsonValue::parse(line);
+    if (!root) return;  // the reader has said so
+    const engine::JsonValue nodes = root->at(0), links = root->at(1);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const engine::JsonValue entry = nodes.at(i);
+        const std::string name = "node entry " + std::to_string(i + 1);
+        if (entry.isArray() && entry.size() != 3)
+            out.push_back(name + " has " + std::to_string(entry.size()) + " elements; a node entry is [number, x, y]");
+        if (entry.at(0).equalsEmptyText())
+            out.push_back(name + " has the empty text as identifier, so it takes no number of its own");
+    }
+    for (std::size_t k = 0; k < links.size(); ++k) {
+        const engine::JsonValue entry = links.at(k);
+        const std::string name = "link entry " + std::to_string(k + 1);
+        if (entry.isArray() && entry.size() != 2)
+            out.push_back(name + " has " + std::to_string(entry.size()) + " elements; a link entry is [from, to]");
+        if (entry.at(0).equalsZero())
+            out.push_back(name + " has the number 0 as from, which keeps the from before it and takes node entry " +
+                          std::to_string(k + 1) + "'s number away");
+    }
+}
+
+void checkGraph(const LevelGraph& g, std::vector<std::string>& out) {
+    const int n = static_cast<int>(g.nodes.size());
+    if (g.links.empty()) {
+        out.push_back("the level has no links");
+        return;
+    }
+    std::vector<int> degree(n + 1, 0);
+    std::vector<std::vector<int>> adjacency(n + 1);
+    std::map<std::pair<int, int>, std::size_t> firstListing;
+    for (std::size_t k = 0; k < g.links.size(); ++k) {
+        const auto [a, b] = g.links[k];
+        if (a == b) out.push_back(linkText(g, k) + " joins node " + std::to_string(a) + " to itself");
+        const auto [it, fresh] = firstListing.emplace(key(g.links[k]), k);
+        if (!fresh) out.push_back(linkText(g, k) + " repeats " + linkText(g, it->second));
+        ++degree[a];
+        ++degree[b];
+        adjacency[a].push_back(b);
+        adjacency[b].push_back(a);
+    }
+
+    std::vector<bool> seen(n + 1, false);
+    std::vector<int> todo{1};
+    seen[1] = true;
+    while (!todo.empty()) {
+        const int v = todo.back();
+        todo.pop_back();
+        for (int u : adjacency[v]) {
+            if (seen[u]) continue;
+            seen[u] = true;
+            todo.push_back(u);
+        }
+    }
+    std::vector<int> apart, odd;
+    for (int v = 1; v <= n; ++v) {
+        if (!seen[v]) apart.push_back(v);
+        if (degree[v] % 2) odd.push_back(v);
+    }
+    if (!apart.empty())
+        out.push_back("the links do not join every node: node " + numberList(apart) + " cannot be reached from node 1");
+    if (odd.size() != 0 && odd.size() != 2)
+        out.push_back(std::to_string(odd.size()) + " nodes have an odd number of links (" + numberList(odd) +
+                      "); a one-stroke path needs 0 or 2");
+
+    // The answer path: one link more than steps, each step a fresh link.
+    const std::vector<int>& answer = g.answer;
+    if (answer.size() != g.links.size() + 1)
+        out.push_back("the answer path has " + std::to_string(answer.size()) + " steps; " +
+                      std::to_string(g.links.size()) + " links need " + std::to_string(g.links.size() + 1));
+    std::map<std::pair<int, int>, int> untravelled;
+    for (const auto& link : g.links) ++untravelled[key(link)];
+    for (std::size_t s = 0; s + 1 < answer.size(); ++s) {
+        const std::pair<int, int> step = key({answer[s], answer[s + 1]});
+        const std::string stepText = "answer steps " + std::to_string(s + 1) + "-" + std::to_string(s + 2) + " (" +
+                                     std::to_string(answer[s]) + "-" + std::to_string(answer[s + 1]) + ")";
+        const auto it = untravelled.find(step);
+        if (it == untravelled.end())
+            out.push_back(stepText + " are not joined by a link");
+        else if (it->second == 0)
+            out.push_back(stepText + " travel link " + std::to_string(step.first) + "-" + std::to_string(step.second) +
+                          " a second time");
+        else
+            --it->second;
+    }
+    if (odd.size() == 2 && !answer.empty() && answer[0] != odd[0] && answer[0] != odd[1])
+        out.push_back("the answer starts on node " + std::to_string(answer[0]) + ", but with two odd nodes (" +
+                      numberList(odd) + ") it must start on one of them");
+}
+
+void checkGeometry(const LevelGraph& g, std::vector<std::string>& out) {
+    const int n = static_cast<int>(g.nodes.size());
+    if (n == 0) return;
+    std::vector<Point> p(n + 1);
+    for (int v = 1; v <= n; ++v) p[v] = {g.nodes[v - 1].first, g.nodes[v - 1].second};
+
+    for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b)
+            if (const double d = distance(p[a], p[b]); d < G::finger)
+                out.push_back("nodes " + std::to_string(a) + " and " + std::to_string(b) + " are " + num(d) +
+                              " level units apart; nodes need " + num(G::finger) + " (a finger)");
+
+    const std::size_t m = g.links.size();
+    auto ends = [&](std::size_t k) { return std::pair{p[g.links[k].first], p[g.links[k].second]}; };
+    auto degenerate = [&](std::size_t k) { return g.links[k].first == g.links[k].second; };
+
+    for (std::size_t k = 0; k < m; ++k) {
+        if (degenerate(k)) continue;
+        const auto [a, b] = ends(k);
+        for (int c = 1; c <= n; ++c) {
+            if (c == g.links[k].first || c == g.links[k].second) continue;
+            const double d = distanceToSegment(p[c], a, b);
+            if (d < G::pressRadius)
+                out.push_back(linkText(g, k) + " passes " + num(d) + " level units from node " + std::to_string(c) +
+                              ", inside its press radius of " + num(G::pressRadius) +
+                              ": dragging along the link would press it");
+            else if (d < G::finger / 2)
+                out.push_back("node " + std::to_string(c) + " is " + num(d) + " level units from " + linkText(g, k) +
+                              "; nodes keep " + num(G::finger / 2) + " (half a finger) from links not ending at them");
+        }
+    }
+
+    for (std::size_t k = 0; k < m; ++k) {
+        if (degenerate(k)) continue;
+        for (std::size_t l = k + 1; l < m; ++l) {
+            if (degenerate(l) || key(g.links[k]) == key(g.links[l])) continue;  // repeats are reported as such
+            const auto [a, b] = ends(k);
+            const auto [c, d] = ends(l);
+            const double overlap = collinearOverlap(a, b, c, d);
+            if (overlap > 0.5) {
+                out.push_back(linkText(g, k) + " and " + linkText(g, l) + " overlap along a line for " + num(overlap) +
+                              " level units");
+                continue;
+            }
+            // Links that share a node meet there; the angle between them must leave room to tell them apart.
+            const auto [k1, k2] = g.links[k];
+            const auto [l1, l2] = g.links[l];
+            const int shared = (k1 == l1 || k1 == l2) ? k1 : (k2 == l1 || k2 == l2) ? k2 : 0;
+            if (shared) {
+                const int kOther = shared == k1 ? k2 : k1;
+                const int lOther = shared == l1 ? l2 : l1;
+                const double angle = angleDeg(p[shared], p[kOther], p[shared], p[lOther]);
+                if (angle < G::minAngleDeg)
+                    out.push_back(linkText(g, k) + " and " + linkText(g, l) + " meet at node " + std::to_string(shared) +
+                                  " at " + num(angle) + " degrees; links at a node need " + num(G::minAngleDeg));
+                continue;
+            }
+            const std::optional<Point> x = crossingPoint(a, b, c, d);
+            if (!x) continue;
+            int nearest = 1;
+            for (int v = 2; v <= n; ++v)
+                if (distance(*x, p[v]) < distance(*x, p[nearest])) nearest = v;
+            if (const double dn = distance(*x, p[nearest]); dn < G::finger)
+                out.push_back(linkText(g, k) + " and " + linkText(g, l) + " cross " + num(dn) + " level units from node " +
+                              std::to_string(nearest) + "; crossings keep " + num(G::finger) + " (a finger) from nodes");
+            double angle = angleDeg(a, b, c, d);
+            angle = std::min(angle, 180.0 - angle);
+            if (angle < minCrossingAngleDeg)
+                out.push_back(linkText(g, k) + " and " + linkText(g, l) + " cross at " + num(angle) +
+                              " degrees; crossings need " + num(minCrossingAngleDeg));
+        }
+    }
+
+    double minx = p[1].x, maxx = p[1].x, miny = p[1].y, maxy = p[1].y;
+    for (int v = 2; v <= n; ++v) {
+        minx = std::min(minx, p[v].x);
+        maxx = std::max(maxx, p[v].x);
+        miny = std::min(miny, p[v].y);
+        maxy = std::max(maxy, p[v].y);
+    }
+    const double w = maxx - minx, h = maxy - miny;
+    const double roomW = G::boardWidth - 2 * G::margin, roomH = G::boardHeight - 2 * G::margin;
+    if (w > roomW || h > roomH)
+        out.push_back("the drawing is " + num(w) + " x " + num(h) + " level units; centred on the board it must fit " +
+                      num(roomW) + " x " + num(roomH) + " (the board less " + num(G::margin) + " on each side)");
+}
+
+}  // namespace
+
+std::vector<std::string> checkLine(const std::string& line, int levelIndex) {
+    const std::string prefix = "level " + std::to_string(levelIndex) + ": ";
+    const LevelData level = readLevelLine(line, levelIndex);
+    std::vector<std::string> out = level.problems;
+    if (!level.readable) return out;
+
+    std::vector<std::string> own;
+    checkShippedForm(line, own);
+    std::string error;
+    const std::optional<LevelGraph> g = graphFromLine(line, &error);
+    if (!g) {
+        // Nothing more can be said about a figure the game would not build as written.
+        if (out.empty() && own.empty()) own.push_back(error);
+    } else {
+        checkGraph(*g, own);
+        checkGeometry(*g, own);
+    }
+    for (const std::string& s : own) out.push_back(prefix + s);
+    return out;
+}
+
+std::string figureKey(const LevelGraph& g) {
+    std::string best;
+    for (const auto& [sx, sy] : std::array<std::pair<int, int>, 4>{{{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}}) {
+        double minx = 0, miny = 0;
+        for (std::size_t i = 0; i < g.nodes.size(); ++i) {
+            const double x = sx * g.nodes[i].first, y = sy * g.nodes[i].second;
+            minx = i ? std::min(minx, x) : x;
+            miny = i ? std::min(miny, y) : y;
+        }
+        // Half a level unit: moves and mirrors of a drawing written with one decimal land on the same grid.
+        std::vector<std::pair<long long, long long>> pts;
+        for (const auto& [x, y] : g.nodes)
+            pts.emplace_back(std::llround((sx * x - minx) * 2), std::llround((sy * y - miny) * 2));
+        auto pt = [&](int v) {
+            return v >= 1 && v <= static_cast<int>(pts.size()) ? pts[v - 1] : std::pair<long long, long long>{-1, -1};
+        };
+        std::vector<std::pair<std::pair<long long, long long>, std::pair<long long, long long>>> segs;
+        for (const auto& [a, b] : g.links) segs.push_back(std::minmax(pt(a), pt(b)));
+        std::sort(pts.begin(), pts.end());
+        std::sort(segs.begin(), segs.end());
+        std::string s;
+        for (const auto& [x, y] : pts) s += std::to_string(x) + "," + std::to_string(y) + ";";
+        s += "|";
+        for (const auto& [a, b] : segs)
+            s += std::to_string(a.first) + "," + std::to_string(a.second) + "-" + std::to_string(b.first) + "," +
+                 std::to_string(b.second) + ";";
+        if (best.empty() || s < best) best = s;
+    }
+    return best;
+}
+
+std::vector<Finding> checkLines(const std::vector<std::string>& lines) {
+    std::vector<Finding> out;
+    std::map<std::string, int> firstLineOfFigure;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int lineNo = static_cast<int>(i) + 1;
+        for (std::string& m : checkLine(lines[i], static_cast<int>(i))) out.push_back({lineNo, std::move(m)});
+        const std::optional<LevelGraph> g = graphFromLine(lines[i], nullptr);
+        if (!g) continue;
+        const auto [it, fresh] = firstLineOfFigure.emplace(figureKey(*g), lineNo);
+        if (!fresh)
+            out.push_back({lineNo, "level " + std::to_string(i) + ": the same figure as line " + std::to_string(it->second) +
+                                       " (level " + std::to_string(it->second - 1) +
+                                       "), up to renumbering, moving and mirroring"});
+    }
+    if (lines.size() < static_cast<std::size_t>(levelsTheGameReads))
+        out.push_back({static_cast<int>(lines.size()) + 1,
+                       "the file holds " + std::to_string(lines.size()) + " level lines; the game reads " +
+                           std::to_string(levelsTheGameReads)});
+    return out;
+}
+
+std::vector<std::string> levelFileLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            if (start < text.size()) lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+int runCheck(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        std::fputs("usage: leveltool check FILE\n", stderr);
+        return 2;
+    }
+    const std::string& file = args[0];
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "leveltool check: cannot read %s\n", file.c_str());
+        return 1;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::vector<std::string> lines = levelFileLines(text.str());
+    const std::vector<Finding> findings = checkLines(lines);
+    for (const Finding& f : findings) std::printf("%s:%d: %s\n", file.c_str(), f.line, f.message.c_str());
+    if (!findings.empty()) return 1;
+    std::printf("%s: %zu levels, no problems\n", file.c_str(), lines.size());
+    return 0;
+}
+
+}  // namespace leveltool
