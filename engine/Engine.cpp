@@ -1,0 +1,425 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Physics.h"
+#include "engine/Pointer.h"
+#include "engine/UI.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+struct Engine::RoutineSlot {
+    std::weak_ptr<Object> owner;
+    const Component* ownerRaw = nullptr;  // identity only, never dereferenced without the weak owner
+    std::string name;
+    Routine::Handle handle;
+    double resumeAt = 0;
+    long resumeFrame = 0;
+    bool dead = false;
+    bool running = false;
+};
+
+Vec2 View::canvasToScreen(Vec2 c) const {
+    return {viewport.x + viewport.w / 2 + c.x * canvasScale, viewport.y + viewport.h / 2 - c.y * canvasScale};
+}
+Vec2 View::screenToCanvas(Vec2 s) const {
+    return {(s.x - viewport.x - viewport.w / 2) / canvasScale, -(s.y - viewport.y - viewport.h / 2) / canvasScale};
+}
+
+Engine::Engine(const EngineSetup& setup)
+    : renderer_(setup.renderer),
+      audio_(setup.audio),
+      prefs_(setup.prefs),
+      resources_(setup.resourceRoot, setup.renderer, setup.audio),
+      device_(setup.device),
+      tweens_(time_),
+      current_(std::make_unique<Scene>("")),
+      pointer_(std::make_unique<PointerRouter>(*this)) {
+    setScreenSize(setup.screenWidth, setup.screenHeight);
+    g_current = this;
+}
+
+Engine::~Engine() {
+    for (auto& slot : routines_)
+        if (slot->handle) slot->handle.destroy();
+    routines_.clear();
+    // Objects go while the engine is still whole, so their last callbacks can use it.
+    std::vector<std::shared_ptr<GameObject>> roots;
+    rootsInOrder(roots);
+    for (auto& r : roots) destroyImmediate(*r);
+    if (g_current == this) g_current = nullptr;
+}
+
+Engine& Engine::current() { return *g_current; }
+bool Engine::exists() { return g_current != nullptr; }
+
+void Engine::setScreenSize(int width, int height) {
+    view_.screenWidth = std::max(1, width);
+    view_.screenHeight = std::max(1, height);
+    const float scale = std::min(view_.screenWidth / kCanvasWidth, view_.screenHeight / kCanvasHeight);
+    const float w = kCanvasWidth * scale, h = kCanvasHeight * scale;
+    view_.canvasScale = scale;
+    view_.viewport = {(view_.screenWidth - w) / 2, (view_.screenHeight - h) / 2, w, h};
+}
+
+std::shared_ptr<Font> Engine::defaultFont() {
+    if (!defaultFontLoaded_) {
+        defaultFontLoaded_ = true;
+        if (renderer_) defaultFont_ = resources_.font("fonts/DejaVuSans");
+    }
+    return defaultFont_;
+}
+
+// ---- scenes ----
+
+void Engine::registerScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+
+void Engine::loadScene(const std::string& name) {
+    if (!hasScene(name)) {
+        log::write("scene: no scene named \"" + name + "\"; staying on \"" + current_->name() + "\"");
+        return;
+    }
+    pendingScene_ = name;
+}
+
+void Engine::loadSceneAsync(const std::string& name) {
+    if (!hasScene(name)) {
+        log::write("scene: no scene named \"" + name + "\"; staying on \"" + current_->name() + "\"");
+        return;
+    }
+    asyncScene_ = name;
+    asyncReadyFrame_ = time_.frameCount() + 1;
+}
+
+void Engine::flushSceneSwitch() { switchScene(); }
+
+const std::string& Engine::currentSceneName() const { return current_->name(); }
+
+void Engine::switchScene() {
+    std::string next;
+    if (!pendingScene_.empty()) {
+        next = std::move(pendingScene_);
+        pendingScene_.clear();
+    } else if (!asyncScene_.empty() && time_.frameCount() >= asyncReadyFrame_) {
+        next = std::move(asyncScene_);
+        asyncScene_.clear();
+    } else {
+        return;
+    }
+    const auto roots = current_->roots_;
+    for (const auto& r : roots) destroyImmediate(*r);
+    current_ = std::make_unique<Scene>(next);
+    ++buildDepth_;
+    builders_.at(next)(*this);
+    --buildDepth_;
+    std::vector<Component*> created;
+    created.swap(pendingLifecycle_);
+    runLifecycle(created);
+}
+
+void Engine::markPersistent(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent_) root = root->parent_;
+    if (root->scene_ == &persistent_ || !root->scene_) return;
+    auto& from = root->scene_->roots_;
+    auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == root; });
+    if (it == from.end()) return;
+    persistent_.roots_.push_back(*it);
+    from.erase(it);
+    root->scene_ = &persistent_;
+}
+
+// ---- objects ----
+
+std::shared_ptr<GameObject> Engine::makeObject(const std::string& name) { return std::make_shared<GameObject>(*this, name); }
+
+void Engine::adopt(std::shared_ptr<GameObject> object, GameObject* parent) {
+    if (parent) {
+        object->parent_ = parent;
+        parent->children_.push_back(std::move(object));
+    } else {
+        object->scene_ = current_.get();
+        current_->roots_.push_back(std::move(object));
+    }
+}
+
+GameObject& Engine::create(const std::string& name, GameObject* parent) {
+    auto object = makeObject(name);
+    GameObject& ref = *object;
+    adopt(std::move(object), parent);
+    return ref;
+}
+
+std::shared_ptr<GameObject> Engine::cloneTree(const GameObject& original, std::vector<Component*>& created) {
+    auto copy = makeObject(original.name_);
+    copy->active_ = original.active_;
+    copy->localPosition_ = original.localPosition_;
+    copy->localRotation_ = original.localRotation_;
+    copy->localScale_ = original.localScale_;
+    for (const auto& c : original.components_) {
+        if (c->isDestroyed()) continue;
+        auto cc = c->cloneComponent();
+        cc->owner_ = copy.get();
+        created.push_back(cc.get());
+        copy->components_.push_back(std::move(cc));
+    }
+    for (const auto& ch : original.children_) {
+        if (ch->isDestroyed()) continue;
+        auto cch = cloneTree(*ch, created);
+        cch->parent_ = copy.get();
+        copy->children_.push_back(std::move(cch));
+    }
+    return copy;
+}
+
+GameObject& Engine::clone(const GameObject& original, GameObject* parent) {
+    std::vector<Component*> created;
+    auto copy = cloneTree(original, created);
+    GameObject& ref = *copy;
+    adopt(std::move(copy), parent);
+    if (buildDepth_ > 0)
+        pendingLifecycle_.insert(pendingLifecycle_.end(), created.begin(), created.end());
+    else
+        runLifecycle(created);
+    return ref;
+}
+
+void Engine::runLifecycle(const std::vector<Component*>& list) {
+    if (buildDepth_ > 0) {
+        // While a scene is being built, components wake once all of its objects exist.
+        for (Component* c : list)
+            if (std::find(pendingLifecycle_.begin(), pendingLifecycle_.end(), c) == pendingLifecycle_.end())
+                pendingLifecycle_.push_back(c);
+        return;
+    }
+    // Callbacks may destroy what comes later in the list; hold them by weak reference.
+    std::vector<std::weak_ptr<Object>> held;
+    held.reserve(list.size());
+    for (Component* c : list) held.push_back(c->weak_from_this());
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (held[i].expired()) continue;
+        Component* c = list[i];
+        if (c->isDestroyed()) continue;
+        const bool active = c->owner_->activeInHierarchy();
+        if (active && !c->awoken_) {
+            c->awoken_ = true;
+            c->awake();
+        }
+        if (held[i].expired() || c->isDestroyed()) continue;
+        const bool shouldRun = c->awoken_ && c->enabled_ && c->owner_->activeInHierarchy();
+        if (shouldRun && !c->enabledCalled_) {
+            c->enabledCalled_ = true;
+            c->onEnable();
+        } else if (!shouldRun && c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->onDisable();
+        }
+    }
+}
+
+void Engine::destroy(GameObject& object) {
+    if (object.isDestroyed() || object.pendingDestroy_) return;
+    object.pendingDestroy_ = true;
+    toDestroy_.emplace_back(&object);
+}
+
+void Engine::destroyTree(GameObject& object) {
+    const auto comps = object.components_;
+    for (const auto& c : comps) {
+        if (c->isDestroyed()) continue;
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->onDisable();
+        }
+        if (c->awoken_) c->onDestroy();
+        c->markDestroyed();
+        stopRoutines(*c, nullptr);
+    }
+    const auto children = object.children_;
+    for (const auto& ch : children) destroyTree(*ch);
+    tweens_.cancelAll(object);
+    object.markDestroyed();
+}
+
+void Engine::destroyImmediate(GameObject& object) {
+    if (object.isDestroyed()) return;
+    std::shared_ptr<GameObject> keep = std::static_pointer_cast<GameObject>(object.shared_from_this());
+    destroyTree(object);
+    object.detachFromParent();
+}
+
+// ---- look-up ----
+
+void Engine::rootsInOrder(std::vector<std::shared_ptr<GameObject>>& out) const {
+    out.insert(out.end(), current_->roots_.begin(), current_->roots_.end());
+    out.insert(out.end(), persistent_.roots_.begin(), persistent_.roots_.end());
+}
+
+namespace {
+// Read-only walk for look-ups: nothing is called back, so the tree cannot change under it.
+template <class F>
+bool walkActive(const GameObject& o, F& visit) {
+    if (o.isDestroyed() || !o.activeSelf()) return false;
+    if (visit(o)) return true;
+    for (const auto& ch : o.children())
+        if (walkActive(*ch, visit)) return true;
+    return false;
+}
+}  // namespace
+
+GameObject* Engine::find(std::string_view name) const {
+    const GameObject* found = nullptr;
+    auto visit = [&](const GameObject& o) {
+        if (o.name() == name) found = &o;
+        return found != nullptr;
+    };
+    for (const Scene* scene : {static_cast<const Scene*>(current_.get()), &persistent_})
+        for (const auto& r : scene->roots_)
+            if (walkActive(*r, visit)) return const_cast<GameObject*>(found);
+    return nullptr;
+}
+
+GameObject* Engine::findLast(std::string_view name) const {
+    const GameObject* found = nullptr;
+    auto visit = [&](const GameObject& o) {
+        if (o.name() == name) found = &o;
+        return false;
+    };
+    for (const Scene* scene : {static_cast<const Scene*>(current_.get()), &persistent_})
+        for (const auto& r : scene->roots_) walkActive(*r, visit);
+    return const_cast<GameObject*>(found);
+}
+
+void Engine::forEachObject(const std::function<void(GameObject&)>& visit) const {
+    std::function<void(const std::shared_ptr<GameObject>&)> walk = [&](const std::shared_ptr<GameObject>& o) {
+        if (o->isDestroyed()) return;
+        visit(*o);
+        const auto children = o->children_;
+        for (const auto& ch : children) walk(ch);
+    };
+    std::vector<std::shared_ptr<GameObject>> roots;
+    rootsInOrder(roots);
+    for (const auto& r : roots) walk(r);
+}
+
+Camera* Engine::mainCamera() const { return findComponent<Camera>(); }
+
+std::vector<Collider*> Engine::raycastAll(Vec2 screen) const {
+    std::vector<Collider*> hits;
+    const Camera* cam = mainCamera();
+    if (!cam) return hits;
+    const Vec3 w = cam->screenToWorld(screen);
+    forEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (const auto& c : o.components())
+            if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->isActiveAndEnabled() && col->containsWorldPoint({w.x, w.y}))
+                hits.push_back(col);
+    });
+    return hits;
+}
+
+// ---- routines ----
+
+void Engine::addRoutine(Component& owner, Routine routine, std::string name) {
+    auto slot = std::make_unique<RoutineSlot>();
+    slot->owner = owner.weak_from_this();
+    slot->ownerRaw = &owner;
+    slot->name = std::move(name);
+    slot->handle = routine.release();
+    if (!slot->handle) return;
+    RoutineSlot& s = *slot;
+    routines_.push_back(std::move(slot));
+    resumeSlot(s);
+}
+
+void Engine::resumeSlot(RoutineSlot& slot) {
+    slot.running = true;
+    slot.handle.promise().wait = {};
+    slot.handle.resume();
+    slot.running = false;
+    if (slot.handle.done()) {
+        slot.dead = true;
+        return;
+    }
+    const WaitRequest w = slot.handle.promise().wait;
+    slot.resumeAt = w.kind == WaitKind::Seconds ? time_.time() + w.seconds : 0;
+    slot.resumeFrame = time_.frameCount() + 1;
+}
+
+void Engine::stopRoutines(const Component& owner, const std::string* name) {
+    for (auto& slot : routines_)
+        if (slot->ownerRaw == &owner && (!name || slot->name == *name)) slot->dead = true;
+}
+
+void Engine::runRoutines(bool endOfFrame) {
+    // Routines started during this pass run up to their first wait when started, and wait for the next pass.
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineSlot& slot = *routines_[i];
+        if (slot.dead) continue;
+        auto owner = slot.owner.lock();
+        if (!owner || owner->isDestroyed()) {
+            slot.dead = true;
+            continue;
+        }
+        const WaitRequest w = slot.handle.promise().wait;
+        bool ready = false;
+        switch (w.kind) {
+            case WaitKind::EndOfFrame: ready = endOfFrame; break;
+            case WaitKind::Frame: ready = !endOfFrame && time_.frameCount() >= slot.resumeFrame; break;
+            case WaitKind::Seconds: ready = !endOfFrame && time_.time() + 1e-6 >= slot.resumeAt; break;
+            case WaitKind::None: ready = !endOfFrame; break;
+        }
+        if (ready) resumeSlot(slot);
+    }
+    auto it = std::remove_if(routines_.begin(), routines_.end(), [](const auto& s) { return s->dead && !s->running; });
+    for (auto d = it; d != routines_.end(); ++d)
+        if ((*d)->handle) (*d)->handle.destroy();
+    routines_.erase(it, routines_.end());
+}
+
+// ---- the frame ----
+
+void Engine::runFrameSteps() {
+    std::vector<std::shared_ptr<Component>> all;
+    forEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (const auto& c : o.components()) all.push_back(c);
+    });
+    for (const auto& c : all)
+        if (!c->isDestroyed() && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->start();
+        }
+    for (const auto& c : all)
+        if (!c->isDestroyed() && c->started_ && c->isActiveAndEnabled()) c->update();
+}
+
+void Engine::step(float dt) {
+    time_.advance(dt);
+    std::vector<InputEvent> events;
+    events.swap(pending_);
+    input_.beginFrame(events);
+    pointer_->dispatch(events);
+    runFrameSteps();
+    runRoutines(false);
+    tweens_.step();
+    runRoutines(true);
+    auto doomed = std::move(toDestroy_);
+    toDestroy_.clear();
+    for (auto& r : doomed)
+        if (GameObject* o = r.get()) destroyImmediate(*o);
+    switchScene();
+}
+
+void Engine::runFrames(int n) {
+    for (int i = 0; i < n; ++i) step(Time::kFixedStep);
+}
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#pragma once
+// The engine: the loaded scenes and their objects, and the frame that drives them. One frame runs
+//   input -> frame steps (start, update) -> routines -> tweens -> end-of-frame routines
+//   -> deferred destroys -> scene switch -> render.
+// The game steps it with SDL's measured delta; tests and scripts with the fixed 1/60 s.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/InputEvent.h"
+#include "engine/Platform.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+
+namespace engine {
+
+class Camera;
+class Collider;
+
+struct EngineSetup {
+    RenderBackend* renderer = nullptr;  // none: nothing is drawn (textures and fonts load as none)
+    AudioBackend* audio = nullptr;      // none: silent
+    PreferenceStore* prefs = nullptr;   // required
+    DeviceBackend* device = nullptr;    // none: English, no network, the system clock
+    std::filesystem::path resourceRoot;
+    int screenWidth = 720;
+    int screenHeight = 1280;
+};
+
+// Where the 9:16 view sits in the window: the canvas and the world camera both fill it.
+struct View {
+    int screenWidth = 720, screenHeight = 1280;
+    Rect viewport{0, 0, 720, 1280};
+    float canvasScale = 1;  // window pixels per canvas pixel
+    Vec2 canvasToScreen(Vec2 canvas) const;
+    Vec2 screenToCanvas(Vec2 screen) const;
+};
+
+using SceneBuilder = std::function<void(Engine&)>;
+
+class Engine {
+public:
+    explicit Engine(const EngineSetup& setup);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine that is running; the game's plain objects (the hub, the game state) reach it here.
+    static Engine& current();
+    static bool exists();
+
+    // Scenes, registered by name with the code that builds them.
+    void registerScene(const std::string& name, SceneBuilder builder);
+    bool hasScene(const std::string& name) const { return builders_.count(name) != 0; }
+    // Replaces the current scene at this frame's scene switch (or at once between frames via flush).
+    void loadScene(const std::string& name);
+    // Replaces the current scene when it is ready: at the scene switch of the next frame.
+    void loadSceneAsync(const std::string& name);
+    // Runs a pending scene switch now; used before the first frame.
+    void flushSceneSwitch();
+    const std::string& currentSceneName() const;
+    // Moves a root object into the scene that survives scene loads.
+    void markPersistent(GameObject& object);
+
+    // Objects. New objects are roots of the current scene unless given a parent.
+    GameObject& create(const std::string& name, GameObject* parent = nullptr);
+    // Copies an object with its children and components; the copy keeps the original's local values.
+    GameObject& clone(const GameObject& original, GameObject* parent = nullptr);
+    // Destroyed at the end of this frame; until then it stays findable.
+    void destroy(GameObject& object);
+    void destroyImmediate(GameObject& object);
+
+    // Look-up among active objects of the loaded scenes, in enumeration order: the current scene, then the
+    // surviving objects; within a scene depth first, in creation (child) order.
+    GameObject* find(std::string_view name) const;
+    GameObject* findLast(std::string_view name) const;
+    template <class T>
+    T* findComponent() const {
+        T* found = nullptr;
+        forEachObject([&](GameObject& o) {
+            if (found || !o.activeInHierarchy()) return;
+            if (T* t = o.getComponent<T>(); t && t->enabled()) found = t;
+        });
+        return found;
+    }
+    // Every object of the loaded scenes, active or not, in enumeration order.
+    void forEachObject(const std::function<void(GameObject&)>& visit) const;
+
+    // Input comes in here only, from the SDL layer, the script runner and the tests; applied next frame.
+    void post(const InputEvent& event) { pending_.push_back(event); }
+
+    // One frame.
+    void step(float dt);
+    void render();
+    // Frames until the script runner or a test is done: n fixed steps.
+    void runFrames(int n);
+
+    void setScreenSize(int width, int height);
+    const View& view() const { return view_; }
+    Camera* mainCamera() const;
+    // Every collider under a screen point, in enumeration order.
+    std::vector<Collider*> raycastAll(Vec2 screen) const;
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    const Input& input() const { return input_; }
+    Tweens& tweens() { return tweens_; }
+    Resources& resources() { return resources_; }
+    PreferenceStore& prefs() { return *prefs_; }
+    Device& device() { return device_; }
+    AudioBackend* audio() const { return audio_; }
+    RenderBackend* renderer() const { return renderer_; }
+    std::shared_ptr<Font> defaultFont();
+
+    // Routines (see Component::startRoutine).
+    void addRoutine(Component& owner, Routine routine, std::string name);
+    void stopRoutines(const Component& owner, const std::string* name);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    struct RoutineSlot;
+
+    std::shared_ptr<GameObject> makeObject(const std::string& name);
+    std::shared_ptr<GameObject> cloneTree(const GameObject& original, std::vector<Component*>& created);
+    void adopt(std::shared_ptr<GameObject> object, GameObject* parent);
+    void runLifecycle(const std::vector<Component*>& created);
+    void destroyTree(GameObject& object);
+    void switchScene();
+    void dispatchPointer();
+    void runFrameSteps();
+    void runRoutines(bool endOfFrame);
+    void resumeSlot(RoutineSlot& slot);
+    Scene* sceneFor(const GameObject* parent);
+    void rootsInOrder(std::vector<std::shared_ptr<GameObject>>& out) const;
+
+    RenderBackend* renderer_;
+    AudioBackend* audio_;
+    PreferenceStore* prefs_;
+    Resources resources_;
+    Device device_;
+    Time time_;
+    Input input_;
+    Tweens tweens_;
+    View view_;
+    std::shared_ptr<Font> defaultFont_;
+    bool defaultFontLoaded_ = false;
+
+    std::map<std::string, SceneBuilder> builders_;
+    std::unique_ptr<Scene> current_;
+    Scene persistent_{"DontDestroyOnLoad"};
+    std::string pendingScene_;
+    std::string asyncScene_;
+    long asyncReadyFrame_ = 0;
+    int buildDepth_ = 0;
+    std::vector<Component*> pendingLifecycle_;
+
+    std::vector<InputEvent> pending_;
+    std::vector<Ref<GameObject>> toDestroy_;
+    std::vector<std::unique_ptr<RoutineSlot>> routines_;
+    std::unique_ptr<class PointerRouter> pointer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Input::beginFrame(const std::vector<InputEvent>& events) {
+    down_ = up_ = back_ = false;
+    axis_ = {};
+    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
+                                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+                   touches_.end());
+    for (Touch& t : touches_) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
+    for (const InputEvent& e : events) {
+        switch (e.kind) {
+            case InputEvent::Kind::Back: back_ = true; break;
+            case InputEvent::Kind::MouseAxis: axis_ = axis_ + Vec2{e.dx, e.dy}; break;
+            case InputEvent::Kind::Pointer: applyPointer(e); break;
+        }
+    }
+}
+
+void Input::applyPointer(const InputEvent& e) {
+    const Vec2 p{e.x, e.y};
+    const bool primary = e.touchId <= 0;  // the mouse and the first finger drive the pointer
+    if (primary) {
+        pointer_ = p;
+        switch (e.phase) {
+            case PointerPhase::Down:
+                down_ = true;
+                held_ = true;
+                break;
+            case PointerPhase::Up:
+            case PointerPhase::Cancel:
+                if (held_) up_ = true;
+                held_ = false;
+                break;
+            case PointerPhase::Move: break;
+        }
+    }
+    // The mouse moving with no button held is no touch.
+    const int id = e.touchId < 0 ? 0 : e.touchId;
+    if (e.touchId < 0 && e.phase == PointerPhase::Move && !findTouch(0)) return;
+    applyTouch(id, e.phase, p);
+}
+
+Touch* Input::findTouch(int id) {
+    for (Touch& t : touches_)
+        if (t.fingerId == id && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
+    return nullptr;
+}
+
+void Input::applyTouch(int id, PointerPhase phase, Vec2 p) {
+    Touch* t = findTouch(id);
+    switch (phase) {
+        case PointerPhase::Down:
+            if (!t) {
+                touches_.push_back(Touch{id, p, {}, TouchPhase::Began});
+                return;
+            }
+            t->deltaPosition = t->deltaPosition + (p - t->position);
+            t->position = p;
+            return;
+        case PointerPhase::Move:
+            if (!t) return;
+            t->deltaPosition = t->deltaPosition + (p - t->position);
+            t->position = p;
+            if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+            return;
+        case PointerPhase::Up:
+        case PointerPhase::Cancel:
+            if (!t) return;
+            t->deltaPosition = t->deltaPosition + (p - t->position);
+            t->position = p;
+            t->phase = phase == PointerPhase::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+            return;
+    }
+}
+
+}  // namespace engine

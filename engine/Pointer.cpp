@@ -1,0 +1,93 @@
+#include "engine/Pointer.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "engine/UI.h"
+
+namespace engine {
+
+namespace {
+// Controls in drawing order (parents before children), per canvas.
+void collectWidgets(GameObject& o, std::vector<Widget*>& out) {
+    if (!o.activeInHierarchy()) return;
+    for (const auto& c : o.components())
+        if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->isActiveAndEnabled()) out.push_back(w);
+    for (const auto& ch : o.children()) collectWidgets(*ch, out);
+}
+}  // namespace
+
+std::vector<Canvas*> canvasesInOrder(const Engine& engine) {
+    std::vector<Canvas*> canvases;
+    engine.forEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        if (auto* c = o.getComponent<Canvas>(); c && c->enabled()) canvases.push_back(c);
+    });
+    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return canvases;
+}
+
+std::vector<Widget*> widgetsInOrder(Canvas& canvas) {
+    std::vector<Widget*> widgets;
+    collectWidgets(canvas.gameObject(), widgets);
+    return widgets;
+}
+
+PointerRouter::Hit PointerRouter::hitTest(Vec2 screen) const {
+    auto canvases = canvasesInOrder(engine_);
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        auto widgets = widgetsInOrder(**it);
+        for (auto w = widgets.rbegin(); w != widgets.rend(); ++w) {
+            if (!(*w)->raycastTarget || !(*w)->screenRect().contains(screen)) continue;
+            // The press belongs to the nearest object, from the control up, that takes presses.
+            for (GameObject* o = &(*w)->gameObject(); o; o = o->parent()) {
+                for (const auto& c : o->components())
+                    if (c->isActiveAndEnabled() && c->handlesPointer()) return {o, true};
+                if (o == &(*it)->gameObject()) break;
+            }
+            return {};  // a picture that takes no presses still covers what lies below it
+        }
+    }
+    const Camera* cam = engine_.mainCamera();
+    if (!cam) return {};
+    GameObject* best = nullptr;
+    float bestZ = 0;
+    for (Collider* c : engine_.raycastAll(screen)) {
+        const float z = c->gameObject().position().z;
+        if (!best || z <= bestZ) {  // nearer the camera wins; on a tie the later one, drawn on top
+            best = &c->gameObject();
+            bestZ = z;
+        }
+    }
+    return {best, false};
+}
+
+void PointerRouter::deliver(GameObject& o, void (*call)(Component&)) {
+    const auto comps = o.components();
+    for (const auto& c : comps)
+        if (c->isActiveAndEnabled()) call(*c);
+}
+
+void PointerRouter::dispatch(const std::vector<InputEvent>& events) {
+    for (const InputEvent& e : events) {
+        if (e.kind != InputEvent::Kind::Pointer || e.touchId > 0 || e.phase == PointerPhase::Move) continue;
+        const Vec2 p{e.x, e.y};
+        if (e.phase == PointerPhase::Down) {
+            const Hit hit = hitTest(p);
+            pressed_ = Ref<GameObject>(hit.object);
+            pressedControl_ = hit.control;
+            if (hit.object) deliver(*hit.object, [](Component& c) { c.onPointerDown(); });
+            continue;
+        }
+        GameObject* target = pressed_.get();
+        pressed_.reset();
+        if (!target) continue;
+        Ref<GameObject> keep(target);
+        deliver(*target, [](Component& c) { c.onPointerUp(); });
+        if (pressedControl_ && e.phase == PointerPhase::Up && keep.get() && hitTest(p).object == keep.get())
+            deliver(*keep.get(), [](Component& c) { c.onPointerClick(); });
+    }
+}
+
+}  // namespace engine

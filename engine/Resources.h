@@ -1,0 +1,42 @@
+#pragma once
+// Packed resources by path relative to the resource root, without extension ("datas/datas", "sound/click",
+// "graphic/sprites/" + name). A path that leaves the root is refused; a missing resource gives none and a log line.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Platform.h"
+
+namespace engine {
+
+struct TextResource {
+    std::string name;  // the last part of the path
+    std::string text;
+};
+
+class Resources {
+public:
+    Resources(std::filesystem::path root, RenderBackend* renderer, AudioBackend* audio);
+    const std::filesystem::path& root() const { return root_; }
+
+    std::optional<TextResource> text(const std::string& path);
+    std::shared_ptr<Texture> sprite(const std::string& path);
+    std::shared_ptr<AudioClip> sound(const std::string& path);
+    std::shared_ptr<Font> font(const std::string& path);
+
+    // The file a resource path names, trying the given extensions in order; none when refused or missing.
+    std::optional<std::filesystem::path> resolve(const std::string& path, std::initializer_list<const char*> extensions,
+                                                 const char* kind) const;
+
+private:
+    std::filesystem::path root_;
+    RenderBackend* renderer_;
+    AudioBackend* audio_;
+    std::map<std::string, std::shared_ptr<Texture>> sprites_;
+    std::map<std::string, std::shared_ptr<AudioClip>> sounds_;
+    std::map<std::string, std::shared_ptr<Font>> fonts_;
+};
+
+}  // namespace engine
