@@ -1,0 +1,373 @@
+#include "tools/leveltool/Difficulty.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+namespace leveltool {
+
+namespace {
+
+// Adjacency by 0-based node; links naming a node that does not exist are left out, so a bad line measures as the
+// figure it can draw.
+struct Walk {
+    int n = 0;
+    int m = 0;
+    std::vector<std::pair<int, int>> ends;                 // per kept link, 0-based
+    std::vector<std::vector<std::pair<int, int>>> adj;     // per node: (link, other end)
+
+    explicit Walk(const LevelGraph& g) : n(static_cast<int>(g.nodes.size())), adj(g.nodes.size()) {
+        for (const auto& [a, b] : g.links) {
+            if (a < 1 || b < 1 || a > n || b > n) continue;
+            const int id = static_cast<int>(ends.size());
+            ends.emplace_back(a - 1, b - 1);
+            adj[a - 1].emplace_back(id, b - 1);
+            if (a != b) adj[b - 1].emplace_back(id, a - 1);
+        }
+        m = static_cast<int>(ends.size());
+    }
+};
+
+// splitmix64: a fixed, portable sequence so the estimates are the same on every machine.
+struct Rng {
+    std::uint64_t s;
+    std::uint64_t next() {
+        std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    int below(int k) { return static_cast<int>(next() % static_cast<std::uint64_t>(k)); }
+};
+
+struct Value {
+    double pRandom = 0;
+    double pCareful = 0;
+    std::uint64_t trails = 0;
+    bool saturated = false;
+};
+
+// Open addressing on (used links, current node); the current node is needed because the same set of used links
+// can end at different nodes for different starts.
+class Memo {
+public:
+    explicit Memo(std::size_t maxStates) : limit_(maxStates) {
+        std::size_t cap = 1024;
+        while (cap < maxStates * 2) cap <<= 1;
+        slots_.resize(cap);
+    }
+    bool full() const { return used_ >= limit_; }
+    Value* find(std::uint64_t mask, int node) {
+        for (std::size_t i = index(mask, node);; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& s = slots_[i];
+            if (s.node < 0) return nullptr;
+            if (s.mask == mask && s.node == node) return &s.value;
+        }
+    }
+    void put(std::uint64_t mask, int node, const Value& v) {
+        for (std::size_t i = index(mask, node);; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& s = slots_[i];
+            if (s.node < 0) {
+                s = {mask, node, v};
+                ++used_;
+                return;
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint64_t mask = 0;
+        int node = -1;
+        Value value;
+    };
+    std::size_t index(std::uint64_t mask, int node) const {
+        std::uint64_t h = (mask ^ (static_cast<std::uint64_t>(node) << 58)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h >> 17) & (slots_.size() - 1);
+    }
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+    std::size_t limit_;
+};
+
+class ExactSearch {
+public:
+    ExactSearch(const Walk& w, std::size_t maxStates)
+        : w_(w), full_(w.m == 64 ? ~0ull : ((1ull << w.m) - 1)), memo_(maxStates) {}
+    bool aborted() const { return aborted_; }
+
+    Value eval(std::uint64_t mask, int node) {
+        if (mask == full_) return {1, 1, 1, false};
+        if (aborted_) return {};
+        if (Value* v = memo_.find(mask, node)) return *v;
+        if (memo_.full()) {
+            aborted_ = true;
+            return {};
+        }
+        struct Option {
+            Value v;
+            bool strands;
+        };
+        Option opts[64];
+        int count = 0;
+        int safe = 0;
+        for (const auto& [link, other] : w_.adj[node]) {
+            const std::uint64_t bit = 1ull << link;
+            if (mask & bit) continue;
+            const std::uint64_t next = mask | bit;
+            opts[count].v = eval(next, other);
+            opts[count].strands = next != full_ && !hasFree(next, other);
+            if (!opts[count].strands) ++safe;
+            ++count;
+        }
+        Value out;
+        if (count == 0) return out;  // stuck with links left; not worth a slot
+        double careful = 0;
+        for (int i = 0; i < count; ++i) {
+            out.pRandom += opts[i].v.pRandom;
+            if (safe == 0 || !opts[i].strands) careful += opts[i].v.pCareful;
+            const std::uint64_t before = out.trails;
+            out.trails += opts[i].v.trails;
+            out.saturated = out.saturated || opts[i].v.saturated || out.trails < before;
+            if (out.trails < before) out.trails = std::numeric_limits<std::uint64_t>::max();
+        }
+        out.pRandom /= count;
+        out.pCareful = careful / (safe == 0 ? count : safe);
+        if (!aborted_) memo_.put(mask, node, out);
+        return out;
+    }
+
+private:
+    bool hasFree(std::uint64_t mask, int node) const {
+        for (const auto& [link, other] : w_.adj[node])
+            if (!(mask & (1ull << link))) return true;
+        return false;
+    }
+    const Walk& w_;
+    std::uint64_t full_;
+    Memo memo_;
+    bool aborted_ = false;
+};
+
+std::vector<int> starts(const Walk& w) {
+    std::vector<int> odd;
+    for (int v = 0; v < w.n; ++v) {
+        int deg = 0;
+        for (const auto& [link, other] : w.adj[v]) deg += other == v ? 2 : 1;
+        if (deg % 2) odd.push_back(v);
+    }
+    if (!odd.empty()) return odd;
+    std::vector<int> all;
+    for (int v = 0; v < w.n; ++v)
+        if (!w.adj[v].empty() || w.m == 0) all.push_back(v);
+    return all;
+}
+
+// One random stroke; returns whether it used every link, and the product of the option counts met on the way
+// (the inverse of the chance of this very stroke, which makes the trail estimate unbiased).
+bool stroke(const Walk& w, int start, bool careful, Rng& rng, std::vector<char>& used, std::vector<int>& freeAt,
+            double* weight) {
+    std::fill(used.begin(), used.end(), 0);
+    for (int v = 0; v < w.n; ++v) freeAt[v] = static_cast<int>(w.adj[v].size());
+    int node = start;
+    int left = w.m;
+    double product = 1;
+    int opts[64];
+    int safe[64];
+    while (left > 0) {
+        int count = 0;
+        int safeCount = 0;
+        for (int i = 0; i < static_cast<int>(w.adj[node].size()) && count < 64; ++i) {
+            const auto& [link, other] = w.adj[node][i];
+            if (used[link]) continue;
+            opts[count] = i;
+            const int after = freeAt[other] - 1;
+            if (!careful || left == 1 || after > 0) safe[safeCount++] = i;
+            ++count;
+        }
+        if (count == 0) return false;
+        product *= count;
+        const int pick = safeCount > 0 ? safe[rng.below(safeCount)] : opts[rng.below(count)];
+        const auto& [link, other] = w.adj[node][pick];
+        used[link] = 1;
+        --freeAt[node];
+        if (other != node) --freeAt[other];
+        node = other;
+        --left;
+    }
+    *weight = product;
+    return true;
+}
+
+bool segmentsCross(std::pair<double, double> a, std::pair<double, double> b, std::pair<double, double> c,
+                   std::pair<double, double> d) {
+    auto orient = [](std::pair<double, double> p, std::pair<double, double> q, std::pair<double, double> r) {
+        const double v = (q.first - p.first) * (r.second - p.second) - (q.second - p.second) * (r.first - p.first);
+        return v > 1e-9 ? 1 : (v < -1e-9 ? -1 : 0);
+    };
+    const int o1 = orient(a, b, c), o2 = orient(a, b, d), o3 = orient(c, d, a), o4 = orient(c, d, b);
+    return o1 * o2 < 0 && o3 * o4 < 0;
+}
+
+}  // namespace
+
+std::vector<int> validStarts(const LevelGraph& g) {
+    std::vector<int> s = starts(Walk(g));
+    for (int& v : s) ++v;
+    return s;
+}
+
+WalkFigures walkExact(const LevelGraph& g, std::size_t maxStates, bool* complete) {
+    const Walk w(g);
+    WalkFigures out;
+    out.trailsPerStart.assign(g.nodes.size(), 0);
+    *complete = false;
+    if (w.m > 64) return out;
+    const std::vector<int> from = starts(w);
+    if (from.empty()) return out;
+    ExactSearch search(w, maxStates);
+    double sum = 0;
+    for (int s : from) {
+        const Value v = search.eval(0, s);
+        if (search.aborted()) return out;
+        out.pRandom += v.pRandom;
+        out.pCareful += v.pCareful;
+        out.trailsPerStart[s] = static_cast<double>(v.trails);
+        sum += static_cast<double>(v.trails);
+        out.trails.saturated = out.trails.saturated || v.saturated;
+    }
+    out.pRandom /= static_cast<double>(from.size());
+    out.pCareful /= static_cast<double>(from.size());
+    out.trails.value = sum;
+    *complete = true;
+    return out;
+}
+
+WalkFigures walkMonteCarlo(const LevelGraph& g, int strokes, std::uint64_t seed) {
+    const Walk w(g);
+    WalkFigures out;
+    out.exact = false;
+    out.trails.estimated = true;
+    out.trailsPerStart.assign(g.nodes.size(), 0);
+    const std::vector<int> from = starts(w);
+    if (from.empty() || strokes <= 0) return out;
+    Rng rng{seed};
+    std::vector<char> used(static_cast<std::size_t>(w.m));
+    std::vector<int> freeAt(static_cast<std::size_t>(w.n));
+    // The same number of strokes from every start: the uniform choice of start without its noise.
+    const int per = std::max(1, strokes / static_cast<int>(from.size()));
+    for (int s : from) {
+        int done = 0;
+        int doneCareful = 0;
+        double weights = 0;
+        for (int i = 0; i < per; ++i) {
+            double weight = 0;
+            if (stroke(w, s, false, rng, used, freeAt, &weight)) {
+                ++done;
+                weights += weight;
+            }
+            if (stroke(w, s, true, rng, used, freeAt, &weight)) ++doneCareful;
+        }
+        out.pRandom += static_cast<double>(done) / per;
+        out.pCareful += static_cast<double>(doneCareful) / per;
+        out.trailsPerStart[s] = weights / per;
+        out.trails.value += weights / per;
+    }
+    out.pRandom /= static_cast<double>(from.size());
+    out.pCareful /= static_cast<double>(from.size());
+    return out;
+}
+
+WalkFigures walkFigures(const LevelGraph& g) {
+    bool complete = false;
+    WalkFigures exact = walkExact(g, defaultMaxStates, &complete);
+    if (complete) return exact;
+    return walkMonteCarlo(g, defaultStrokes, 0x4C696E6B6C696768ull);
+}
+
+std::pair<int, int> countTraps(const LevelGraph& g) {
+    const Walk w(g);
+    std::vector<char> used(static_cast<std::size_t>(w.m), 0);
+    std::vector<char> seen(static_cast<std::size_t>(w.n));
+    std::vector<int> queue;
+    // Whether `to` is still reachable from `from` over the free links once `cut` is used too.
+    auto reachable = [&](int from, int to, int cut) {
+        std::fill(seen.begin(), seen.end(), 0);
+        queue.assign(1, from);
+        seen[from] = 1;
+        for (std::size_t q = 0; q < queue.size(); ++q) {
+            if (queue[q] == to) return true;
+            for (const auto& [link, other] : w.adj[queue[q]]) {
+                if (used[link] || link == cut || seen[other]) continue;
+                seen[other] = 1;
+                queue.push_back(other);
+            }
+        }
+        return false;
+    };
+    int traps = 0;
+    int steps = 0;
+    for (std::size_t i = 0; i + 1 < g.answer.size(); ++i) {
+        const int node = g.answer[i] - 1;
+        const int next = g.answer[i + 1] - 1;
+        if (node < 0 || node >= w.n || next < 0 || next >= w.n) break;
+        int freeCount = 0;
+        for (const auto& [link, other] : w.adj[node]) freeCount += used[link] ? 0 : 1;
+        int fatal = 0;
+        int taken = -1;
+        for (const auto& [link, other] : w.adj[node]) {
+            if (used[link]) continue;
+            if (taken < 0 && other == next) taken = link;
+            if (freeCount > 1 && other != node && !reachable(node, other, link)) ++fatal;
+        }
+        if (taken < 0) break;  // the answer leaves the figure; the rest of it says nothing
+        traps += fatal;
+        steps += fatal > 0 ? 1 : 0;
+        used[taken] = 1;
+    }
+    return {traps, steps};
+}
+
+int countCrossings(const LevelGraph& g) {
+    const Walk w(g);
+    int count = 0;
+    for (int i = 0; i < w.m; ++i)
+        for (int j = i + 1; j < w.m; ++j) {
+            const auto [a, b] = w.ends[i];
+            const auto [c, d] = w.ends[j];
+            if (a == c || a == d || b == c || b == d) continue;
+            if (segmentsCross(g.nodes[a], g.nodes[b], g.nodes[c], g.nodes[d])) ++count;
+        }
+    return count;
+}
+
+double difficultyScore(double pCareful, int trapSteps, int links) {
+    // A careful chance of 0 only comes from an estimate that saw no success; read it as just below one in the
+    // strokes tried.
+    const double p = std::max(pCareful, 0.5 / defaultStrokes);
+    return -std::log2(p) + 0.25 * trapSteps + 0.04 * links;
+}
+
+Difficulty measure(const LevelGraph& g) {
+    const Walk w(g);
+    Difficulty d;
+    d.nodes = w.n;
+    d.links = w.m;
+    for (int v = 0; v < w.n; ++v) {
+        int deg = 0;
+        for (const auto& [link, other] : w.adj[v]) deg += other == v ? 2 : 1;
+        d.oddNodes += deg % 2;
+    }
+    d.crossings = countCrossings(g);
+    const WalkFigures walk = walkFigures(g);
+    d.pRandom = walk.pRandom;
+    d.pCareful = walk.pCareful;
+    d.exact = walk.exact;
+    d.trails = walk.trails;
+    std::tie(d.traps, d.trapSteps) = countTraps(g);
+    d.score = difficultyScore(d.pCareful, d.trapSteps, d.links);
+    return d;
+}
+
+}  // namespace leveltool
