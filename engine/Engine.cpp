@@ -378,10 +378,12 @@ void Engine::runRoutines(bool endOfFrame) {
         }
         if (ready) resumeSlot(slot);
     }
-    auto it = std::remove_if(routines_.begin(), routines_.end(), [](const auto& s) { return s->dead && !s->running; });
-    for (auto d = it; d != routines_.end(); ++d)
-        if ((*d)->handle) (*d)->handle.destroy();
-    routines_.erase(it, routines_.end());
+    for (auto& s : routines_)
+        if (s->dead && !s->running && s->handle) {
+            s->handle.destroy();
+            s->handle = {};
+        }
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->handle; }), routines_.end());
 }
 
 // ---- the frame ----

@@ -75,7 +75,9 @@ void Tweens::step() {
             continue;
         }
         t.elapsed_ += t.unscaled_ ? time_.unscaledDeltaTime() : time_.deltaTime();
-        const float progress = t.duration_ <= 0 ? 1.0f : std::min(1.0f, t.elapsed_ / t.duration_);
+        // Summed frame steps land a hair short of the duration; that hair is not worth another frame.
+        float progress = t.duration_ <= 0 ? 1.0f : t.elapsed_ / t.duration_;
+        if (progress > 1.0f - 1e-5f) progress = 1.0f;
         const float k = ease(t.ease_, progress);
         switch (t.kind_) {
             case Tween::Kind::Value: {

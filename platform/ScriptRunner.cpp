@@ -1,0 +1,207 @@
+#include "platform/ScriptRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Inspector.h"
+#include "engine/Log.h"
+
+namespace platform {
+
+namespace {
+
+std::vector<std::string> words(const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+bool number(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+// Targets from the words after the command: "X Y" pairs or "@name" words. With `rest`, a single @name
+// takes the rest of the line, so names with spaces work for tap/down/move/up.
+bool parseTargets(const std::vector<std::string>& w, size_t from, const std::string& rest, bool single,
+                  std::vector<ScriptTarget>& out) {
+    if (single && from < w.size() && w[from].size() > 1 && w[from][0] == '@') {
+        out.push_back({true, rest.substr(rest.find('@') + 1), 0, 0});
+        return true;
+    }
+    for (size_t i = from; i < w.size();) {
+        if (w[i][0] == '@') {
+            if (w[i].size() < 2) return false;
+            out.push_back({true, w[i].substr(1), 0, 0});
+            ++i;
+            continue;
+        }
+        double x, y;
+        if (i + 1 >= w.size() || !number(w[i], x) || !number(w[i + 1], y)) return false;
+        out.push_back({false, "", static_cast<float>(x), static_cast<float>(y)});
+        i += 2;
+    }
+    return single ? out.size() == 1 : out.size() >= 2;
+}
+
+}  // namespace
+
+ParsedScript parseScript(const std::string& text, const std::string& fileName) {
+    ParsedScript result;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    using K = ScriptCommand::Kind;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        const auto w = words(raw);
+        if (w.empty() || w[0][0] == '#') continue;
+        ScriptCommand c;
+        c.line = lineNo;
+        const std::string& cmd = w[0];
+        const std::string rest = raw.substr(raw.find(cmd) + cmd.size());
+        bool ok = true;
+        double v = 0;
+        if (cmd == "wait") {
+            c.kind = K::Wait;
+            ok = w.size() == 2 && number(w[1], v) && v >= 0 && v == std::floor(v);
+            c.frames = static_cast<int>(v);
+        } else if (cmd == "waitsec") {
+            c.kind = K::WaitSec;
+            ok = w.size() == 2 && number(w[1], v) && v >= 0;
+            c.seconds = v;
+        } else if (cmd == "tap" || cmd == "down" || cmd == "move" || cmd == "up") {
+            c.kind = cmd == "tap" ? K::Tap : cmd == "down" ? K::Down : cmd == "move" ? K::Move : K::Up;
+            ok = parseTargets(w, 1, rest, true, c.targets);
+        } else if (cmd == "drag") {
+            c.kind = K::Drag;
+            ok = parseTargets(w, 1, rest, false, c.targets);
+        } else if (cmd == "key") {
+            c.kind = K::KeyBack;
+            ok = w.size() == 2 && w[1] == "back";
+        } else if (cmd == "clock") {
+            c.kind = K::Clock;
+            ok = w.size() == 2 && (w[1][0] == '+' || w[1][0] == '-') && number(w[1], v);
+            c.seconds = v;
+        } else if (cmd == "dump" || cmd == "shot") {
+            c.kind = cmd == "dump" ? K::Dump : K::Shot;
+            ok = w.size() == 2;
+            if (ok) c.file = w[1];
+        } else if (cmd == "quit") {
+            c.kind = K::Quit;
+            ok = w.size() == 1;
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            result.error = fileName + ":" + std::to_string(lineNo) + ": cannot understand \"" + raw + "\"";
+            result.commands.clear();
+            return result;
+        }
+        result.commands.push_back(std::move(c));
+    }
+    return result;
+}
+
+void ScriptRunner::frame() {
+    engine_.step(engine::Time::kFixedStep);
+    if (afterFrame) afterFrame();
+}
+
+void ScriptRunner::pointer(engine::PointerPhase phase, engine::Vec2 p) {
+    engine_.post(engine::InputEvent::pointer(phase, p.x, p.y));
+}
+
+std::optional<engine::Vec2> ScriptRunner::resolve(const ScriptTarget& t, int line, const std::string& fileName) {
+    if (!t.byName) return engine::Vec2{t.x, t.y};
+    const engine::GameObject* o = engine_.find(t.name);
+    std::optional<engine::Vec2> p = o ? engine::screenPointOf(engine_, *o) : std::nullopt;
+    if (!p) error_ = fileName + ":" + std::to_string(line) + ": no active object named \"" + t.name + "\"";
+    return p;
+}
+
+int ScriptRunner::run(const ParsedScript& script, const std::string& fileName) {
+    using K = ScriptCommand::Kind;
+    using engine::PointerPhase;
+    for (const ScriptCommand& c : script.commands) {
+        switch (c.kind) {
+            case K::Wait:
+                for (int i = 0; i < c.frames; ++i) frame();
+                break;
+            case K::WaitSec: {
+                const int frames = static_cast<int>(std::ceil(c.seconds / engine::Time::kFixedStep - 1e-6));
+                for (int i = 0; i < frames; ++i) frame();
+                break;
+            }
+            case K::Tap:
+            case K::Down:
+            case K::Move:
+            case K::Up: {
+                auto p = resolve(c.targets[0], c.line, fileName);
+                if (!p) break;
+                if (c.kind == K::Tap) {
+                    pointer(PointerPhase::Down, *p);
+                    frame();
+                    pointer(PointerPhase::Up, *p);
+                    frame();
+                } else {
+                    pointer(c.kind == K::Down ? PointerPhase::Down : c.kind == K::Move ? PointerPhase::Move : PointerPhase::Up, *p);
+                }
+                frame();
+                break;
+            }
+            case K::Drag: {
+                auto at = resolve(c.targets[0], c.line, fileName);
+                if (!at) break;
+                pointer(PointerPhase::Down, *at);
+                frame();
+                for (size_t i = 1; i < c.targets.size() && error_.empty(); ++i) {
+                    // Each target is looked up when the pointer sets off towards it, as a finger would see it.
+                    auto to = resolve(c.targets[i], c.line, fileName);
+                    if (!to) break;
+                    const engine::Vec2 d = *to - *at;
+                    const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(d.x, d.y) / 10.0f)));
+                    for (int s = 1; s <= steps; ++s) {
+                        pointer(PointerPhase::Move, *at + d * (static_cast<float>(s) / steps));
+                        frame();
+                    }
+                    at = to;
+                }
+                if (!error_.empty()) break;
+                pointer(PointerPhase::Up, *at);
+                frame();
+                break;
+            }
+            case K::KeyBack:
+                engine_.post(engine::InputEvent::back());
+                frame();
+                break;
+            case K::Clock: engine_.device().moveClock(c.seconds); break;
+            case K::Dump: {
+                std::ofstream out(c.file);
+                if (!out) {
+                    error_ = fileName + ":" + std::to_string(c.line) + ": cannot write " + c.file;
+                    break;
+                }
+                out << engine::dumpObjects(engine_).dump(1) << '\n';
+                break;
+            }
+            case K::Shot:
+                if (!shot_ || !shot_(c.file)) error_ = fileName + ":" + std::to_string(c.line) + ": cannot write " + c.file;
+                break;
+            case K::Quit: return 0;
+        }
+        if (!error_.empty()) {
+            engine::log::write(error_);
+            return 2;
+        }
+    }
+    return 0;
+}
+
+}  // namespace platform

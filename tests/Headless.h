@@ -1,0 +1,36 @@
+#pragma once
+// A headless engine for tests: memory preferences, recording audio, a fake device, fixed 1/60 s frames.
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/NullPlatform.h"
+
+struct Headless {
+    engine::MemoryPreferences prefs;
+    engine::RecordingAudio audio;
+    engine::FakeDevice device;
+    std::unique_ptr<engine::Engine> engine;
+
+    explicit Headless(engine::RenderBackend* renderer = nullptr) {
+        engine::EngineSetup setup;
+        setup.renderer = renderer;
+        setup.audio = &audio;
+        setup.prefs = &prefs;
+        setup.device = &device;
+        setup.resourceRoot = LINKLIGHT_RESOURCE_DIR;
+        engine = std::make_unique<engine::Engine>(setup);
+    }
+    engine::Engine& e() { return *engine; }
+    void frames(int n) { engine->runFrames(n); }
+    void load(const std::string& scene) {
+        engine->loadScene(scene);
+        engine->flushSceneSwitch();
+    }
+    // A press and release at a screen point, one frame each, then one more frame (as the script's tap).
+    void tap(engine::Vec2 p) {
+        engine->post(engine::InputEvent::pointer(engine::PointerPhase::Down, p.x, p.y));
+        frames(1);
+        engine->post(engine::InputEvent::pointer(engine::PointerPhase::Up, p.x, p.y));
+        frames(2);
+    }
+};

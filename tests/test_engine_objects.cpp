@@ -1,0 +1,197 @@
+// Objects, look-up, lifecycle, destroy, clone and scenes: what the game's screens rely on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Headless.h"
+#include "engine/Log.h"
+
+using namespace engine;
+
+namespace {
+
+struct Probe : ComponentOf<Probe> {
+    explicit Probe(std::vector<std::string>* ev = nullptr) : events(ev) {}
+    std::vector<std::string>* events = nullptr;
+    int updates = 0;
+    void note(const char* what) {
+        if (events) events->push_back(gameObject().name() + ":" + what);
+    }
+    void awake() override { note("awake"); }
+    void onEnable() override { note("enable"); }
+    void onDisable() override { note("disable"); }
+    void start() override { note("start"); }
+    void update() override { ++updates; }
+    void onDestroy() override { note("destroy"); }
+    bool onMessage(const std::string& m) override {
+        if (m != "exit") return false;
+        note("exit");
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST(EngineLookup, SeesOnlyActiveObjectsFirstAndLastInEnumerationOrder) {
+    Headless h;
+    GameObject& a = h.e().create("node_1");
+    GameObject& parent = h.e().create("group");
+    GameObject& b = h.e().create("node_1", &parent);
+    GameObject& hidden = h.e().create("hidden");
+    hidden.setActive(false);
+    EXPECT_EQ(h.e().find("node_1"), &a);
+    EXPECT_EQ(h.e().findLast("node_1"), &b);
+    EXPECT_EQ(h.e().find("hidden"), nullptr);
+    EXPECT_EQ(h.e().find("node_"), nullptr);  // exact names only
+    parent.setActive(false);
+    EXPECT_EQ(h.e().findLast("node_1"), &a);  // an inactive parent hides its children
+    EXPECT_EQ(parent.child("node_1"), &b);    // a direct child is found active or not
+}
+
+TEST(EngineLookup, SurvivorsComeAfterTheCurrentScene) {
+    Headless h;
+    h.e().registerScene("A", [](Engine& e) { e.create("music"); });
+    h.e().registerScene("B", [](Engine& e) { e.create("music"); });
+    h.load("A");
+    GameObject* survivor = h.e().find("music");
+    h.e().markPersistent(*survivor);
+    h.load("B");
+    EXPECT_EQ(h.e().currentSceneName(), "B");
+    EXPECT_NE(h.e().find("music"), survivor);
+    EXPECT_EQ(h.e().findLast("music"), survivor);
+}
+
+TEST(EngineLifecycle, AwakeEnableStartUpdateDisableDestroyInOrder) {
+    Headless h;
+    std::vector<std::string> ev;
+    GameObject& o = h.e().create("o");
+    o.addComponent<Probe>(&ev);
+    EXPECT_EQ(ev, (std::vector<std::string>{"o:awake", "o:enable"}));
+    h.frames(2);
+    Probe* p = o.getComponent<Probe>();
+    EXPECT_EQ(p->updates, 2);
+    o.setActive(false);
+    h.frames(1);
+    EXPECT_EQ(p->updates, 2);  // inactive objects get no frame step
+    o.setActive(true);
+    h.e().destroyImmediate(o);
+    EXPECT_EQ(ev, (std::vector<std::string>{"o:awake", "o:enable", "o:start", "o:disable", "o:enable", "o:disable", "o:destroy"}));
+}
+
+TEST(EngineLifecycle, SceneComponentsWakeAfterTheWholeSceneExists) {
+    Headless h;
+    GameObject* seenByFirst = nullptr;
+    struct Looker : ComponentOf<Looker> {
+        GameObject** out = nullptr;
+        void awake() override { *out = engine().find("later"); }
+    };
+    h.e().registerScene("S", [&](Engine& e) {
+        e.create("first").addComponent<Looker>().out = &seenByFirst;
+        e.create("later");
+    });
+    h.load("S");
+    EXPECT_NE(seenByFirst, nullptr);
+}
+
+TEST(EngineDestroy, DeferredWaitsForTheEndOfTheFrameImmediateDoesNot) {
+    Headless h;
+    GameObject& a = h.e().create("a");
+    GameObject& b = h.e().create("b");
+    h.e().create("child", &a);
+    Ref<GameObject> ra(&a), rb(&b), rc(a.child("child"));
+    h.e().destroy(a);
+    EXPECT_EQ(h.e().find("a"), &a);  // still there during this frame
+    EXPECT_TRUE(ra);
+    h.frames(1);
+    EXPECT_FALSE(ra);
+    EXPECT_FALSE(rc);  // children die with their parent
+    EXPECT_EQ(h.e().find("child"), nullptr);
+    h.e().destroyImmediate(b);
+    EXPECT_FALSE(rb);
+    EXPECT_EQ(h.e().find("b"), nullptr);
+}
+
+TEST(EngineDestroy, ReferencesToComponentsEmptyWithTheirObject) {
+    Headless h;
+    GameObject& o = h.e().create("o");
+    Ref<Probe> p(&o.addComponent<Probe>());
+    EXPECT_TRUE(p);
+    h.e().registerScene("next", [](Engine&) {});
+    h.load("next");  // a scene load takes the old scene's objects with it
+    EXPECT_FALSE(p);
+}
+
+TEST(EngineClone, CopiesChildrenComponentsAndSettings) {
+    Headless h;
+    GameObject& t = h.e().create("nodeOri");
+    t.setLocalPosition({1, 2, 3});
+    GameObject& c = h.e().create("Canvas", &t);
+    h.e().create("lb_tip", &c).setActive(false);
+    t.addComponent<Probe>().updates = 7;
+    GameObject& parent = h.e().create("container");
+    GameObject& copy = h.e().clone(t, &parent);
+    EXPECT_EQ(copy.parent(), &parent);
+    EXPECT_EQ(copy.localPosition(), (Vec3{1, 2, 3}));
+    ASSERT_NE(copy.child("Canvas"), nullptr);
+    ASSERT_NE(copy.child("Canvas")->child("lb_tip"), nullptr);
+    EXPECT_FALSE(copy.child("Canvas")->child("lb_tip")->activeSelf());
+    ASSERT_NE(copy.getComponent<Probe>(), nullptr);
+    EXPECT_EQ(copy.getComponent<Probe>()->updates, 7);
+    EXPECT_NE(copy.getComponent<Probe>(), t.getComponent<Probe>());
+}
+
+TEST(EngineScenes, UnknownSceneIsLoggedAndChangesNothing) {
+    Headless h;
+    h.e().registerScene("Game", [](Engine& e) { e.create("board"); });
+    h.load("Game");
+    LogCapture log;
+    h.e().loadScene("Gmae");
+    h.frames(1);
+    EXPECT_EQ(h.e().currentSceneName(), "Game");
+    EXPECT_NE(h.e().find("board"), nullptr);
+    EXPECT_TRUE(log.containsPart("Gmae"));
+}
+
+TEST(EngineScenes, BackgroundLoadReplacesTheSceneWhenReady) {
+    Headless h;
+    h.e().registerScene("A", [](Engine& e) { e.create("a"); });
+    h.e().registerScene("B", [](Engine& e) { e.create("b"); });
+    h.load("A");
+    h.e().loadSceneAsync("B");
+    EXPECT_EQ(h.e().currentSceneName(), "A");
+    h.frames(1);
+    EXPECT_EQ(h.e().currentSceneName(), "B");
+    EXPECT_EQ(h.e().find("a"), nullptr);
+}
+
+TEST(EngineMessages, AnsweredByAComponentOrLogged) {
+    Headless h;
+    std::vector<std::string> ev;
+    GameObject& fade = h.e().create("PanelFade");
+    fade.addComponent<Probe>(&ev);
+    fade.sendMessage("exit");
+    EXPECT_EQ(ev.back(), "PanelFade:exit");
+    LogCapture log;
+    fade.sendMessage("enter");
+    EXPECT_TRUE(log.containsPart("enter"));
+}
+
+TEST(EngineTransform, WorldValuesPassThroughParents) {
+    Headless h;
+    GameObject& p = h.e().create("p");
+    p.setLocalPosition({10, 0, 0});
+    p.setLocalRotation(90);
+    p.setLocalScale({2, 2, 1});
+    GameObject& c = h.e().create("c", &p);
+    c.setLocalPosition({1, 0, 0});
+    const Vec3 w = c.position();
+    EXPECT_NEAR(w.x, 10, 1e-5);
+    EXPECT_NEAR(w.y, 2, 1e-5);
+    c.setPosition({0, 0, 0});
+    EXPECT_NEAR(c.position().x, 0, 1e-5);
+    EXPECT_NEAR(c.position().y, 0, 1e-5);
+    EXPECT_FLOAT_EQ(c.rotation(), 90);
+    c.setRotation(30);
+    EXPECT_FLOAT_EQ(c.localRotation(), -60);
+}

@@ -1,0 +1,97 @@
+// Resources, sound sources, device clock and the script format.
+#include <gtest/gtest.h>
+
+#include "Headless.h"
+#include "engine/Log.h"
+#include "engine/UI.h"
+#include "platform/ScriptRunner.h"
+
+using namespace engine;
+
+TEST(Resources, PathsThatLeaveTheRootAreRefused) {
+    Headless h;
+    for (const char* path : {"../secret", "datas/../../etc/passwd", "/etc/passwd", ""}) {
+        LogCapture log;
+        EXPECT_FALSE(h.e().resources().text(path)) << path;
+        EXPECT_TRUE(log.containsPart("refused")) << path;
+    }
+}
+
+TEST(Resources, MissingResourceGivesNoneAndALogLine) {
+    Headless h;
+    LogCapture log;
+    EXPECT_FALSE(h.e().resources().text("datas/nothing_here"));
+    EXPECT_EQ(h.e().resources().sound("sound/nothing_here"), nullptr);
+    EXPECT_TRUE(log.containsPart("datas/nothing_here"));
+    EXPECT_TRUE(log.containsPart("sound/nothing_here"));
+}
+
+TEST(SoundSource, PlaysLoopsAndStopsThroughTheBackend) {
+    Headless h;
+    GameObject& music = h.e().create("music");
+    SoundSource& s = music.addComponent<SoundSource>();
+    s.clip = h.audio.loadClip("bgmusic.wav");
+    s.loop = true;
+    s.play();
+    EXPECT_TRUE(s.isPlaying());
+    GameObject& copy = h.e().clone(music);
+    EXPECT_FALSE(copy.getComponent<SoundSource>()->isPlaying());  // a copy does not share the voice
+    h.e().destroyImmediate(music);
+    ASSERT_EQ(h.audio.voices().size(), 1u);
+    EXPECT_FALSE(h.audio.voices()[0].playing);  // a destroyed source stops its sound
+}
+
+TEST(DeviceClock, ScriptsAndTestsMoveIt) {
+    Headless h;
+    const auto before = h.e().device().localClockSeconds();
+    h.e().device().moveClock(301);
+    EXPECT_EQ(h.e().device().localClockSeconds(), before + 301);
+    h.e().device().setLanguageOverride("fr");
+    EXPECT_EQ(h.e().device().language(), "fr");
+}
+
+struct BadLine {
+    const char* text;
+    int line;
+};
+class ScriptParseErrors : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptParseErrors, NameTheLine) {
+    const auto parsed = platform::parseScript(GetParam().text, "s.txt");
+    EXPECT_FALSE(parsed.ok());
+    EXPECT_EQ(parsed.error.rfind("s.txt:" + std::to_string(GetParam().line) + ":", 0), 0u) << parsed.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Script, ScriptParseErrors,
+                         ::testing::Values(BadLine{"jump 3", 1}, BadLine{"# fine\n\nwait x", 3}, BadLine{"wait 1.5", 1},
+                                           BadLine{"tap 10", 1}, BadLine{"drag @a", 1}, BadLine{"key home", 1},
+                                           BadLine{"clock 5", 1}, BadLine{"dump", 1}, BadLine{"quit now", 1},
+                                           BadLine{"tap @", 1}));
+
+TEST(Script, ParsesEveryCommand) {
+    const auto parsed = platform::parseScript(
+        "# comment\nwait 3\nwaitsec 1.5\ntap 10 20\ntap @Sprite 2\ndown @a\nmove 1 2\nup @a\n"
+        "drag @node_1 @node_2 300 400\nkey back\nclock +300\nclock -10\ndump d.json\nshot s.png\nquit\n",
+        "s.txt");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    ASSERT_EQ(parsed.commands.size(), 14u);
+    EXPECT_EQ(parsed.commands[3].targets[0].name, "Sprite 2");
+    EXPECT_EQ(parsed.commands[7].targets.size(), 3u);
+    EXPECT_EQ(parsed.commands[10].seconds, -10);
+}
+
+TEST(Script, TapReachesAButtonAndAMissingTargetStopsWithStatusTwo) {
+    Headless h;
+    GameObject& canvas = h.e().create("Canvas");
+    canvas.addComponent<Canvas>();
+    GameObject& btn = h.e().create("btnStart", &canvas);
+    btn.addComponent<Image>();
+    int clicks = 0;
+    btn.addComponent<Button>().onClick = [&](GameObject&) { ++clicks; };
+    platform::ScriptRunner runner(h.e(), nullptr);
+    EXPECT_EQ(runner.run(platform::parseScript("tap @btnStart\nwait 2\n", "s.txt"), "s.txt"), 0);
+    EXPECT_EQ(clicks, 1);
+    LogCapture log;
+    EXPECT_EQ(runner.run(platform::parseScript("tap @btnStrat\n", "s.txt"), "s.txt"), 2);
+    EXPECT_TRUE(log.containsPart("s.txt:1:"));
+}

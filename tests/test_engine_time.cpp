@@ -1,0 +1,118 @@
+// Routines and tweens: game time, the time scale, endpoints, completion, and ending with their owner.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Headless.h"
+#include "engine/Tween.h"
+
+using namespace engine;
+
+namespace {
+
+struct Ticker : ComponentOf<Ticker> {
+    int ticks = 0;
+    int frames = 0;
+    Routine everySecond() {
+        for (;;) {
+            co_await waitSeconds(1);
+            ++ticks;
+        }
+    }
+    Routine everyFrame() {
+        for (;;) {
+            co_await waitFrame();
+            ++frames;
+        }
+    }
+};
+
+}  // namespace
+
+TEST(Routines, SecondsFollowGameTimeAndStandStillAtTimeScaleZero) {
+    Headless h;
+    Ticker& t = h.e().create("t").addComponent<Ticker>();
+    t.startRoutine(t.everySecond(), "tick");
+    h.frames(59);
+    EXPECT_EQ(t.ticks, 0);
+    h.frames(1);
+    EXPECT_EQ(t.ticks, 1);
+    h.e().time().setTimeScale(0);
+    h.frames(600);
+    EXPECT_EQ(t.ticks, 1);
+    h.e().time().setTimeScale(1);
+    h.frames(60);
+    EXPECT_EQ(t.ticks, 2);
+}
+
+TEST(Routines, StopByNameAndWithTheOwner) {
+    Headless h;
+    GameObject& o = h.e().create("t");
+    Ticker& t = o.addComponent<Ticker>();
+    t.startRoutine(t.everyFrame(), "frames");
+    t.startRoutine(t.everySecond(), "tick");
+    h.frames(3);
+    EXPECT_EQ(t.frames, 3);
+    t.stopRoutine("frames");
+    h.frames(60);
+    EXPECT_EQ(t.frames, 3);
+    EXPECT_EQ(t.ticks, 1);
+    h.e().destroyImmediate(o);
+    h.frames(120);  // resuming a routine of a destroyed component would touch freed memory
+}
+
+TEST(Tweens, EaseOutExpoTable) {
+    struct Row {
+        float t, v;
+    };
+    for (Row r : {Row{0, 0}, Row{0.1f, 0.5f}, Row{0.5f, 0.96875f}, Row{1, 1}})
+        EXPECT_NEAR(ease(Ease::OutExpo, r.t), r.v, 1e-5) << r.t;
+}
+
+TEST(Tweens, ReachTheEndExactlyThenCompleteOnce) {
+    Headless h;
+    GameObject& o = h.e().create("mask");
+    std::vector<float> values;
+    int completed = 0;
+    h.e().tweens().value(o, 1, 0, 1).onUpdate([&](float v) { values.push_back(v); }).onComplete([&] {
+        ++completed;
+        EXPECT_EQ(values.back(), 0.0f);
+    });
+    h.frames(59);
+    EXPECT_EQ(completed, 0);
+    h.frames(5);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(values.size(), 60u);
+    EXPECT_GT(values.front(), 0.8f);  // ease-out: most of the way in the first steps... of the inverse
+    EXPECT_LT(values.front(), 1.0f);
+}
+
+TEST(Tweens, IgnoringTheTimeScaleRunsWhileTimeStands) {
+    Headless h;
+    GameObject& o = h.e().create("o");
+    float a = -1, b = -1;
+    h.e().time().setTimeScale(0);
+    h.e().tweens().value(o, 0, 1, 0.5f).onUpdate([&](float v) { a = v; });
+    h.e().tweens().value(o, 0, 1, 0.5f).ignoreTimeScale().onUpdate([&](float v) { b = v; });
+    h.frames(40);
+    EXPECT_EQ(a, 0.0f);
+    EXPECT_EQ(b, 1.0f);
+}
+
+TEST(Tweens, EndSilentlyWithTheirTargetAndRunSideBySide) {
+    Headless h;
+    GameObject& o = h.e().create("node");
+    GameObject& other = h.e().create("panel");
+    int aSteps = 0, bSteps = 0, completed = 0;
+    h.e().tweens().color(o, {1, 1, 1, 1}, {0, 1, 0, 1}, 0.3f).onUpdateColor([&](Color) { ++aSteps; }).onComplete([&] { ++completed; });
+    h.e().tweens().color(o, {1, 1, 1, 1}, {1, 0, 0, 1}, 0.3f).onUpdateColor([&](Color) { ++bSteps; });
+    h.e().tweens().moveLocal(other, Axis::Y, 670, 1).onComplete([&] { ++completed; });
+    h.frames(3);
+    EXPECT_EQ(aSteps, 3);
+    EXPECT_EQ(bSteps, 3);
+    h.e().destroyImmediate(o);
+    h.frames(70);
+    EXPECT_EQ(aSteps, 3);
+    EXPECT_EQ(completed, 1);  // only the panel's slide finished
+    EXPECT_EQ(other.localPosition().y, 670.0f);
+}
