@@ -4,6 +4,7 @@
 // pointer pressed/released on the object's collider or control; messages by name.
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -12,6 +13,9 @@ namespace engine {
 
 class Engine;
 class GameObject;
+
+// A type's name without namespaces, as the inspector and the log show it.
+std::string typeNameOf(const std::type_info& type);
 
 class Component : public Object {
 public:

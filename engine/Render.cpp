@@ -78,14 +78,14 @@ void Engine::render() {
                 q.pivot = {rect.w / 2, rect.h / 2};
                 q.angle = -img->gameObject().rotation();
                 q.border = img->border;
-                q.borderScale = view_.canvasScale;
+                q.borderScale = img->screenScale();
                 r.drawQuad(img->sprite.get(), q, c);
             } else if (auto* text = dynamic_cast<Text*>(w)) {
                 if (text->text.empty()) continue;
                 Color c = text->color;
                 c.a *= fadeFor(text->gameObject());
                 const auto font = text->font ? text->font : defaultFont();
-                const float px = text->fontSize * view_.canvasScale * std::fabs(text->gameObject().lossyScale().y);
+                const float px = text->fontSize * text->screenScale() * std::fabs(text->gameObject().lossyScale().y);
                 r.drawText(font.get(), text->text, px, rect, text->alignment, c);
             }
         }

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Physics.h"
 
 namespace engine {
 
@@ -18,10 +19,32 @@ Vec2 Widget::scaledSize() const {
     return {size.x * std::fabs(s.x), size.y * std::fabs(s.y)};
 }
 
+namespace {
+const Canvas* canvasOf(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (const Canvas* c = p->getComponent<Canvas>()) return c;
+    return nullptr;
+}
+}  // namespace
+
+float Widget::screenScale() const {
+    const Canvas* canvas = canvasOf(gameObject());
+    if (canvas && canvas->worldSpace) {
+        const Camera* cam = engine().mainCamera();
+        return cam ? cam->pixelsPerUnit() * 0.01f : 0.0f;
+    }
+    return engine().view().canvasScale;
+}
+
 Rect Widget::screenRect() const {
-    const View& v = engine().view();
-    const Vec2 c = v.canvasToScreen(canvasCentre());
-    const Vec2 s = scaledSize() * v.canvasScale;
+    const Canvas* canvas = canvasOf(gameObject());
+    Vec2 c = engine().view().canvasToScreen(canvasCentre());
+    if (canvas && canvas->worldSpace) {
+        const Camera* cam = engine().mainCamera();
+        const Vec3 p = gameObject().position();
+        c = cam ? cam->worldToScreen(p) : Vec2{};
+    }
+    const Vec2 s = scaledSize() * screenScale();
     return {c.x - s.x / 2, c.y - s.y / 2, s.x, s.y};
 }
 

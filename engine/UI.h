@@ -19,6 +19,9 @@ inline constexpr float kCanvasHeight = 1280;
 class Canvas : public ComponentOf<Canvas> {
 public:
     int sortOrder = 0;  // higher canvases draw on top and take the pointer first
+    // A canvas in the world (labels on board pieces): its controls sit at world positions, and one canvas
+    // pixel is 0.01 world units, seen through the main camera.
+    bool worldSpace = false;
 };
 
 // Anything with a rectangle on the canvas.
@@ -31,6 +34,8 @@ public:
     Vec2 scaledSize() const;
     // Window pixels, origin top-left.
     Rect screenRect() const;
+    // Window pixels per canvas pixel for this control.
+    float screenScale() const;
     bool onEnabledCanvas() const;
 };
 

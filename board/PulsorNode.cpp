@@ -1,0 +1,89 @@
+#include "board/PulsorNode.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "board/MainScript.h"
+#include "board/PulsorLink.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "game/GameData.h"
+
+engine::Color stateColour(bool link, int state) {
+    if (state == 1) return {0.2f, 0.6f, 0.8f, 1};
+    if (link) return {1, 0, 0, 1};
+    return {0, 1, 0, 1};
+}
+
+std::optional<int> numberInName(const std::string& name) {
+    const auto underscore = name.find('_');
+    if (underscore == std::string::npos) return std::nullopt;
+    const auto end = name.find('_', underscore + 1);
+    const std::string part = name.substr(underscore + 1, end == std::string::npos ? std::string::npos : end - underscore - 1);
+    int value = 0;
+    const auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+    if (part.empty() || ec != std::errc() || ptr != part.data() + part.size()) return std::nullopt;
+    return value;
+}
+
+void PulsorNode::pressNode() {
+    GameData& data = GameData::getInstance();
+    if (data.isLock || data.isfail) return;
+    auto* sprite = gameObject().getComponent<engine::SpriteRenderer>();
+    engine::SpriteRenderer* current = currentNode.get();
+    if (current && current == sprite) return;
+    engine::GameObject* node = gameObject().parent();
+    if (!current) {
+        changeState(1);
+        currentNode = engine::Ref<engine::SpriteRenderer>(sprite);
+        return;
+    }
+    engine::GameObject* previous = current->gameObject().parent();
+    const auto a = node ? numberInName(node->name()) : std::nullopt;
+    const auto b = previous ? numberInName(previous->name()) : std::nullopt;
+    engine::GameObject* link = nullptr;
+    if (a && b)
+        link = engine().find("linkLine_" + std::to_string(std::min(*a, *b)) + "_" + std::to_string(std::max(*a, *b)));
+    else
+        engine::log::write("node: cannot read a node number from \"" + (node ? node->name() : "") + "\" or \"" +
+                           (previous ? previous->name() : "") + "\"");
+    if (!link) {
+        data.FailLink = true;
+        return;
+    }
+    data.FailLink = false;
+    auto* rule = link->getComponentInChildren<PulsorLink>();
+    if (!rule) {
+        engine::log::write("node: " + link->name() + " has no link rules; press ignored");
+        return;
+    }
+    if (rule->state == 1 || rule->state == 2) {
+        rule->changeState(2);
+        return;
+    }
+    rule->changeState(1);
+    changeState(2);
+    if (auto* previousRule = current->gameObject().getComponent<PulsorNode>()) previousRule->changeState(1);
+    currentNode = engine::Ref<engine::SpriteRenderer>(sprite);
+    data.nLink = data.nLink - 1;
+    if (data.nLink == 0) {
+        engine::log::write("win");
+        if (MainScript* main = data.main.get()) main->gameWin();
+    }
+}
+
+void PulsorNode::changeState(int s) {
+    state = s;
+    auto* sprite = gameObject().getComponent<engine::SpriteRenderer>();
+    const engine::Color from = sprite ? sprite->color : engine::Color{};
+    engine::Ref<PulsorNode> self(this);
+    engine().tweens().color(gameObject(), from, stateColour(false, s), 0.3f).onUpdateColor([self](engine::Color c) {
+        if (PulsorNode* n = self.get()) n->OnUpdateTween(c);
+    });
+}
+
+void PulsorNode::OnUpdateTween(engine::Color colour) {
+    if (auto* sprite = gameObject().getComponent<engine::SpriteRenderer>()) sprite->color = colour;
+}

@@ -1,0 +1,17 @@
+#include "game/Datas.h"
+
+#include "engine/Engine.h"
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1) lines.push_back(text.substr(start, nl - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::vector<std::string> Datas::getData() {
+    datas = engine().resources().text("datas/datas");
+    if (!datas) return {};
+    return splitLines(datas->text);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The one shared state of the game: the in-memory copy of the saved progress, the level being played,
+// the flags of the current attempt and the hint count. A plain object that lives as long as the process.
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+
+class MainScript;
+
+class GameData {
+public:
+    static constexpr int totalLevel = 260;
+
+    static GameData& getInstance();
+
+    // The per-attempt reset: the four flags cleared, the hint state reloaded from the store.
+    void resetData();
+
+    int nLink = 0;
+    int levelPassed = 0;
+    int cLevel = 0;
+    int bestScore = 0;
+    int isSoundOn = 0;  // 1: music switched off
+    int isSfxOn = 0;    // 1: sound effects switched off
+    int tipRemain = 0;
+    engine::Ref<MainScript> main;  // the last board's controller; reads empty once that screen is gone
+    bool FailLink = false;
+    bool isWin = false;
+    bool isLock = false;
+    std::string tickStartTime = "0";
+    std::vector<int> lvStar;
+    bool isfail = false;
+
+    // Only getInstance makes one; tests start over by assigning a fresh one.
+    GameData() { lvStar.reserve(totalLevel); }
+};

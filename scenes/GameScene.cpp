@@ -1,0 +1,105 @@
+// The play screen "Game": the camera, the background and board, the templates the board is built from,
+// and the drawing area that takes strokes.
+#include "board/DragDraw.h"
+#include "board/MainScript.h"
+#include "board/PulsorLink.h"
+#include "board/PulsorNode.h"
+#include "engine/Physics.h"
+#include "engine/Sprite.h"
+#include "engine/UI.h"
+#include "game/Datas.h"
+#include "scenes/Look.h"
+#include "scenes/SceneTable.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+using engine::SpriteRenderer;
+using engine::Vec3;
+
+// Far to the left of the view: the pointer's ray never reaches the templates there.
+constexpr float kTemplateX = -500;
+
+SpriteRenderer& sprite(Engine& e, GameObject& o, const char* picture, engine::Vec2 size, engine::Color colour, int order) {
+    auto& s = o.addComponent<SpriteRenderer>();
+    s.sprite = e.resources().sprite(std::string("graphic/sprites/") + picture);
+    s.size = size;
+    s.color = colour;
+    s.sortingOrder = order;
+    return s;
+}
+
+void nodeTemplate(Engine& e) {
+    GameObject& node = e.create("nodeOri");
+    node.setLocalPosition({kTemplateX, 0, 0});
+    GameObject& press = e.create("pulsor", &node);
+    sprite(e, press, "node", {look::kNodeSize, look::kNodeSize}, look::kNodeIdle, look::kOrderNode);
+    press.addComponent<engine::CircleCollider>().radius = look::kNodePressRadius;
+    press.addComponent<PulsorNode>();
+    // The hint label: a small world-space canvas over the node, empty and disabled until a hint is shown.
+    GameObject& canvas = e.create("Canvas", &node);
+    auto& c = canvas.addComponent<engine::Canvas>();
+    c.worldSpace = true;
+    c.sortOrder = -1;
+    GameObject& tip = e.create("lb_tip", &canvas);
+    tip.setLocalPosition({0, look::kNodeSize * 0.75f, 0});
+    auto& label = tip.addComponent<engine::Text>();
+    label.size = {120, 48};
+    label.fontSize = 30;
+    label.color = look::kHintText;
+    label.setEnabled(false);
+}
+
+void linkTemplate(Engine& e) {
+    GameObject& link = e.create("linkLine");
+    link.setLocalPosition({kTemplateX, 2, 0});
+    GameObject& mc = e.create("mc", &link);
+    sprite(e, mc, "line", {1, look::kLineThickness}, look::kLinkIdle, look::kOrderLink);
+    mc.addComponent<PulsorLink>();
+}
+
+void bandTemplate(Engine& e) {
+    GameObject& white = e.create("white");
+    white.setLocalPosition({kTemplateX, 4, 0});
+    auto& s = sprite(e, white, "band", {1, look::kBandThickness}, look::kBand, look::kOrderBand);
+    s.pivot = {0, 0.5f};  // anchored at its left end: placed at a node, it reaches to the pointer
+}
+
+}  // namespace
+
+void buildGame(Engine& e) {
+    GameObject& cam = e.create("gameCam");
+    cam.setLocalPosition({0, 0, -10});
+    auto& camera = cam.addComponent<engine::Camera>();
+    camera.orthographicSize = look::kCameraHalfHeight;
+    camera.background = look::kBackground;
+
+    GameObject& bg = e.create("bg");
+    bg.setLocalPosition({0, 0, 10});
+    sprite(e, bg, "bg", {look::kViewWidth, look::kCameraHalfHeight * 2}, {1, 1, 1, 1}, look::kOrderBackground);
+
+    GameObject& board = e.create("chessboard");
+    board.setLocalPosition({0, look::kBoardCentreY, 5});
+    sprite(e, board, "board", {look::kBoardWidth, look::kBoardHeight}, {1, 1, 1, 1}, look::kOrderBoard);
+
+    GameObject& container = e.create("container");
+    container.setLocalPosition({-look::kBoardWidth / 2, look::kBoardCentreY - look::kBoardHeight / 2, 0});
+
+    nodeTemplate(e);
+    linkTemplate(e);
+    bandTemplate(e);
+
+    // In front of the nodes, so a stroke that starts on a node begins a drag; the drag presses the node.
+    GameObject& area = e.create("drawArea");
+    area.setLocalPosition({0, look::kBoardCentreY, -1});
+    area.addComponent<engine::BoxCollider>().size = {look::kBoardWidth, look::kBoardHeight};
+    area.addComponent<DragDraw>();
+
+    e.create("Datas").addComponent<Datas>();
+    e.create("main").addComponent<MainScript>();
+}
+
+}  // namespace scenes
