@@ -1,6 +1,7 @@
 #pragma once
 // A headless engine for tests: memory preferences, recording audio, a fake device, fixed 1/60 s frames.
 #include <memory>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/NullPlatform.h"
@@ -11,13 +12,13 @@ struct Headless {
     engine::FakeDevice device;
     std::unique_ptr<engine::Engine> engine;
 
-    explicit Headless(engine::RenderBackend* renderer = nullptr) {
+    explicit Headless(engine::RenderBackend* renderer = nullptr, std::string resourceRoot = LINKLIGHT_RESOURCE_DIR) {
         engine::EngineSetup setup;
         setup.renderer = renderer;
         setup.audio = &audio;
         setup.prefs = &prefs;
         setup.device = &device;
-        setup.resourceRoot = LINKLIGHT_RESOURCE_DIR;
+        setup.resourceRoot = resourceRoot;
         engine = std::make_unique<engine::Engine>(setup);
     }
     engine::Engine& e() { return *engine; }

@@ -1,0 +1,62 @@
+#pragma once
+// The "Game" scene on a level file of the test's own, headless.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Headless.h"
+#include "board/DragDraw.h"
+#include "board/MainScript.h"
+#include "board/PulsorLink.h"
+#include "board/PulsorNode.h"
+#include "engine/Inspector.h"
+#include "engine/Sprite.h"
+#include "game/GameData.h"
+#include "scenes/SceneTable.h"
+
+class BoardFixture : public ::testing::Test {
+protected:
+    // Opens "Game" on line `level` of a level file made of `lines`.
+    void open(const std::vector<std::string>& lines, int level = 0) {
+        root_ = std::filesystem::temp_directory_path() / ("linklight-board-" + std::to_string(::getpid()) + "-" +
+                                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(root_ / "datas");
+        std::ofstream out(root_ / "datas" / "datas.txt");
+        for (const auto& l : lines) out << l << '\n';
+        out.close();
+        GameData::getInstance() = GameData();
+        GameData::getInstance().cLevel = level;
+        h_ = std::make_unique<Headless>(nullptr, root_.string());
+        scenes::registerAll(h_->e());
+        h_->load("Game");
+        h_->frames(1);
+    }
+    void TearDown() override {
+        h_.reset();
+        if (!root_.empty()) std::filesystem::remove_all(root_);
+    }
+
+    engine::Engine& e() { return h_->e(); }
+    Headless& h() { return *h_; }
+    GameData& data() { return GameData::getInstance(); }
+    MainScript& main() { return *e().find("main")->getComponent<MainScript>(); }
+    engine::GameObject* node(int n) { return e().find("node_" + std::to_string(n)); }
+    engine::GameObject* link(int a, int b) { return e().find("linkLine_" + std::to_string(a) + "_" + std::to_string(b)); }
+    PulsorNode& rules(int n) { return *node(n)->getComponentInChildren<PulsorNode>(); }
+    int linkState(int a, int b) { return link(a, b)->getComponentInChildren<PulsorLink>()->state; }
+    engine::Color nodeColour(int n) { return node(n)->getComponentInChildren<engine::SpriteRenderer>()->color; }
+    engine::Color linkColour(int a, int b) { return link(a, b)->getComponentInChildren<engine::SpriteRenderer>()->color; }
+    engine::Vec2 screenOf(int n) { return *engine::screenPointOf(e(), *node(n)->child("pulsor")); }
+    void press(int n) { rules(n).pressNode(); }
+    void settle() { h_->frames(20); }  // colour tweens last 0.3 s
+
+    std::filesystem::path root_;
+    std::unique_ptr<Headless> h_;
+};
+
+inline const engine::Color kLit{0.2f, 0.6f, 0.8f, 1};
+inline const engine::Color kGreen{0, 1, 0, 1};
+inline const engine::Color kRed{1, 0, 0, 1};
