@@ -1,0 +1,62 @@
+#pragma once
+// The game's pictures: one palette, one list of sprites with their sizes, and the fonts the texts use.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+
+namespace artgen {
+
+// One flat look: deep navy and slate behind, light text, the game's own state colours as accents.
+namespace palette {
+inline const Rgba navyTop = rgb(9, 16, 31);
+inline const Rgba navyBottom = rgb(20, 33, 54);
+inline const Rgba slate = rgb(27, 41, 63);
+inline const Rgba slateLight = rgb(40, 59, 87);
+inline const Rgba edge = rgb(112, 146, 184);
+inline const Rgba lit = {0.2f, 0.6f, 0.8f, 1.0f};  // a lit link
+inline const Rgba current = {0.0f, 1.0f, 0.0f, 1.0f};  // the node the stroke stands on
+inline const Rgba fail = rgb(232, 74, 74);
+inline const Rgba gold = rgb(255, 205, 80);
+inline const Rgba text = rgb(236, 243, 250);
+inline const Rgba muted = rgb(150, 172, 198);
+}  // namespace palette
+
+// DejaVu Sans in both weights, opened once per pixel size.
+class Fonts {
+public:
+    Fonts(std::string regular, std::string bold) : regularPath_(std::move(regular)), boldPath_(std::move(bold)) {}
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+    TTF_Font* regular(int px) { return open(regularPath_, px); }
+    TTF_Font* bold(int px) { return open(boldPath_, px); }
+    // The largest size, up to `px`, at which the text fits in `width` pixels.
+    int fit(bool bold, const std::string& utf8, int px, float width);
+
+private:
+    TTF_Font* open(const std::string& path, int px);
+    std::string regularPath_, boldPath_;
+    std::map<std::pair<std::string, int>, TTF_Font*> open_;
+};
+
+struct Sprite {
+    std::string name;
+    int w, h;
+    std::function<Canvas(Fonts&)> draw;
+};
+
+// Every sprite the scenes use, in the order they are written.
+std::vector<Sprite> pieceSprites();
+std::vector<Sprite> iconSprites();
+std::vector<Sprite> promoSprites();
+
+// The pointing hand of the instructions, also shown in the house ad.
+Canvas handPicture();
+
+// The game's mark, shared by the titles and the house ads: three linked nodes, the last one current.
+void drawMark(Canvas& c, Vec2 centre, float size);
+
+}  // namespace artgen
