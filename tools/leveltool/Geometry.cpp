@@ -38,8 +38,7 @@ std::optional<Point> crossingPoint(Point a, Point b, Point c, Point d) {
 
 double angleDeg(Point a, Point b, Point c, Point d) {
     const double r = std::atan2(b.y - a.y, b.x - a.x) - std::atan2(d.y - c.y, d.x - c.x);
-    double deg = std::abs(std::remainder(r, 2 * pi)) * 180.0 / pi;
-    return std::min(deg, 180.0);
+    return std::abs(std::remainder(r, 2 * pi)) * 180.0 / pi;
 }
 
 double collinearOverlap(Point a, Point b, Point c, Point d) {

@@ -1,0 +1,217 @@
+// Reading level lines as the board builder does: numbering, carry-overs, conversions and bad input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/LevelReader.h"
+
+namespace {
+
+std::vector<std::string> nodeNames(const LevelData& level) {
+    std::vector<std::string> names;
+    for (const LevelNode& n : level.nodes) names.push_back(n.name);
+    return names;
+}
+
+std::vector<std::string> linkNames(const LevelData& level) {
+    std::vector<std::string> names;
+    for (const LevelLink& l : level.links) names.push_back(l.name.value_or("<none>"));
+    return names;
+}
+
+using Names = std::vector<std::string>;
+
+class TwoNodeLevel : public testing::TestWithParam<const char*> {};
+
+TEST_P(TwoNodeLevel, NumbersAndTextsBuildTheSameBoard) {
+    const LevelData level = readLevelLine(GetParam(), 0);
+    EXPECT_TRUE(level.readable);
+    EXPECT_TRUE(level.problems.empty()) << level.problems.front();
+    EXPECT_EQ(nodeNames(level), (Names{"node_1", "node_2"}));
+    ASSERT_EQ(level.nodes.size(), 2u);
+    EXPECT_FLOAT_EQ(level.nodes[0].x, 0.0f);
+    EXPECT_FLOAT_EQ(level.nodes[1].x, 100.0f);
+    EXPECT_FLOAT_EQ(level.nodes[1].y, 0.0f);
+    EXPECT_EQ(level.nodes[0].entry, 0);
+    EXPECT_EQ(level.nodes[1].entry, 1);
+    EXPECT_EQ(linkNames(level), (Names{"linkLine_1_2"}));
+    ASSERT_EQ(level.links.size(), 1u);
+    EXPECT_TRUE(level.links[0].buildable);
+    EXPECT_EQ(level.links[0].fromNode, 0);
+    EXPECT_EQ(level.links[0].toNode, 1);
+    EXPECT_EQ(level.linkEntryCount, 1);
+    EXPECT_EQ(level.answer, (Names{"1", "2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writings, TwoNodeLevel,
+                         testing::Values("[[[1,0,0],[2,100,0]],[[1,2]],[1,2]]",
+                                         R"([[["1","0","0"],["2","100","0"]],[["1","2"]],["1","2"]])",
+                                         "[[[1,0.0,0],[2,100.0,0]],[[1.0,2]],[1,2.0]]\r"));
+
+class FromCarryOver : public testing::TestWithParam<const char*> {};
+
+// The number 0 also takes node entry 2's number away (tested below); the links come out the same either way.
+TEST_P(FromCarryOver, KeepsThePreviousFrom) {
+    const std::string line = std::string("[[[1,0,0],[2,100,0],[3,0,100]],[[1,2],") + GetParam() + "],[2,1,3]]";
+    const LevelData level = readLevelLine(line, 0);
+    ASSERT_EQ(level.links.size(), 2u);
+    EXPECT_EQ(level.links[1].fromText, "1");
+    EXPECT_EQ(level.links[1].toText, "3");
+    EXPECT_EQ(linkNames(level), (Names{"linkLine_1_2", "linkLine_1_3"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Froms, FromCarryOver, testing::Values(R"(["",3])", "[0,3]"));
+
+TEST(LevelReader, NumberZeroFromTakesTheNumberOfTheNodeEntryAtItsPosition) {
+    const LevelData level = readLevelLine("[[[1,0,0],[2,100,0],[3,0,100],[4,100,100]],[[1,2],[2,3],[0,4]],[]]", 0);
+    EXPECT_EQ(nodeNames(level), (Names{"node_1", "node_2", "node_2", "node_4"}));
+    ASSERT_EQ(level.links.size(), 3u);
+    EXPECT_EQ(level.links[2].fromText, "2");
+    EXPECT_EQ(level.links[2].name, "linkLine_2_4");
+    // The second node_2 is the third entry's; links find the first one, as a search by name does.
+    EXPECT_EQ(level.links[2].fromNode, 1);
+}
+
+TEST(LevelReader, TextZeroFromIsNodeZeroAndLeavesTheNumberingAlone) {
+    const LevelData level = readLevelLine(R"([[[1,0,0],[2,100,0],[3,0,100]],[[1,2],[2,3],["0",3]],[1,2,3]])", 7);
+    EXPECT_EQ(nodeNames(level), (Names{"node_1", "node_2", "node_3"}));
+    ASSERT_EQ(level.links.size(), 3u);
+    EXPECT_EQ(level.links[2].fromText, "0");
+    EXPECT_EQ(level.links[2].name, "linkLine_0_3");
+    EXPECT_FALSE(level.links[2].buildable);
+    EXPECT_TRUE(level.links[0].buildable);
+    EXPECT_TRUE(level.links[1].buildable);
+    EXPECT_EQ(level.problems, (Names{"level 7: link 3 (0-3) names node 0, which no node entry defines"}));
+}
+
+TEST(LevelReader, EmptyIdentifierTakesTheNameHandedOutLast) {
+    const LevelData level = readLevelLine(R"([[[1,0,0],[2,100,0],["",0,100],[4,100,100]],[],[]])", 0);
+    EXPECT_EQ(nodeNames(level), (Names{"node_1", "node_2", "node_2", "node_4"}));
+    const LevelData first = readLevelLine(R"([[["",0,0],[2,100,0]],[],[]])", 0);
+    EXPECT_EQ(nodeNames(first), (Names{"node_", "node_2"}));
+    EXPECT_EQ(first.nodes[0].numberText, "");
+}
+
+TEST(LevelReader, SixElementEntryCreatesTwoNodesAtOneX) {
+    const LevelData level = readLevelLine("[[[7,10,20,0,0,40]],[],[]]", 0);
+    ASSERT_EQ(level.nodes.size(), 2u);
+    for (const LevelNode& n : level.nodes) {
+        EXPECT_EQ(n.name, "node_1");
+        EXPECT_FLOAT_EQ(n.x, 10.0f);
+        EXPECT_EQ(n.entry, 0);
+    }
+    EXPECT_FLOAT_EQ(level.nodes[0].y, 20.0f);
+    EXPECT_FLOAT_EQ(level.nodes[1].y, 40.0f);
+}
+
+TEST(LevelReader, ShortEntryCreatesNoNodeAndItsNumberNamesNothing) {
+    const LevelData level = readLevelLine("[[[1,0,0],[2,50],[3,100,0]],[[1,3]],[1,3]]", 0);
+    EXPECT_EQ(nodeNames(level), (Names{"node_1", "node_3"}));
+    EXPECT_EQ(level.nodes[1].entry, 2);
+    EXPECT_TRUE(level.problems.empty());
+}
+
+TEST(LevelReader, LinkListedBackwardsGetsTheSameName) {
+    const LevelData level = readLevelLine("[[[1,0,0],[2,100,0],[3,0,100]],[[3,1]],[3,1]]", 0);
+    EXPECT_EQ(linkNames(level), (Names{"linkLine_1_3"}));
+    EXPECT_EQ(level.links[0].fromNode, 2);
+    EXPECT_EQ(level.links[0].toNode, 0);
+}
+
+TEST(LevelReader, CoordinateTextsReadAsNumbersAndNonNumbersAsZero) {
+    const LevelData level = readLevelLine(R"([[[1,"100","-20.5"],[2,"abc","12ab"]],[],[]])", 3);
+    ASSERT_EQ(level.nodes.size(), 2u);
+    EXPECT_FLOAT_EQ(level.nodes[0].x, 100.0f);
+    EXPECT_FLOAT_EQ(level.nodes[0].y, -20.5f);
+    EXPECT_FLOAT_EQ(level.nodes[1].x, 0.0f);
+    EXPECT_FLOAT_EQ(level.nodes[1].y, 0.0f);
+    EXPECT_EQ(level.problems,
+              (Names{"level 3: node entry 2 has x \"abc\", which is not a number; it reads as 0",
+                     "level 3: node entry 2 has y \"12ab\" at element 2, which is not a number; it reads as 0"}));
+}
+
+TEST(LevelReader, ShortAnswerPathsAreRead) {
+    EXPECT_EQ(readLevelLine("[[[1,0,0]],[],[1]]", 0).answer, (Names{"1"}));
+    const LevelData empty = readLevelLine("[[[1,0,0]],[],[]]", 0);
+    EXPECT_TRUE(empty.answer.empty());
+    EXPECT_TRUE(empty.problems.empty());
+}
+
+TEST(LevelReader, KeepsWhatCanBeBuilt) {
+    const LevelData level = readLevelLine("[[[1,0,0],[2,100,0],[3,0,100]],[[1,2],[2,9],[3,1]],[1,2,9]]", 12);
+    ASSERT_EQ(level.links.size(), 3u);
+    EXPECT_TRUE(level.links[0].buildable);
+    EXPECT_FALSE(level.links[1].buildable);
+    EXPECT_EQ(level.links[1].name, "linkLine_2_9");
+    EXPECT_TRUE(level.links[2].buildable);
+    EXPECT_EQ(level.nodes.size(), 3u);
+    EXPECT_EQ(level.problems, (Names{"level 12: link 2 (2-9) names node 9, which no node entry defines",
+                                     "level 12: answer step 3 names node 9, which no node entry defines"}));
+}
+
+struct BadLine {
+    const char* name;
+    const char* line;
+    const char* problem;  // the whole message for level 12
+    bool readable;
+};
+
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.name; }
+
+class BadLevelLine : public testing::TestWithParam<BadLine> {};
+
+TEST_P(BadLevelLine, GivesOneClearProblem) {
+    const BadLine& c = GetParam();
+    LevelData level;
+    ASSERT_NO_THROW(level = readLevelLine(c.line, 12));
+    EXPECT_EQ(level.readable, c.readable);
+    ASSERT_EQ(level.problems.size(), 1u) << (level.problems.empty() ? "" : level.problems[0] + " / ...");
+    if (std::string(c.problem).back() == '(')  // parse errors carry the parser's own reason after this
+        EXPECT_EQ(level.problems[0].rfind(c.problem, 0), 0u) << level.problems[0];
+    else
+        EXPECT_EQ(level.problems[0], c.problem);
+    for (const LevelLink& l : level.links) EXPECT_FALSE(l.buildable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadLevelLine,
+    testing::Values(
+        BadLine{"NotJson", "[[[1,0,0]],[],[]", "level 12: the line is not JSON (", false},
+        BadLine{"EmptyLine", "", "level 12: the line is not JSON (", false},
+        BadLine{"NotAnArray", R"({"nodes":[]})", "level 12: the line is not a JSON array", true},
+        BadLine{"NoAnswerPath", "[[[1,0,0]],[]]", "level 12: element 2 (answer path) is missing or not an array", true},
+        BadLine{"NodeListNotArray", "[5,[],[]]", "level 12: element 0 (node list) is missing or not an array", true},
+        BadLine{"NodeEntryNotArray", "[[1],[],[]]", "level 12: node entry 1 is not an array", true},
+        BadLine{"LinkEntryNotArray", "[[[1,0,0]],[\"1-2\"],[]]", "level 12: link entry 1 is not an array", true},
+        BadLine{"UnknownTo", "[[[1,0,0],[2,100,0]],[[2,9]],[]]",
+                "level 12: link 1 (2-9) names node 9, which no node entry defines", true},
+        BadLine{"UnknownFrom", "[[[1,0,0],[2,100,0]],[[5,2]],[]]",
+                "level 12: link 1 (5-2) names node 5, which no node entry defines", true},
+        BadLine{"LeadingZero", R"([[[1,0,0],[2,100,0]],[["01",2]],[]])",
+                "level 12: link 1 (01-2) has from \"01\", which is not a plain node number", true},
+        BadLine{"Sign", R"([[[1,0,0],[2,100,0]],[[1,"+2"]],[]])",
+                "level 12: link 1 (1-+2) has to \"+2\", which is not a plain node number", true},
+        BadLine{"Fraction", "[[[1,0,0],[2,100,0]],[[1,1.5]],[]]",
+                "level 12: link 1 (1-1.5) has to \"1.5\", which is not a plain node number", true},
+        BadLine{"Beyond32Bits", "[[[1,0,0],[2,100,0]],[[1,4294967298]],[]]",
+                "level 12: link 1 (1-4294967298) has to \"4294967298\", which is not a plain node number", true},
+        BadLine{"NoFromYet", R"([[[1,0,0],[2,100,0]],[["",2]],[]])",
+                "level 12: link 1 (-2) has no from: neither it nor any link entry before it gives one", true},
+        BadLine{"AnswerNotPlain", R"([[[1,0,0]],[],["x"]])",
+                "level 12: answer step 1 is \"x\", which is not a plain node number", true},
+        BadLine{"AnswerUnknownNode", "[[[1,0,0]],[],[1,4]]",
+                "level 12: answer step 2 names node 4, which no node entry defines", true}),
+    [](const testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
+
+TEST(PlainNodeNumber, AcceptsOnlyPlainDecimal32BitIntegers) {
+    EXPECT_EQ(plainNodeNumber("0"), 0);
+    EXPECT_EQ(plainNodeNumber("17"), 17);
+    EXPECT_EQ(plainNodeNumber("2147483647"), 2147483647);
+    for (const char* bad : {"", "00", "07", "-1", "+1", "1.0", " 1", "1 ", "2147483648", "99999999999", "1e2"})
+        EXPECT_FALSE(plainNodeNumber(bad)) << bad;
+}
+
+}  // namespace

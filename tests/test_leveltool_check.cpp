@@ -1,0 +1,234 @@
+// The level tool's checks and solver: each broken figure gives its own message, good figures pass.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tools/leveltool/Check.h"
+#include "tools/leveltool/LevelGraph.h"
+#include "tools/leveltool/Solve.h"
+
+using namespace leveltool;
+
+namespace {
+
+const char* const triangle = "[[[1,0,0],[2,200,0],[3,100,170]],[[1,2],[2,3],[3,1]],[1,2,3,1]]";
+const char* const house =
+    "[[[1,0,0],[2,200,0],[3,200,200],[4,0,200],[5,100,320]],"
+    "[[1,2],[2,3],[3,4],[4,1],[1,3],[2,4],[3,5],[4,5]],[1,2,3,4,1,3,5,4,2]]";
+
+std::string joined(const std::vector<std::string>& v) {
+    std::string s;
+    for (const std::string& x : v) s += "\n  " + x;
+    return s;
+}
+
+class GoodLine : public testing::TestWithParam<const char*> {};
+
+TEST_P(GoodLine, Passes) {
+    const std::vector<std::string> problems = checkLine(GetParam(), 4);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, GoodLine,
+    testing::Values(triangle, house,
+                    // a square walked round, written with texts and an empty-text from carried over
+                    R"([[["1","0","0"],["2","200","0"],["3","200","200"],["4","0","200"]],[["1","2"],["","4"],["3","2"],["4","3"]],["2","1","4","3","2"]])",
+                    // a bow tie: its two long links cross at 90 degrees, far from every node
+                    "[[[1,0,0],[2,300,0],[3,0,300],[4,300,300]],[[1,4],[4,2],[2,3],[3,1]],[1,4,2,3,1]]",
+                    // three nodes in a row: each end lies on the line of the far link, but well past its end
+                    "[[[1,0,0],[2,150,0],[3,300,0]],[[1,2],[2,3]],[3,2,1]]"));
+
+struct BrokenLine {
+    const char* name;
+    const char* line;
+    const char* message;  // the message must contain this
+};
+
+void PrintTo(const BrokenLine& c, std::ostream* os) { *os << c.name; }
+
+class BrokenLevelLine : public testing::TestWithParam<BrokenLine> {};
+
+TEST_P(BrokenLevelLine, GivesItsMessage) {
+    const BrokenLine& c = GetParam();
+    const std::vector<std::string> problems = checkLine(c.line, 9);
+    const bool found = std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+        return p.rfind("level 9: ", 0) == 0 && p.find(c.message) != std::string::npos;
+    });
+    EXPECT_TRUE(found) << "wanted \"" << c.message << "\" in:" << joined(problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenLevelLine,
+    testing::Values(
+        BrokenLine{"FourOddNodes",
+                   "[[[1,0,0],[2,200,0],[3,200,200],[4,0,200],[5,100,100]],"
+                   "[[1,2],[2,3],[3,4],[4,1],[1,5],[5,3],[2,5],[5,4]],[1,2,3,4,1,5,3,5,2]]",
+                   "4 nodes have an odd number of links (1, 2, 3, 4); a one-stroke path needs 0 or 2"},
+        BrokenLine{"DuplicateLink", "[[[1,0,0],[2,200,0],[3,100,170]],[[1,2],[2,3],[3,1],[2,1]],[1,2,3,1,2]]",
+                   "link 4 (2-1) repeats link 1 (1-2)"},
+        BrokenLine{"SelfLink", "[[[1,0,0],[2,200,0],[3,100,170]],[[1,2],[2,3],[3,1],[3,3]],[1,2,3,3,1]]",
+                   "link 4 (3-3) joins node 3 to itself"},
+        BrokenLine{"TwoDisjointTriangles",
+                   "[[[1,0,0],[2,150,0],[3,75,130],[4,300,0],[5,450,0],[6,375,130]],"
+                   "[[1,2],[2,3],[3,1],[4,5],[5,6],[6,4]],[1,2,3,1]]",
+                   "node 4, 5, 6 cannot be reached from node 1"},
+        BrokenLine{"AnswerReusesALink", "[[[1,0,0],[2,200,0],[3,100,170]],[[1,2],[2,3],[3,1]],[1,2,1,3]]",
+                   "answer steps 2-3 (2-1) travel link 1-2 a second time"},
+        BrokenLine{"AnswerStepNotALink", "[[[1,0,0],[2,200,0],[3,200,200],[4,0,200]],[[1,2],[2,3],[3,4],[4,1]],[1,3,4,1,2]]",
+                   "answer steps 1-2 (1-3) are not joined by a link"},
+        BrokenLine{"AnswerTooShort", "[[[1,0,0],[2,200,0],[3,100,170]],[[1,2],[2,3],[3,1]],[1,2,3]]",
+                   "the answer path has 3 steps; 3 links need 4"},
+        BrokenLine{"AnswerMustStartOdd",
+                   "[[[1,0,0],[2,200,0],[3,200,200],[4,0,200],[5,100,320]],"
+                   "[[1,2],[2,3],[3,4],[4,1],[1,3],[2,4],[3,5],[4,5]],[3,4,5,3,2,4,1,3,1]]",
+                   "the answer starts on node 3, but with two odd nodes (1, 2) it must start on one of them"},
+        BrokenLine{"NodeInsidePressRadius", "[[[1,0,0],[2,300,0],[3,150,14]],[[1,2],[2,3],[3,1]],[1,2,3,1]]",
+                   "link 1 (1-2) passes 14.0 level units from node 3, inside its press radius of 36.7"},
+        BrokenLine{"NodeWithinHalfAFinger",
+                   "[[[1,0,0],[2,300,0],[3,150,39],[4,150,200]],[[1,2],[2,4],[4,1],[1,3],[3,2]],[1,2,4,1,3,2]]",
+                   "node 3 is 39.0 level units from link 1 (1-2); nodes keep 41.0"},
+        BrokenLine{"NodeOnAnotherLink", "[[[1,0,0],[2,150,0],[3,300,0],[4,150,150]],[[1,2],[1,3],[3,4],[4,1]],[2,1,3,4,1]]",
+                   "link 2 (1-3) passes 0.0 level units from node 2, inside its press radius"},
+        BrokenLine{"LinksOverlap", "[[[1,0,0],[2,150,0],[3,300,0],[4,150,150]],[[1,2],[1,3],[3,4],[4,1]],[2,1,3,4,1]]",
+                   "link 1 (1-2) and link 2 (1-3) overlap along a line for 150.0 level units"},
+        BrokenLine{"CrossingNextToANode",
+                   "[[[1,0,0],[2,300,0],[3,60,-150],[4,60,150]],[[1,2],[2,4],[4,3],[3,1]],[1,2,4,3,1]]",
+                   "link 1 (1-2) and link 3 (4-3) cross 60.0 level units from node 1; crossings keep 82.0"},
+        BrokenLine{"ShallowCrossing",
+                   "[[[1,0,0],[2,400,0],[3,0,-100],[4,400,100]],[[1,2],[2,4],[4,3],[3,1]],[1,2,4,3,1]]",
+                   "link 1 (1-2) and link 3 (4-3) cross at 26.6 degrees; crossings need 30.0"},
+        BrokenLine{"NodesTooClose", "[[[1,0,0],[2,60,0],[3,30,170]],[[1,2],[2,3],[3,1]],[1,2,3,1]]",
+                   "nodes 1 and 2 are 60.0 level units apart; nodes need 82.0"},
+        BrokenLine{"NarrowAngle", "[[[1,0,0],[2,300,0],[3,300,100]],[[1,2],[2,3],[3,1]],[1,2,3,1]]",
+                   "link 1 (1-2) and link 3 (3-1) meet at node 1 at 18.4 degrees; links at a node need 25.0"},
+        BrokenLine{"TooWide", "[[[1,0,0],[2,500,0],[3,250,300]],[[1,2],[2,3],[3,1]],[1,2,3,1]]",
+                   "the drawing is 500.0 x 300.0 level units; centred on the board it must fit 460.0 x 433.3"},
+        BrokenLine{"TooTall", "[[[1,0,0],[2,300,0],[3,150,440]],[[1,2],[2,3],[3,1]],[1,2,3,1]]",
+                   "the drawing is 300.0 x 440.0 level units"},
+        BrokenLine{"EmptyIdentifier", R"([[[1,0,0],["",200,0],[3,100,170]],[[1,2],[2,3],[3,1]],[1,2,3,1]])",
+                   "node entry 2 has the empty text as identifier"},
+        BrokenLine{"NumberZeroFrom", "[[[1,0,0],[2,200,0],[3,100,170]],[[1,2],[0,3],[3,2]],[2,1,3,2]]",
+                   "link entry 2 has the number 0 as from"},
+        BrokenLine{"TwoNodesInOneEntry", "[[[1,0,0,0,0,170],[2,200,0]],[[1,2]],[1,2]]",
+                   "node entry 1 has 6 elements; a node entry is [number, x, y]"},
+        BrokenLine{"LinkEntryWithThreeElements", "[[[1,0,0],[2,200,0],[3,100,170]],[[1,2,7],[2,3],[3,1]],[1,2,3,1]]",
+                   "link entry 1 has 3 elements; a link entry is [from, to]"},
+        BrokenLine{"NoLinks", "[[[1,0,0]],[],[1]]", "the level has no links"},
+        BrokenLine{"ReaderProblem", "[[[1,0,0],[2,200,0]],[[1,3]],[1,3]]",
+                   "link 1 (1-3) names node 3, which no node entry defines"},
+        BrokenLine{"NotJson", "[[[1,0,0]]", "the line is not JSON"}),
+    [](const testing::TestParamInfo<BrokenLine>& info) { return std::string(info.param.name); });
+
+TEST(CheckLines, FindsTheSameFigureMovedMirroredAndRenumbered) {
+    const std::string leaning = "[[[1,0,0],[2,200,0],[3,60,170]],[[1,2],[2,3],[3,1]],[1,2,3,1]]";
+    // The same, mirrored in x, moved by (40, -30) and renumbered.
+    const std::string mirrored = "[[[1,-20,140],[2,40,-30],[3,-160,-30]],[[3,2],[2,1],[1,3]],[3,2,1,3]]";
+    const std::string taller = "[[[1,0,0],[2,200,0],[3,60,180]],[[1,2],[2,3],[3,1]],[1,2,3,1]]";
+    const std::vector<Finding> findings = checkLines({leaning, taller, mirrored});
+    std::map<int, std::vector<std::string>> byLine;
+    for (const Finding& f : findings) byLine[f.line].push_back(f.message);
+    EXPECT_EQ(byLine[1], std::vector<std::string>{});
+    EXPECT_EQ(byLine[2], std::vector<std::string>{});
+    EXPECT_EQ(byLine[3], (std::vector<std::string>{
+                             "level 2: the same figure as line 1 (level 0), up to renumbering, moving and mirroring"}));
+    EXPECT_EQ(byLine[4], (std::vector<std::string>{"the file holds 3 level lines; the game reads 260"}));
+}
+
+TEST(CheckLines, AcceptsAFullFileWithAFinalLineFeed) {
+    std::string text;
+    // 260 triangles of different heights: all distinct figures.
+    for (int i = 0; i < 260; ++i)
+        text += "[[[1,0,0],[2,200,0],[3,100," + std::to_string(100 + i) + "]],[[1,2],[2,3],[3,1]],[1,2,3,1]]\n";
+    const std::vector<std::string> lines = levelFileLines(text);
+    EXPECT_EQ(lines.size(), 260u);
+    const std::vector<Finding> findings = checkLines(lines);
+    EXPECT_TRUE(findings.empty()) << findings.front().line << ": " << findings.front().message;
+    // An empty line inside the file is a level line that is not JSON.
+    EXPECT_EQ(levelFileLines("a\n\nb\n").size(), 3u);
+}
+
+TEST(LevelGraph, ShippedFormRoundsAndReadsBack) {
+    LevelGraph g;
+    g.nodes = {{0.0, 0.0}, {123.44, -7.25}, {99.96, 250.0}};
+    g.links = {{1, 2}, {3, 2}, {1, 3}};
+    g.answer = {1, 2, 3, 1};
+    const std::string line = toLevelLine(g);
+    EXPECT_EQ(line, "[[[1,0,0],[2,123.4,-7.3],[3,100,250]],[[1,2],[3,2],[1,3]],[1,2,3,1]]");
+    std::string error;
+    const std::optional<LevelGraph> back = graphFromLine(line, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->links, g.links);
+    EXPECT_EQ(back->answer, g.answer);
+    ASSERT_EQ(back->nodes.size(), 3u);
+    EXPECT_NEAR(back->nodes[1].first, 123.4, 1e-4);
+    EXPECT_NEAR(back->nodes[1].second, -7.3, 1e-4);
+    EXPECT_FALSE(graphFromLine("[[[1,0,0,0,0,5]],[],[]]", &error));
+    EXPECT_FALSE(graphFromLine("[[[1,0,0]],[[1,2]],[]]", &error));
+    EXPECT_EQ(error, "link 1 (1-2) names node 2, which no node entry defines");
+}
+
+// Every link travelled exactly once, consecutive steps joined by a link.
+void expectOneStroke(const LevelGraph& g, const std::vector<int>& path) {
+    ASSERT_EQ(path.size(), g.links.size() + 1);
+    std::multiset<std::pair<int, int>> left;
+    for (const auto& [a, b] : g.links) left.insert(std::minmax(a, b));
+    for (std::size_t s = 0; s + 1 < path.size(); ++s) {
+        const auto it = left.find(std::minmax(path[s], path[s + 1]));
+        ASSERT_NE(it, left.end()) << "step " << s + 1 << ": " << path[s] << "-" << path[s + 1];
+        left.erase(it);
+    }
+}
+
+TEST(EulerPath, HouseOfNikolausStartsOnAnOddNode) {
+    std::string error;
+    const std::optional<LevelGraph> g = graphFromLine(house, &error);
+    ASSERT_TRUE(g) << error;
+    LevelGraph renumbered = *g;  // the odd nodes are 1 and 2; list the links backwards so order is no help
+    std::reverse(renumbered.links.begin(), renumbered.links.end());
+    for (const LevelGraph& h : {*g, renumbered}) {
+        const std::optional<std::vector<int>> path = eulerPath(h, &error);
+        ASSERT_TRUE(path) << error;
+        expectOneStroke(h, *path);
+        EXPECT_TRUE(path->front() == 1 || path->front() == 2) << path->front();
+        EXPECT_TRUE(path->back() == 1 || path->back() == 2) << path->back();
+        EXPECT_NE(path->front(), path->back());
+    }
+}
+
+TEST(EulerPath, CompleteGraphOnFiveNodesIsAClosedStroke) {
+    LevelGraph k5;
+    for (int i = 0; i < 5; ++i) k5.nodes.emplace_back(i * 100.0, (i % 2) * 100.0);
+    for (int a = 1; a <= 5; ++a)
+        for (int b = a + 1; b <= 5; ++b) k5.links.emplace_back(a, b);
+    std::string error;
+    const std::optional<std::vector<int>> path = eulerPath(k5, &error);
+    ASSERT_TRUE(path) << error;
+    expectOneStroke(k5, *path);
+    EXPECT_EQ(path->front(), path->back());
+}
+
+TEST(EulerPath, RefusesFiguresWithNoOneStroke) {
+    std::string error;
+    LevelGraph star;  // four odd nodes round a centre
+    star.nodes = {{0, 0}, {100, 0}, {0, 100}, {-100, 0}, {0, -100}};
+    star.links = {{1, 2}, {1, 3}, {1, 4}, {1, 5}};
+    EXPECT_FALSE(eulerPath(star, &error));
+    EXPECT_EQ(error, "4 nodes have an odd number of links (2, 3, 4, 5); a one-stroke path needs 0 or 2");
+
+    LevelGraph apart;  // two separate links: two odd nodes too many, and apart besides
+    apart.nodes = {{0, 0}, {100, 0}, {0, 100}, {100, 100}, {200, 200}, {300, 300}};
+    apart.links = {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}};
+    EXPECT_FALSE(eulerPath(apart, &error));
+    EXPECT_EQ(error, "the links are not all joined to one another");
+
+    EXPECT_FALSE(eulerPath(LevelGraph{{{0, 0}}, {}, {}}, &error));
+    EXPECT_FALSE(eulerPath(LevelGraph{{{0, 0}}, {{1, 2}}, {}}, &error));
+}
+
+}  // namespace
