@@ -1,0 +1,301 @@
+// The shipped content, read straight from the files: the language texts, the built sounds, sprites and
+// fonts. Each file is parsed here with a few lines of its own, independent of the game's loaders.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const std::string kSourceDir = LINKLIGHT_SOURCE_DIR;
+const std::string kResourceDir = LINKLIGHT_RESOURCE_DIR;
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return false;
+    std::ostringstream s;
+    s << f.rdbuf();
+    out = s.str();
+    return true;
+}
+
+std::string trim(const std::string& s) {
+    const char* space = " \t\r\n\v\f";
+    size_t b = s.find_first_not_of(space);
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(space) - b + 1);
+}
+
+bool validUtf8(const std::string& s) {
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = s[i];
+        size_t extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 9;
+        if (extra == 9 || i + extra >= s.size()) return false;
+        for (size_t k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+// A language file as the game reads it, plus what a careful reader would object to.
+struct LanguageText {
+    std::vector<std::pair<std::string, std::string>> entries;  // key, value with "\n" turned into line breaks
+    std::vector<std::string> problems;
+    std::string value(const std::string& key) const {
+        for (const auto& [k, v] : entries)
+            if (k == key) return v;
+        return "";
+    }
+};
+
+LanguageText parseLanguage(const std::string& text) {
+    LanguageText out;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        size_t eq = line.find('=');
+        if (eq == std::string::npos) {
+            // The game skips such lines; in our files only blanks and comments may look like that.
+            std::string t = trim(line);
+            if (!t.empty() && t[0] != '#') out.problems.push_back("line " + std::to_string(number) + " has no '='");
+            continue;
+        }
+        std::string key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
+        for (size_t p; (p = value.find("\\n")) != std::string::npos;) value.replace(p, 2, "\n");
+        if (key.empty()) out.problems.push_back("line " + std::to_string(number) + " has an empty key");
+        out.entries.emplace_back(key, value);
+    }
+    return out;
+}
+
+LanguageText loadLanguage(const std::string& lang) {
+    std::string text;
+    if (!readFile(kSourceDir + "/resources/lang/" + lang + ".txt", text)) {
+        LanguageText missing;
+        missing.problems.push_back(lang + ".txt cannot be read");
+        return missing;
+    }
+    LanguageText parsed = parseLanguage(text);
+    if (!validUtf8(text)) parsed.problems.push_back(lang + ".txt is not valid UTF-8");
+    return parsed;
+}
+
+// The keys the game's code asks for; every screen caption beyond these comes from the scenes.
+const std::vector<std::string> kCodeKeys = {
+    "btnStart", "titleImageName", "totalScore", "continue", "level",     "lb_ins",  "levelComplete", "txtGameOver",
+    "txtTime0", "askTip",         "nextTip",    "rateTitle", "rateContext", "rateYes", "rateLater",     "rateNo"};
+
+class LanguageFile : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LanguageFile, HasTheDefaultFilesKeysOnceEachWithText) {
+    const LanguageText lang = loadLanguage(GetParam());
+    const LanguageText def = loadLanguage("en");
+    for (const std::string& p : lang.problems) ADD_FAILURE() << p;
+
+    std::set<std::string> keys, defaultKeys;
+    for (const auto& [key, value] : def.entries) defaultKeys.insert(key);
+    for (const auto& [key, value] : lang.entries) {
+        EXPECT_TRUE(keys.insert(key).second) << "duplicate key " << key;
+        EXPECT_FALSE(value.empty()) << "empty text for " << key;
+        EXPECT_TRUE(defaultKeys.count(key)) << key << " is not in the default file";
+    }
+    for (const std::string& key : defaultKeys) EXPECT_TRUE(keys.count(key)) << key << " is missing";
+    for (const std::string& key : kCodeKeys) EXPECT_TRUE(keys.count(key)) << "code key " << key << " is missing";
+}
+
+TEST_P(LanguageFile, NamesItsOwnBuiltTitlePicture) {
+    const std::string title = loadLanguage(GetParam()).value("titleImageName");
+    EXPECT_EQ(title, "title_" + GetParam());
+    std::string png;
+    EXPECT_TRUE(readFile(kResourceDir + "/graphic/sprites/" + title + ".png", png)) << title << ".png is not built";
+}
+
+// The countdown label is this text, the seconds, then " seconds"; the file's trimming eats a trailing
+// space, so the text has to end in a line break or the number would be glued to the last word.
+TEST_P(LanguageFile, CountdownTextLeavesRoomForTheSeconds) {
+    const std::string text = loadLanguage(GetParam()).value("nextTip");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n') << "nextTip is \"" << text << "\"";
+}
+
+TEST_P(LanguageFile, IsCopiedUnchangedIntoTheResources) {
+    std::string source, built;
+    ASSERT_TRUE(readFile(kSourceDir + "/resources/lang/" + GetParam() + ".txt", source));
+    ASSERT_TRUE(readFile(kResourceDir + "/lang/" + GetParam() + ".txt", built)) << "not copied into the resources";
+    EXPECT_TRUE(source == built) << "the built copy differs from the source";
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, LanguageFile, ::testing::Values("en", "es", "fr", "de", "pt", "it"),
+                         [](const auto& info) { return info.param; });
+
+// A WAV file's format and samples.
+struct Wav {
+    std::string problem;
+    int format = 0, channels = 0, rate = 0, bits = 0;
+    std::vector<int16_t> samples;
+    double seconds() const { return rate ? static_cast<double>(samples.size()) / rate : 0; }
+};
+
+uint32_t le(const std::string& s, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
+    return v;
+}
+
+Wav readWav(const std::string& path) {
+    Wav w;
+    auto fail = [&w](std::string problem) {
+        w.problem = std::move(problem);
+        return w;
+    };
+    std::string s;
+    if (!readFile(path, s)) return fail("cannot be read");
+    if (s.size() < 12 || s.compare(0, 4, "RIFF") != 0 || s.compare(8, 4, "WAVE") != 0) return fail("not RIFF/WAVE");
+    if (le(s, 4, 4) + 8 != s.size()) return fail("RIFF size does not match the file");
+    bool haveFormat = false, haveData = false;
+    for (size_t at = 12; at + 8 <= s.size();) {
+        std::string id = s.substr(at, 4);
+        size_t size = le(s, at + 4, 4), body = at + 8;
+        if (body + size > s.size()) return fail("chunk " + id + " runs past the end");
+        if (id == "fmt " && size >= 16) {
+            w.format = le(s, body, 2);
+            w.channels = le(s, body + 2, 2);
+            w.rate = le(s, body + 4, 4);
+            w.bits = le(s, body + 14, 2);
+            haveFormat = true;
+        } else if (id == "data") {
+            for (size_t i = 0; i + 1 < size; i += 2) w.samples.push_back(static_cast<int16_t>(le(s, body + i, 2)));
+            haveData = true;
+        }
+        at = body + size + (size & 1);
+    }
+    if (!haveFormat || !haveData) return fail("fmt or data chunk missing");
+    return w;
+}
+
+struct SoundCase {
+    std::string name;
+    double minSeconds, maxSeconds;
+    bool loops;
+};
+void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name; }
+
+class Sound : public ::testing::TestWithParam<SoundCase> {
+protected:
+    Wav wav() const { return readWav(kResourceDir + "/sound/" + GetParam().name + ".wav"); }
+};
+
+TEST_P(Sound, IsMono16BitPcmOfTheRightLength) {
+    const Wav w = wav();
+    ASSERT_EQ(w.problem, "");
+    EXPECT_EQ(w.format, 1);
+    EXPECT_EQ(w.channels, 1);
+    EXPECT_EQ(w.rate, 44100);
+    EXPECT_EQ(w.bits, 16);
+    EXPECT_GE(w.seconds(), GetParam().minSeconds);
+    EXPECT_LE(w.seconds(), GetParam().maxSeconds);
+}
+
+TEST_P(Sound, IsAudibleWithoutClipping) {
+    const Wav w = wav();
+    ASSERT_FALSE(w.samples.empty());
+    int peak = 0;
+    for (int16_t s : w.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    EXPECT_GT(peak, 32767 / 10) << "too quiet to hear";
+    EXPECT_LT(peak, 32767 * 99 / 100) << "clipped";
+}
+
+// A one-shot must start and stop at rest; the loop must run from its last sample into its first as
+// smoothly as from any sample into the next, with no offset to thump when it starts.
+TEST_P(Sound, StartsAndEndsWithoutAClick) {
+    const Wav w = wav();
+    ASSERT_GT(w.samples.size(), 100u);
+    const int first = w.samples.front(), last = w.samples.back();
+    if (!GetParam().loops) {
+        EXPECT_LE(std::abs(first), 328) << "starts with a jump";
+        EXPECT_LE(std::abs(last), 328) << "stops on a cut";
+        return;
+    }
+    std::vector<int> steps;
+    double sum = 0;
+    for (size_t i = 0; i + 1 < w.samples.size(); ++i) steps.push_back(std::abs(w.samples[i + 1] - w.samples[i]));
+    for (int16_t s : w.samples) sum += s;
+    std::sort(steps.begin(), steps.end());
+    const int typical = steps[steps.size() * 99 / 100];
+    EXPECT_LE(std::abs(last - first), typical) << "the seam jumps from " << last << " to " << first;
+    EXPECT_LT(std::fabs(sum / w.samples.size()), 32767 * 0.002) << "DC offset";
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, Sound,
+                         ::testing::Values(SoundCase{"click", 0.02, 0.2, false}, SoundCase{"push", 0.15, 0.4, false},
+                                           SoundCase{"win", 0.8, 1.6, false}, SoundCase{"bgmusic", 30.0, 120.0, true}),
+                         [](const auto& info) { return info.param.name; });
+
+struct SpriteCase {
+    std::string name;
+    uint32_t w, h;
+};
+void PrintTo(const SpriteCase& c, std::ostream* os) { *os << c.name << " " << c.w << "x" << c.h; }
+
+class Sprite : public ::testing::TestWithParam<SpriteCase> {};
+
+TEST_P(Sprite, IsAnRgbaPngOfItsSize) {
+    std::string png;
+    ASSERT_TRUE(readFile(kResourceDir + "/graphic/sprites/" + GetParam().name + ".png", png)) << "not built";
+    ASSERT_GE(png.size(), 33u);
+    ASSERT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    ASSERT_EQ(png.substr(12, 4), "IHDR");
+    auto be = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(png[at + i]);
+        return v;
+    };
+    EXPECT_EQ(be(16), GetParam().w);
+    EXPECT_EQ(be(20), GetParam().h);
+    EXPECT_EQ(static_cast<int>(png[24]), 8) << "bit depth";
+    EXPECT_EQ(static_cast<int>(png[25]), 6) << "colour type: RGBA keeps the transparency";
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, Sprite,
+                         ::testing::Values(SpriteCase{"bg", 720, 1280}, SpriteCase{"board", 840, 800},
+                                           SpriteCase{"node", 128, 128}, SpriteCase{"node_halo", 128, 128},
+                                           SpriteCase{"line", 256, 32}, SpriteCase{"band", 256, 24},
+                                           SpriteCase{"star_full", 128, 128}, SpriteCase{"star_empty", 128, 128},
+                                           SpriteCase{"lock", 96, 96}, SpriteCase{"hand", 128, 128},
+                                           SpriteCase{"particle", 64, 64}, SpriteCase{"dot", 32, 32},
+                                           SpriteCase{"white", 8, 8}, SpriteCase{"button", 128, 128},
+                                           SpriteCase{"button_round", 128, 128}, SpriteCase{"panel", 256, 256},
+                                           SpriteCase{"level_button", 160, 160}, SpriteCase{"icon_music", 96, 96},
+                                           SpriteCase{"icon_music_off", 96, 96}, SpriteCase{"icon_sfx", 96, 96},
+                                           SpriteCase{"icon_sfx_off", 96, 96}, SpriteCase{"icon_home", 96, 96},
+                                           SpriteCase{"icon_levels", 96, 96}, SpriteCase{"icon_retry", 96, 96},
+                                           SpriteCase{"icon_hint", 96, 96}, SpriteCase{"icon_next", 96, 96},
+                                           SpriteCase{"icon_trophy", 96, 96}, SpriteCase{"icon_rate", 96, 96},
+                                           SpriteCase{"icon_more", 96, 96}, SpriteCase{"ad_banner", 640, 100},
+                                           SpriteCase{"ad_interstitial", 720, 1280}, SpriteCase{"title_en", 1200, 400},
+                                           SpriteCase{"title_es", 1200, 400}, SpriteCase{"title_fr", 1200, 400},
+                                           SpriteCase{"title_de", 1200, 400}, SpriteCase{"title_pt", 1200, 400},
+                                           SpriteCase{"title_it", 1200, 400}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Fonts, AreShippedAsTrueTypeWithTheirLicence) {
+    for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
+        std::string font;
+        ASSERT_TRUE(readFile(kResourceDir + "/fonts/" + name, font)) << name << " is not copied";
+        ASSERT_GE(font.size(), 4u);
+        EXPECT_EQ(font.substr(0, 4), std::string("\0\1\0\0", 4)) << name << " is not a TrueType font";
+    }
+    std::string licence;
+    ASSERT_TRUE(readFile(kResourceDir + "/fonts/LICENSE-DejaVu.txt", licence));
+    EXPECT_NE(licence.find("Bitstream"), std::string::npos) << "the licence text is not DejaVu's";
+}
+
+}  // namespace
