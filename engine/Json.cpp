@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -52,7 +53,13 @@ std::optional<std::string> JsonValue::asText() const {
 
 float JsonValue::asFloat() const {
     if (!node_) return 0.0f;
-    if (node_->is_number()) return node_->get<float>();
+    if (node_->is_number()) {
+        // Beyond single precision a number is infinite, said outright rather than left to the conversion.
+        const double v = node_->get<double>();
+        if (v > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+        if (v < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+        return static_cast<float>(v);
+    }
     if (node_->is_string()) return parseDecimal(node_->get_ref<const std::string&>()).value_or(0.0f);
     return 0.0f;
 }

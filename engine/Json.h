@@ -31,7 +31,7 @@ public:
     // fraction ("3" for 3 and for 3.0); true, false, null, arrays and objects give their compact JSON
     // writing ("true", "null", "[1,2]"); an absent value gives no text.
     std::optional<std::string> asText() const;
-    // A JSON number gives its value; a JSON text is read by parseDecimal, 0 when it is not a number;
+    // A JSON number gives its value (infinite beyond single-precision range); a JSON text is read by parseDecimal, 0 when it is not a number;
     // everything else, absent included, gives 0.
     float asFloat() const;
     // True only for a JSON text that is empty.

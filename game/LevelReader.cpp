@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <unordered_map>
 
 #include "engine/Json.h"
@@ -12,10 +13,16 @@ const char* const listNames[3] = {"node list", "link list", "answer path"};
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
-// A coordinate reads as 0 when it is not a number; that is legal for the game but never what an author meant.
+// A coordinate that is not a number reads as 0: legal for the game, never what an author meant.
 bool readsAsNumber(const engine::JsonValue& v) {
     const std::optional<std::string> text = v.asText();
     return text && engine::parseDecimal(*text).has_value();
+}
+
+std::string readsAs(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
 }
 
 }  // namespace
@@ -72,16 +79,17 @@ LevelData readLevelLine(const std::string& line, int levelIndex) {
             } else if (j == 1) {
                 x = element.asFloat();
                 if (!readsAsNumber(element))
-                    problem(entryName + " has x " + quoted(element.asText().value_or("")) + ", which is not a number; it reads as 0");
+                    problem(entryName + " has x " + quoted(element.asText().value_or("")) +
+                            ", which is not a number; it reads as " + readsAs(x));
             } else if (j % 3 == 2) {
-                if (!readsAsNumber(element))
-                    problem(entryName + " has y " + quoted(element.asText().value_or("")) + " at element " +
-                            std::to_string(j) + ", which is not a number; it reads as 0");
                 LevelNode node;
                 node.numberText = numberText;
                 node.name = "node_" + numberText;
                 node.x = x;
                 node.y = element.asFloat();
+                if (!readsAsNumber(element))
+                    problem(entryName + " has y " + quoted(element.asText().value_or("")) + " at element " +
+                            std::to_string(j) + ", which is not a number; it reads as " + readsAs(node.y));
                 node.entry = static_cast<int>(i);
                 firstNodeByName.emplace(node.name, static_cast<int>(level.nodes.size()));
                 level.nodes.push_back(std::move(node));

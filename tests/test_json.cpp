@@ -1,6 +1,7 @@
 // The JSON conversions the level data relies on, at their edges.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -107,6 +108,14 @@ TEST_P(JsonParseFailure, GivesNoValueAndAReason) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, JsonParseFailure,
                          testing::Values("", "[1,", "[1] x", "[01]", "[\"unterminated]", "not json", "[\"\xff\"]"));
+
+TEST(JsonValue, NumbersBeyondSinglePrecisionReadAsInfinity) {
+    const std::optional<JsonValue> doc = JsonValue::parse("[1e300, -1e300, \"1e300\"]");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->at(0).asFloat(), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(doc->at(1).asFloat(), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(doc->at(2).asFloat(), 0.0f);  // as a text it is no single-precision number at all
+}
 
 TEST(JsonValue, CarriageReturnIsWhiteSpace) {
     const std::optional<JsonValue> doc = JsonValue::parse("[[1,2],[3]]\r");

@@ -122,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLine{"NoLinks", "[[[1,0,0]],[],[1]]", "the level has no links"},
         BrokenLine{"ReaderProblem", "[[[1,0,0],[2,200,0]],[[1,3]],[1,3]]",
                    "link 1 (1-3) names node 3, which no node entry defines"},
+        BrokenLine{"GeometryBesideAnUnknownNode", "[[[1,0,0],[2,60,0],[3,30,170]],[[1,2],[2,3],[3,1],[3,9]],[1,2,3,1]]",
+                   "nodes 1 and 2 are 60.0 level units apart"},
         BrokenLine{"NotJson", "[[[1,0,0]]", "the line is not JSON"}),
     [](const testing::TestParamInfo<BrokenLine>& info) { return std::string(info.param.name); });
 

@@ -231,15 +231,34 @@ std::vector<std::string> checkLine(const std::string& line, int levelIndex) {
 
     std::vector<std::string> own;
     checkShippedForm(line, own);
-    std::string error;
-    const std::optional<LevelGraph> g = graphFromLine(line, &error);
-    if (!g) {
-        // Nothing more can be said about a figure the game would not build as written.
-        if (out.empty() && own.empty()) own.push_back(error);
-    } else {
-        checkGraph(*g, own);
-        checkGeometry(*g, own);
+
+    // Measure as much of the figure as the game would build: nodes numbered by position, the buildable links.
+    LevelGraph g;
+    for (const LevelNode& node : level.nodes) {
+        if (node.numberText != std::to_string(node.entry + 1) || node.entry != static_cast<int>(g.nodes.size())) {
+            if (out.empty() && own.empty()) own.push_back("the node entries do not each define one node numbered by position");
+            for (const std::string& s : own) out.push_back(prefix + s);
+            return out;
+        }
+        g.nodes.emplace_back(node.x, node.y);
     }
+    bool whole = true;
+    for (const LevelLink& link : level.links) {
+        if (link.buildable)
+            g.links.emplace_back(*link.fromNumber, *link.toNumber);
+        else
+            whole = false;
+    }
+    for (const std::string& step : level.answer) {
+        const std::optional<int> v = plainNodeNumber(step);
+        if (v && *v >= 1 && *v <= static_cast<int>(g.nodes.size()))
+            g.answer.push_back(*v);
+        else
+            whole = false;
+    }
+    // Degrees and the answer path would only repeat the reader's complaints about links it could not build.
+    if (whole) checkGraph(g, own);
+    checkGeometry(g, own);
     for (const std::string& s : own) out.push_back(prefix + s);
     return out;
 }
