@@ -63,6 +63,7 @@ TEST_F(ShippedLevels, EveryAnswerPathWinsThroughPressNode) {
 TEST_F(ShippedLevels, ASampleIsDrawnInOneDrag) {
     for (int level : {0, 3, 40, 130, 259}) {
         MainScript& main = openLevel(level);
+        ASSERT_GE(main.lvAnswerData.size(), 2u) << "level " << level;
         auto at = [&](const std::string& n) { return *engine::screenPointOf(h.e(), *pressable(n)); };
         engine::Vec2 p = at(main.lvAnswerData.front());
         h.e().post(engine::InputEvent::pointer(engine::PointerPhase::Down, p.x, p.y));
