@@ -35,11 +35,14 @@ public:
     TTF_Font* bold(int px) { return open(boldPath_, px); }
     // The largest size, up to `px`, at which the text fits in `width` pixels.
     int fit(bool bold, const std::string& utf8, int px, float width);
+    // Whether any font failed to open; the pictures drawn with it are then incomplete.
+    bool failed() const { return failed_; }
 
 private:
     TTF_Font* open(const std::string& path, int px);
     std::string regularPath_, boldPath_;
     std::map<std::pair<std::string, int>, TTF_Font*> open_;
+    bool failed_ = false;
 };
 
 struct Sprite {

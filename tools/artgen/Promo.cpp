@@ -46,10 +46,11 @@ void playButton(Canvas& c, Fonts& f, float x, float y, float w, float h, const s
 // The word with its two i dots turned into nodes: one lit, one current, as on the board.
 void drawName(Canvas& c, TTF_Font* font, Vec2 pos) {
     const std::string word = "Linklight";
+    if (!font) return;  // the font's failure is already logged and fails the run
     Canvas layer(c.width(), c.height());
     drawText(layer, {font, word}, pos, palette::text);
 
-    int xMin, xMax, yMin, yMax, advance;
+    int xMin = 0, xMax = 0, yMin = 0, yMax = 0, advance = 0;
     TTF_GlyphMetrics32(font, 'x', &xMin, &xMax, &yMin, &yMax, &advance);
     const float xHeight = static_cast<float>(yMax);
     const float baseline = pos.y + TTF_FontAscent(font);

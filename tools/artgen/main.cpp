@@ -22,7 +22,10 @@ TTF_Font* Fonts::open(const std::string& path, int px) {
     auto key = std::make_pair(path, px);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
     TTF_Font* font = TTF_OpenFont(path.c_str(), px);
-    if (!font) std::fprintf(stderr, "artgen: %s: cannot open the font at %d px: %s\n", path.c_str(), px, TTF_GetError());
+    if (!font) {
+        std::fprintf(stderr, "artgen: %s: cannot open the font at %d px: %s\n", path.c_str(), px, TTF_GetError());
+        failed_ = true;
+    }
     open_[key] = font;
     return font;
 }
@@ -73,6 +76,7 @@ int main(int argc, char** argv) {
             }
             if (!c.save((out / (s.name + ".png")).string())) ++failures;
         }
+        if (fonts.failed()) ++failures;
     }
     TTF_Quit();
     SDL_Quit();
