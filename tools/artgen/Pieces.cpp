@@ -1,5 +1,6 @@
 // The play pieces and the frames the screens are built from. Pieces the game tints (node, line, band, dot,
 // white, button, particle) are white or grey so that the tint multiplies into the right colour.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
