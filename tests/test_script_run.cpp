@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Run {
+struct RunResult {
     int status = -1;
     std::string log;
 };
@@ -27,12 +27,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    Run run(const std::string& script, const std::string& extra = "") {
+    RunResult launch(const std::string& script, const std::string& extra = "") {
         std::ofstream(dir / "s.txt") << script;
         const std::string cmd = std::string("cd '") + dir.string() + "' && '" + LINKLIGHT_EXE +
                                 "' --headless --data-dir data --log run.log --script s.txt " + extra + " >out.txt 2>&1";
         const int raw = std::system(cmd.c_str());
-        Run r;
+        RunResult r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         std::ifstream in(dir / "run.log");
         std::stringstream ss;
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(ScriptRun, TapsAndDragsLightTheLinksOfARealLevel) {
     // Level 4 of the shipped file is a closed figure; its answer path is drawn by taps and then by a drag.
-    const Run r = run("wait 2\ntap @node_1\ntap @node_2\nwaitsec 0.5\ndump d.json\nshot s.png\n", "--scene Game --level 3");
+    const RunResult r = launch("wait 2\ntap @node_1\ntap @node_2\nwaitsec 0.5\ndump d.json\nshot s.png\n", "--scene Game --level 3");
     ASSERT_EQ(r.status, 0) << r.log;
     const auto all = dump("d.json");
     ASSERT_TRUE(all.is_array());
@@ -72,13 +72,13 @@ TEST_F(ScriptRun, TapsAndDragsLightTheLinksOfARealLevel) {
 }
 
 TEST_F(ScriptRun, ABadLineStopsWithStatusTwoNamingIt) {
-    const Run r = run("wait 1\nfly away\n");
+    const RunResult r = launch("wait 1\nfly away\n");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.log.find("s.txt:2:"), std::string::npos) << r.log;
 }
 
 TEST_F(ScriptRun, AMissingTargetStopsWithStatusTwo) {
-    const Run r = run("tap @no_such_object\n", "--scene Game --level 1");
+    const RunResult r = launch("tap @no_such_object\n", "--scene Game --level 1");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.log.find("no_such_object"), std::string::npos) << r.log;
 }
