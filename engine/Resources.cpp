@@ -43,28 +43,31 @@ std::optional<TextResource> Resources::text(const std::string& path) {
     return TextResource{std::filesystem::path(path).filename().string(), text.str()};
 }
 
+namespace {
+// Loads once per path; a missing file is remembered as none, so it is logged once.
+template <class T, class Find, class Load>
+std::shared_ptr<T> cached(std::map<std::string, std::shared_ptr<T>>& cache, const std::string& path, Find find, Load load) {
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    const std::optional<std::filesystem::path> file = find();
+    std::shared_ptr<T> loaded = file ? load(file->string()) : nullptr;
+    cache[path] = loaded;
+    return loaded;
+}
+}  // namespace
+
 std::shared_ptr<Texture> Resources::sprite(const std::string& path) {
-    if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
-    auto file = resolve(path, {".png"}, "sprite");
-    std::shared_ptr<Texture> t = file && renderer_ ? renderer_->loadTexture(file->string()) : nullptr;
-    if (file) sprites_[path] = t;
-    return t;
+    return cached(sprites_, path, [&] { return resolve(path, {".png"}, "sprite"); },
+                  [&](const std::string& f) { return renderer_ ? renderer_->loadTexture(f) : nullptr; });
 }
 
 std::shared_ptr<AudioClip> Resources::sound(const std::string& path) {
-    if (auto it = sounds_.find(path); it != sounds_.end()) return it->second;
-    auto file = resolve(path, {".wav", ".ogg"}, "sound");
-    std::shared_ptr<AudioClip> c = file && audio_ ? audio_->loadClip(file->string()) : nullptr;
-    if (file) sounds_[path] = c;
-    return c;
+    return cached(sounds_, path, [&] { return resolve(path, {".wav", ".ogg"}, "sound"); },
+                  [&](const std::string& f) { return audio_ ? audio_->loadClip(f) : nullptr; });
 }
 
 std::shared_ptr<Font> Resources::font(const std::string& path) {
-    if (auto it = fonts_.find(path); it != fonts_.end()) return it->second;
-    auto file = resolve(path, {".ttf", ".otf"}, "font");
-    std::shared_ptr<Font> f = file && renderer_ ? renderer_->loadFont(file->string()) : nullptr;
-    if (file) fonts_[path] = f;
-    return f;
+    return cached(fonts_, path, [&] { return resolve(path, {".ttf", ".otf"}, "font"); },
+                  [&](const std::string& f) { return renderer_ ? renderer_->loadFont(f) : nullptr; });
 }
 
 }  // namespace engine
