@@ -1,0 +1,257 @@
+#include "platform/SqlitePreferences.h"
+
+#include <SDL.h>
+#include <sqlite3.h>
+
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kFileName = "prefs.db";
+
+// Runs one fixed statement (never built from keys or values) and hands each row to `row`; the SQLite
+// result code of the first failure, or SQLITE_OK.
+template <typename RowFn>
+int query(sqlite3* db, const char* sql, RowFn row) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    while (rc == SQLITE_OK) {
+        const int step = sqlite3_step(stmt);
+        if (step == SQLITE_DONE) break;
+        if (step != SQLITE_ROW) rc = step;
+        else row(stmt);
+    }
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
+std::string columnText(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+}
+
+bool isDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+}
+
+// The file's columns must be exactly ours: a value column with a declared type would turn texts that look
+// like numbers into integers.
+bool tableHasOurShape(sqlite3* db, int* rc) {
+    int columns = 0;
+    bool ok = true;
+    *rc = query(db, "SELECT name, upper(type), pk FROM pragma_table_info('prefs')", [&](sqlite3_stmt* s) {
+        ++columns;
+        const std::string name = columnText(s, 0), type = columnText(s, 1);
+        const int pk = sqlite3_column_int(s, 2);
+        if (name == "key") ok = ok && type == "TEXT" && pk == 1;
+        else if (name == "value") ok = ok && (type.empty() || type == "BLOB") && pk == 0;
+        else ok = false;
+    });
+    return columns == 0 || (ok && columns == 2);
+}
+
+std::string brokenName(const fs::path& folder) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = std::string(kFileName) + ".broken-" + stamp;
+    std::string name = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(folder / name, ec) && n < 10000; ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+}  // namespace
+
+SqlitePreferences::SqlitePreferences(const std::string& folder) : folder_(folder) {
+    if (folder_.empty()) {
+        engine::log::write("prefs: no data folder; keeping preferences in memory only");
+        return;
+    }
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec) {
+        engine::log::write("prefs: cannot create " + folder_ + " (" + ec.message() + "); keeping preferences in memory only");
+        return;
+    }
+    file_ = (fs::path(folder_) / kFileName).string();
+    std::string reason;
+    switch (open(&reason)) {
+        case Opened::Ok: break;
+        case Opened::Damaged: startFresh(reason); break;
+        case Opened::Unusable:
+            engine::log::write("prefs: cannot open " + file_ + " (" + reason + "); keeping preferences in memory only");
+            break;
+    }
+}
+
+SqlitePreferences::~SqlitePreferences() { close(); }
+
+SqlitePreferences::Opened SqlitePreferences::open(std::string* reason) {
+    std::error_code ec;
+    const bool existed = fs::exists(file_, ec);
+    auto fail = [&](int rc) {
+        *reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        close();
+        if (isDamage(rc) || ((rc & 0xff) == SQLITE_CANTOPEN && existed)) return Opened::Damaged;
+        return Opened::Unusable;
+    };
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_busy_timeout(db_, 2000);
+
+    std::string check;
+    rc = query(db_, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
+        if (check.empty()) check = columnText(s, 0);
+    });
+    if (rc != SQLITE_OK) return fail(rc);
+    if (check != "ok") {
+        *reason = "quick_check: " + check;
+        close();
+        return Opened::Damaged;
+    }
+    if (!tableHasOurShape(db_, &rc)) {
+        *reason = "its prefs table has other columns";
+        close();
+        return Opened::Damaged;
+    }
+    if (rc != SQLITE_OK) return fail(rc);
+
+    const bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
+    if (!readOnly) {
+        for (const char* sql : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL",
+                                "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)"}) {
+            rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) return fail(rc);
+        }
+    }
+
+    std::vector<std::string> ignored;
+    rc = query(db_, "SELECT key, value, typeof(value) FROM prefs", [&](sqlite3_stmt* s) {
+        const std::string key = columnText(s, 0);
+        const int type = sqlite3_column_type(s, 1);
+        const sqlite3_int64 number = type == SQLITE_INTEGER ? sqlite3_column_int64(s, 1) : 0;
+        if (type == SQLITE_TEXT) values_[key] = columnText(s, 1);
+        else if (type == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX) values_[key] = static_cast<int>(number);
+        else ignored.push_back("prefs: " + file_ + ": key \"" + key + "\" holds " + columnText(s, 2) +
+                               " value " + columnText(s, 1) + ", which is neither a 32-bit integer nor a text; ignored");
+    });
+    // A table without its rows (a page missing) reads as damage only now.
+    if (rc != SQLITE_OK && !(readOnly && (rc & 0xff) == SQLITE_ERROR)) {
+        values_.clear();
+        return fail(rc);
+    }
+    for (const std::string& line : ignored) engine::log::write(line);
+
+    if (readOnly) {
+        close();
+        engine::log::write("prefs: " + file_ + " is read-only; changes are kept in memory only");
+        return Opened::Ok;
+    }
+    rc = sqlite3_prepare_v3(db_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1,
+                            SQLITE_PREPARE_PERSISTENT, &save_, nullptr);
+    if (rc != SQLITE_OK) {
+        values_.clear();
+        return fail(rc);
+    }
+    return Opened::Ok;
+}
+
+void SqlitePreferences::close() {
+    sqlite3_finalize(save_);
+    save_ = nullptr;
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void SqlitePreferences::startFresh(const std::string& reason) {
+    values_.clear();
+    const fs::path folder(folder_);
+    const std::string name = brokenName(folder);
+    std::error_code ec;
+    fs::rename(file_, folder / name, ec);
+    if (ec) {
+        engine::log::write("prefs: " + std::string(kFileName) + " is damaged (" + reason + ") and cannot be moved aside (" +
+                           ec.message() + "); keeping preferences in memory only");
+        return;
+    }
+    // A journal left beside the damaged file belongs to it; a fresh file must not replay it.
+    for (const char* side : {"-journal", "-wal", "-shm"}) {
+        std::error_code sideError;
+        if (fs::exists(file_ + side, sideError)) fs::rename(file_ + side, folder / (name + side), sideError);
+    }
+    std::string again;
+    if (open(&again) != Opened::Ok) {
+        values_.clear();
+        engine::log::write("prefs: " + std::string(kFileName) + " is damaged (" + reason + "); moved it to " + name +
+                           " but cannot start a fresh store (" + again + "); keeping preferences in memory only");
+        return;
+    }
+    engine::log::write("prefs: " + std::string(kFileName) + " is damaged (" + reason + "); moved it to " + name +
+                       " and started a fresh store");
+}
+
+int SqlitePreferences::getInt(const std::string& key, int fallback) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const int* value = std::get_if<int>(&it->second);
+    return value ? *value : fallback;
+}
+
+std::string SqlitePreferences::getString(const std::string& key, const std::string& fallback) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const std::string* value = std::get_if<std::string>(&it->second);
+    return value ? *value : fallback;
+}
+
+void SqlitePreferences::setInt(const std::string& key, int value) {
+    values_[key] = value;
+    save(key, value);
+}
+
+void SqlitePreferences::setString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    save(key, value);
+}
+
+void SqlitePreferences::save(const std::string& key, const std::variant<int, std::string>& value) {
+    if (!save_) return;
+    sqlite3_bind_text(save_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (const int* number = std::get_if<int>(&value)) sqlite3_bind_int(save_, 2, *number);
+    else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_text(save_, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    const int rc = sqlite3_step(save_);
+    sqlite3_reset(save_);
+    sqlite3_clear_bindings(save_);
+    if (rc != SQLITE_DONE)
+        engine::log::write("prefs: cannot save \"" + key + "\" to " + file_ + " (" + sqlite3_errmsg(db_) +
+                           "); it is kept in memory for this run");
+}
+
+std::string defaultDataFolder() {
+    if (char* path = SDL_GetPrefPath("linklight", "Linklight")) {
+        std::string folder = path;
+        SDL_free(path);
+        return folder;
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) return (fs::path(home) / ".local/share/linklight").string();
+    return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,258 @@
+// The SQLite preference store: values survive a reopen with their kinds, writes are on disk at once, and a
+// damaged or unusable file never costs the player a working store.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "platform/SqlitePreferences.h"
+
+namespace fs = std::filesystem;
+using platform::SqlitePreferences;
+
+namespace {
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Reads the stored value and its SQLite type through a connection of its own, as another process would.
+struct Stored {
+    std::string type;
+    std::string text;
+};
+std::optional<Stored> readStored(const fs::path& db, const std::string& key) {
+    sqlite3* conn = nullptr;
+    std::optional<Stored> found;
+    if (sqlite3_open_v2(db.c_str(), &conn, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(conn, "SELECT typeof(value), value FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            found = Stored{reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                           std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)),
+                                       static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1)))};
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(conn);
+    return found;
+}
+
+void execSql(const fs::path& db, const char* sql) {
+    sqlite3* conn = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &conn), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(conn, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(conn);
+    sqlite3_close(conn);
+}
+
+std::vector<fs::path> brokenFiles(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("prefs.db.broken-", 0) == 0) found.push_back(entry.path());
+    return found;
+}
+
+class SqlitePrefs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : name)
+            if (c == '/') c = '-';
+        dir = fs::temp_directory_path() / ("linklight-prefs-" + std::to_string(getpid()) + "-" + name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir, ec);
+    }
+    fs::path db() const { return dir / "prefs.db"; }
+    fs::path dir;
+};
+
+TEST_F(SqlitePrefs, ValuesKeepTheirKindsAcrossAReopen) {
+    {
+        SqlitePreferences prefs(dir.string());
+        ASSERT_TRUE(prefs.persistent());
+        prefs.setInt("levelPassed", 41);
+        prefs.setInt("levelScore_7", -5);
+        prefs.setString("tipStart", "1700000123");
+        prefs.setInt("sound", 0);
+        prefs.setInt("sound", 1);
+    }
+    SqlitePreferences prefs(dir.string());
+    EXPECT_EQ(prefs.getInt("levelPassed", 0), 41);
+    EXPECT_EQ(prefs.getInt("levelScore_7", 0), -5);
+    EXPECT_EQ(prefs.getInt("sound", 0), 1);
+    EXPECT_EQ(prefs.getString("tipStart", "0"), "1700000123");
+    // A text that looks like a number is still a text, and the other way round.
+    EXPECT_EQ(prefs.getInt("tipStart", 99), 99);
+    EXPECT_EQ(prefs.getString("levelPassed", "none"), "none");
+    EXPECT_TRUE(prefs.hasKey("tipStart"));
+    EXPECT_FALSE(prefs.hasKey("sfx"));
+    EXPECT_EQ(prefs.getInt("sfx", 3), 3);
+
+    EXPECT_EQ(readStored(db(), "levelPassed")->type, "integer");
+    EXPECT_EQ(readStored(db(), "tipStart")->type, "text");
+    EXPECT_EQ(readStored(db(), "tipStart")->text, "1700000123");
+}
+
+TEST_F(SqlitePrefs, EveryWriteIsOnDiskWhenTheCallReturns) {
+    SqlitePreferences prefs(dir.string());
+    prefs.setInt("tipRemain", 2);
+    auto stored = readStored(db(), "tipRemain");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->text, "2");
+    prefs.setString("tipStart", "42");
+    prefs.setInt("tipRemain", 1);
+    EXPECT_EQ(readStored(db(), "tipRemain")->text, "1");
+    EXPECT_EQ(readStored(db(), "tipStart")->text, "42");
+    // The store is one file at rest: no journal left beside it between writes.
+    EXPECT_FALSE(fs::exists(dir / "prefs.db-journal"));
+    EXPECT_FALSE(fs::exists(dir / "prefs.db-wal"));
+}
+
+TEST_F(SqlitePrefs, KeysAndValuesAreNeverReadAsSql) {
+    const std::string key = "it's \"x\"'); DROP TABLE prefs; --";
+    const std::string value = "'; DELETE FROM prefs; SELECT '\xC3\xA9t\xC3\xA9";
+    {
+        SqlitePreferences prefs(dir.string());
+        prefs.setInt("levelPassed", 3);
+        prefs.setString(key, value);
+        prefs.setInt(value, 8);
+    }
+    SqlitePreferences prefs(dir.string());
+    EXPECT_EQ(prefs.getString(key, ""), value);
+    EXPECT_EQ(prefs.getInt(value, 0), 8);
+    EXPECT_EQ(prefs.getInt("levelPassed", 0), 3);
+    EXPECT_EQ(readStored(db(), key)->text, value);
+}
+
+TEST_F(SqlitePrefs, ValuesOfOtherKindsInTheFileAreSkippedWithALogLine) {
+    execSql(db(), "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                  "INSERT INTO prefs VALUES('levelPassed', 4), ('ratio', 0.5), ('huge', 99999999999);");
+    engine::LogCapture log;
+    SqlitePreferences prefs(dir.string());
+    EXPECT_EQ(prefs.getInt("levelPassed", 0), 4);
+    EXPECT_FALSE(prefs.hasKey("ratio"));
+    EXPECT_FALSE(prefs.hasKey("huge"));
+    EXPECT_TRUE(log.containsPart("key \"ratio\" holds real value 0.5"));
+    EXPECT_TRUE(log.containsPart("key \"huge\" holds integer value 99999999999"));
+    EXPECT_TRUE(brokenFiles(dir).empty());
+}
+
+// Ways a prefs.db can be damaged; each is set aside untouched and a fresh store takes its place.
+struct Damage {
+    const char* name;
+    void (*make)(const fs::path& db);
+};
+
+void garbage(const fs::path& db) { writeBytes(db, "these are not the bytes of a database\n"); }
+
+void truncated(const fs::path& db) {
+    execSql(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+                "INSERT INTO prefs SELECT 'levelScore_' || i, printf('%0200d', i) FROM n;");
+    const std::string bytes = readBytes(db);
+    writeBytes(db, bytes.substr(0, bytes.size() / 3));
+}
+
+void scribbled(const fs::path& db) {
+    execSql(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+                "INSERT INTO prefs SELECT 'levelScore_' || i, printf('%0200d', i) FROM n;");
+    std::string bytes = readBytes(db);
+    for (std::size_t i = 4096 * 3; i < 4096 * 3 + 600 && i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5);
+    writeBytes(db, bytes);
+}
+
+void wrongShape(const fs::path& db) {
+    execSql(db, "CREATE TABLE prefs(id INTEGER PRIMARY KEY, name TEXT, amount INTEGER);"
+                "INSERT INTO prefs(name, amount) VALUES('levelPassed', 9);");
+}
+
+class DamagedPrefs : public SqlitePrefs, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedPrefs, IsSetAsideUnchangedAndAFreshStoreWorks) {
+    GetParam().make(db());
+    const std::string original = readBytes(db());
+    {
+        engine::LogCapture log;
+        SqlitePreferences prefs(dir.string());
+        EXPECT_TRUE(prefs.persistent());
+        EXPECT_FALSE(prefs.hasKey("levelPassed"));
+        EXPECT_FALSE(prefs.hasKey("levelScore_1"));
+        prefs.setInt("levelPassed", 12);
+
+        const auto broken = brokenFiles(dir);
+        ASSERT_EQ(broken.size(), 1u);
+        EXPECT_EQ(readBytes(broken[0]), original);
+        EXPECT_TRUE(log.containsPart("prefs: prefs.db is damaged ("));
+        EXPECT_TRUE(log.containsPart("); moved it to " + broken[0].filename().string() + " and started a fresh store"));
+    }
+    SqlitePreferences reopened(dir.string());
+    EXPECT_EQ(reopened.getInt("levelPassed", 0), 12);
+    EXPECT_EQ(brokenFiles(dir).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedPrefs,
+                         ::testing::Values(Damage{"Garbage", garbage}, Damage{"Truncated", truncated},
+                                           Damage{"Scribbled", scribbled}, Damage{"WrongShape", wrongShape}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePrefs, TwoDamagedFilesInOneSecondGetTheirOwnNames) {
+    garbage(db());
+    { SqlitePreferences first(dir.string()); }
+    writeBytes(db(), "second damaged file");
+    { SqlitePreferences second(dir.string()); }
+    const auto broken = brokenFiles(dir);
+    ASSERT_EQ(broken.size(), 2u);
+    std::vector<std::string> contents{readBytes(broken[0]), readBytes(broken[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents[0], "second damaged file");
+    EXPECT_EQ(contents[1], "these are not the bytes of a database\n");
+}
+
+TEST_F(SqlitePrefs, AFolderThatCannotBeMadeKeepsValuesInMemory) {
+    writeBytes(dir / "plain-file", "x");
+    engine::LogCapture log;
+    SqlitePreferences prefs((dir / "plain-file" / "data").string());
+    EXPECT_FALSE(prefs.persistent());
+    prefs.setInt("levelPassed", 5);
+    EXPECT_EQ(prefs.getInt("levelPassed", 0), 5);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.containsPart("keeping preferences in memory only"));
+}
+
+TEST_F(SqlitePrefs, AnUnwritableFolderKeepsValuesInMemory) {
+    if (geteuid() == 0) GTEST_SKIP() << "root can write into any folder";
+    const fs::path locked = dir / "locked";
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    engine::LogCapture log;
+    SqlitePreferences prefs(locked.string());
+    EXPECT_FALSE(prefs.persistent());
+    prefs.setString("tipStart", "77");
+    EXPECT_EQ(prefs.getString("tipStart", "0"), "77");
+    EXPECT_TRUE(log.containsPart("prefs: cannot open " + (locked / "prefs.db").string()));
+    EXPECT_TRUE(brokenFiles(locked).empty());
+    fs::permissions(locked, fs::perms::owner_all);
+}
+
+}  // namespace
