@@ -1,9 +1,10 @@
 #include "tools/leveltool/Difficulty.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
-#include <tuple>
+#include <thread>
 
 namespace leveltool {
 
@@ -29,18 +30,6 @@ struct Walk {
     }
 };
 
-// splitmix64: a fixed, portable sequence so the estimates are the same on every machine.
-struct Rng {
-    std::uint64_t s;
-    std::uint64_t next() {
-        std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int below(int k) { return static_cast<int>(next() % static_cast<std::uint64_t>(k)); }
-};
-
 struct Value {
     double pRandom = 0;
     double pCareful = 0;
@@ -49,14 +38,10 @@ struct Value {
 };
 
 // Open addressing on (used links, current node); the current node is needed because the same set of used links
-// can end at different nodes for different starts.
+// can end at different nodes for different starts. The table grows as it fills, so small levels stay small.
 class Memo {
 public:
-    explicit Memo(std::size_t maxStates) : limit_(maxStates) {
-        std::size_t cap = 1024;
-        while (cap < maxStates * 2) cap <<= 1;
-        slots_.resize(cap);
-    }
+    explicit Memo(std::size_t maxStates) : limit_(maxStates), slots_(1024) {}
     bool full() const { return used_ >= limit_; }
     Value* find(std::uint64_t mask, int node) {
         for (std::size_t i = index(mask, node);; i = (i + 1) & (slots_.size() - 1)) {
@@ -66,14 +51,9 @@ public:
         }
     }
     void put(std::uint64_t mask, int node, const Value& v) {
-        for (std::size_t i = index(mask, node);; i = (i + 1) & (slots_.size() - 1)) {
-            Slot& s = slots_[i];
-            if (s.node < 0) {
-                s = {mask, node, v};
-                ++used_;
-                return;
-            }
-        }
+        if ((used_ + 1) * 4 > slots_.size() * 3) grow();
+        insert({mask, node, v});
+        ++used_;
     }
 
 private:
@@ -83,12 +63,23 @@ private:
         Value value;
     };
     std::size_t index(std::uint64_t mask, int node) const {
-        std::uint64_t h = (mask ^ (static_cast<std::uint64_t>(node) << 58)) * 0x9E3779B97F4A7C15ull;
+        const std::uint64_t h = (mask ^ (static_cast<std::uint64_t>(node) << 58)) * 0x9E3779B97F4A7C15ull;
         return static_cast<std::size_t>(h >> 17) & (slots_.size() - 1);
     }
+    void insert(const Slot& slot) {
+        std::size_t i = index(slot.mask, slot.node);
+        while (slots_[i].node >= 0) i = (i + 1) & (slots_.size() - 1);
+        slots_[i] = slot;
+    }
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& s : old)
+            if (s.node >= 0) insert(s);
+    }
+    std::size_t limit_;
     std::vector<Slot> slots_;
     std::size_t used_ = 0;
-    std::size_t limit_;
 };
 
 class ExactSearch {
@@ -101,6 +92,9 @@ public:
         if (mask == full_) return {1, 1, 1, false};
         if (aborted_) return {};
         if (Value* v = memo_.find(mask, node)) return *v;
+        // A stroke that has cut the free links apart can no longer finish: all three figures are 0. Most of the
+        // states a blind stroke reaches are such dead ends, and this keeps them out of the table.
+        if (!freeLinksJoined(mask, node)) return {};
         if (memo_.full()) {
             aborted_ = true;
             return {};
@@ -139,6 +133,26 @@ public:
     }
 
 private:
+    bool freeLinksJoined(std::uint64_t mask, int node) {
+        std::uint64_t reached = 0;
+        std::uint64_t seenNodes = 1ull << node;
+        int stack[64];
+        int top = 0;
+        stack[top++] = node;
+        while (top > 0) {
+            const int v = stack[--top];
+            for (const auto& [link, other] : w_.adj[v]) {
+                const std::uint64_t bit = 1ull << link;
+                if (mask & bit) continue;
+                reached |= bit;
+                if (!(seenNodes & (1ull << other))) {
+                    seenNodes |= 1ull << other;
+                    stack[top++] = other;
+                }
+            }
+        }
+        return (reached | mask) == full_;
+    }
     bool hasFree(std::uint64_t mask, int node) const {
         for (const auto& [link, other] : w_.adj[node])
             if (!(mask & (1ull << link))) return true;
@@ -166,7 +180,7 @@ std::vector<int> starts(const Walk& w) {
 
 // One random stroke; returns whether it used every link, and the product of the option counts met on the way
 // (the inverse of the chance of this very stroke, which makes the trail estimate unbiased).
-bool stroke(const Walk& w, int start, bool careful, Rng& rng, std::vector<char>& used, std::vector<int>& freeAt,
+bool stroke(const Walk& w, int start, bool careful, SplitMix64& rng, std::vector<char>& used, std::vector<int>& freeAt,
             double* weight) {
     std::fill(used.begin(), used.end(), 0);
     for (int v = 0; v < w.n; ++v) freeAt[v] = static_cast<int>(w.adj[v].size());
@@ -223,14 +237,14 @@ WalkFigures walkExact(const LevelGraph& g, std::size_t maxStates, bool* complete
     WalkFigures out;
     out.trailsPerStart.assign(g.nodes.size(), 0);
     *complete = false;
-    if (w.m > 64) return out;
+    if (w.m > 64 || w.n > 64) return out;  // the search keeps links and nodes in 64-bit sets
     const std::vector<int> from = starts(w);
     if (from.empty()) return out;
     ExactSearch search(w, maxStates);
     double sum = 0;
     for (int s : from) {
         const Value v = search.eval(0, s);
-        if (search.aborted()) return out;
+        if (search.aborted()) return WalkFigures{};
         out.pRandom += v.pRandom;
         out.pCareful += v.pCareful;
         out.trailsPerStart[s] = static_cast<double>(v.trails);
@@ -252,7 +266,7 @@ WalkFigures walkMonteCarlo(const LevelGraph& g, int strokes, std::uint64_t seed)
     out.trailsPerStart.assign(g.nodes.size(), 0);
     const std::vector<int> from = starts(w);
     if (from.empty() || strokes <= 0) return out;
-    Rng rng{seed};
+    SplitMix64 rng{seed};
     std::vector<char> used(static_cast<std::size_t>(w.m));
     std::vector<int> freeAt(static_cast<std::size_t>(w.n));
     // The same number of strokes from every start: the uniform choice of start without its noise.
@@ -281,12 +295,23 @@ WalkFigures walkMonteCarlo(const LevelGraph& g, int strokes, std::uint64_t seed)
 
 WalkFigures walkFigures(const LevelGraph& g) {
     bool complete = false;
-    WalkFigures exact = walkExact(g, defaultMaxStates, &complete);
-    if (complete) return exact;
+    if (static_cast<int>(g.links.size()) <= maxExactLinks) {
+        WalkFigures exact = walkExact(g, defaultMaxStates, &complete);
+        if (complete) return exact;
+    }
     return walkMonteCarlo(g, defaultStrokes, 0x4C696E6B6C696768ull);
 }
 
-std::pair<int, int> countTraps(const LevelGraph& g) {
+std::optional<double> trailsFrom(const LevelGraph& g, int start, std::size_t maxStates) {
+    const Walk w(g);
+    if (w.m > 64 || w.n > 64 || start < 1 || start > w.n) return std::nullopt;
+    ExactSearch search(w, maxStates);
+    const Value v = search.eval(0, start - 1);
+    if (search.aborted()) return std::nullopt;
+    return static_cast<double>(v.trails);
+}
+
+int countTraps(const LevelGraph& g) {
     const Walk w(g);
     std::vector<char> used(static_cast<std::size_t>(w.m), 0);
     std::vector<char> seen(static_cast<std::size_t>(w.n));
@@ -307,7 +332,6 @@ std::pair<int, int> countTraps(const LevelGraph& g) {
         return false;
     };
     int traps = 0;
-    int steps = 0;
     for (std::size_t i = 0; i + 1 < g.answer.size(); ++i) {
         const int node = g.answer[i] - 1;
         const int next = g.answer[i + 1] - 1;
@@ -323,10 +347,9 @@ std::pair<int, int> countTraps(const LevelGraph& g) {
         }
         if (taken < 0) break;  // the answer leaves the figure; the rest of it says nothing
         traps += fatal;
-        steps += fatal > 0 ? 1 : 0;
         used[taken] = 1;
     }
-    return {traps, steps};
+    return traps;
 }
 
 int countCrossings(const LevelGraph& g) {
@@ -342,11 +365,11 @@ int countCrossings(const LevelGraph& g) {
     return count;
 }
 
-double difficultyScore(double pCareful, int trapSteps, int links) {
+double difficultyScore(double pCareful, int traps, int links) {
     // A careful chance of 0 only comes from an estimate that saw no success; read it as just below one in the
     // strokes tried.
     const double p = std::max(pCareful, 0.5 / defaultStrokes);
-    return -std::log2(p) + 0.25 * trapSteps + 0.04 * links;
+    return -std::log2(p) + 0.25 * traps + 0.05 * links;
 }
 
 Difficulty measure(const LevelGraph& g) {
@@ -365,9 +388,28 @@ Difficulty measure(const LevelGraph& g) {
     d.pCareful = walk.pCareful;
     d.exact = walk.exact;
     d.trails = walk.trails;
-    std::tie(d.traps, d.trapSteps) = countTraps(g);
-    d.score = difficultyScore(d.pCareful, d.trapSteps, d.links);
+    d.traps = countTraps(g);
+    d.score = difficultyScore(d.pCareful, d.traps, d.links);
     return d;
+}
+
+std::vector<Difficulty> measureAll(const std::vector<LevelGraph>& levels) {
+    std::vector<Difficulty> out(levels.size());
+    parallelFor(levels.size(), [&](std::size_t i) { out[i] = measure(levels[i]); });
+    return out;
+}
+
+void parallelFor(std::size_t count, const std::function<void(std::size_t)>& job) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) job(i);
+    };
+    // Eight at most: each exact search may hold a table of a hundred megabytes.
+    const unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads && t < count; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
 }
 
 }  // namespace leveltool
