@@ -1,0 +1,361 @@
+#include "platform/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kLargestSide = 16384;
+// Rendered texts and font sizes not drawn for this many frames are let go.
+constexpr std::uint64_t kTextKeepFrames = 300;
+constexpr std::uint64_t kFontKeepFrames = 600;
+constexpr std::uint64_t kSweepEvery = 60;
+
+struct SdlTexture : engine::Texture {
+    SDL_Texture* texture = nullptr;
+    std::weak_ptr<SDL_Renderer> owner;
+    // Destroying the renderer has already freed its textures.
+    ~SdlTexture() override {
+        if (auto renderer = owner.lock()) SDL_DestroyTexture(texture);
+    }
+};
+
+struct SdlFont : engine::Font {
+    std::string file;
+};
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+bool validSize(PixelSize size) { return size.w > 0 && size.h > 0 && size.w <= kLargestSide && size.h <= kLargestSide; }
+
+std::string sizeText(PixelSize size) { return std::to_string(size.w) + "x" + std::to_string(size.h); }
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(PixelSize size) {
+    if (!validSize(size)) {
+        engine::log::write("render: cannot make a window of " + sizeText(size) + " pixels");
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        engine::log::write(std::string("render: cannot start video: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow("Linklight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (!window) {
+        engine::log::write(std::string("render: cannot make a window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // The size asked for is in pixels; a high-DPI screen measures windows in larger points.
+    int pixelW = 0, pixelH = 0;
+    SDL_GetWindowSizeInPixels(window, &pixelW, &pixelH);
+    const float density = pixelW > 0 ? static_cast<float>(pixelW) / static_cast<float>(size.w) : 1.0f;
+    float w = static_cast<float>(size.w) / density, h = static_cast<float>(size.h) / density;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) == 0 && usable.w > 0 &&
+        usable.h > 0) {
+        // A tall window on a wide screen would reach past it; keep the shape and leave room for the title bar.
+        const float fit = std::min({1.0f, 0.95f * static_cast<float>(usable.w) / w, 0.9f * static_cast<float>(usable.h) / h});
+        w *= fit;
+        h *= fit;
+    }
+    SDL_SetWindowSize(window, std::max(1, static_cast<int>(std::lround(w))), std::max(1, static_cast<int>(std::lround(h))));
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_ShowWindow(window);
+
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        engine::log::write(std::string("render: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        engine::log::write(std::string("render: cannot make a renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(window, nullptr, renderer));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(PixelSize size) {
+    if (!validSize(size)) {
+        engine::log::write("render: cannot draw offscreen at " + sizeText(size) + " pixels");
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        engine::log::write("render: cannot draw offscreen at " + sizeText(size) + " pixels: " + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(nullptr, surface, renderer));
+}
+
+SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)
+    : window_(window), surface_(surface), renderer_(renderer, SDL_DestroyRenderer) {
+    // Solid quads are this one white pixel, tinted and stretched, so they rotate like textured ones.
+    white_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const Uint32 white = 0xFFFFFFFFu;
+    if (!white_ || SDL_UpdateTexture(white_, nullptr, &white, sizeof white) != 0)
+        engine::log::write(std::string("render: cannot make the texture for solid quads: ") + SDL_GetError());
+    else SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    ttfReady_ = TTF_Init() == 0;
+    if (!ttfReady_) engine::log::write(std::string("render: cannot start the font engine: ") + TTF_GetError());
+    lastSize_ = outputSize();
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : fonts_) TTF_CloseFont(entry.font);
+    if (ttfReady_) TTF_Quit();
+    SDL_DestroyTexture(frame_);
+    SDL_DestroyTexture(white_);
+    renderer_.reset();
+    SDL_FreeSurface(surface_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+PixelSize SdlRenderer::outputSize() const {
+    PixelSize size;
+    if (window_) SDL_GetWindowSizeInPixels(window_, &size.w, &size.h);
+    else if (surface_) size = {surface_->w, surface_->h};
+    return size;
+}
+
+std::shared_ptr<engine::Texture> SdlRenderer::loadTexture(const std::string& file) {
+    if (auto it = textures_.find(file); it != textures_.end())
+        if (auto cached = it->second.lock()) return cached;
+    SDL_Surface* picture = IMG_Load(file.c_str());
+    if (!picture) {
+        engine::log::write("render: cannot load texture " + file + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_.get(), picture);
+    auto made = std::make_shared<SdlTexture>();
+    made->width = picture->w;
+    made->height = picture->h;
+    SDL_FreeSurface(picture);
+    if (!texture) {
+        engine::log::write("render: cannot make a texture of " + file + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    made->texture = texture;
+    made->owner = renderer_;
+    textures_[file] = made;
+    return made;
+}
+
+std::shared_ptr<engine::Font> SdlRenderer::loadFont(const std::string& file) {
+    if (!ttfReady_) {
+        engine::log::write("render: cannot load font " + file + ": the font engine is not running");
+        return nullptr;
+    }
+    // Opening it once now tells a missing or broken file at load time rather than at the first text.
+    if (!fontAt(file, 16)) return nullptr;
+    auto font = std::make_shared<SdlFont>();
+    font->file = file;
+    return font;
+}
+
+TTF_Font* SdlRenderer::fontAt(const std::string& file, int size) {
+    const auto key = std::make_pair(file, size);
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.lastUsed = frameCount_;
+        return it->second.font;
+    }
+    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+    if (!font) engine::log::write("render: cannot open font " + file + " at " + std::to_string(size) + " px: " + TTF_GetError());
+    fonts_[key] = {font, frameCount_};
+    return font;
+}
+
+void SdlRenderer::fitFrameTarget() {
+    SDL_Renderer* r = renderer_.get();
+    if (!SDL_RenderTargetSupported(r)) return;
+    const PixelSize size = outputSize();
+    if (size != frameSize_) {
+        SDL_DestroyTexture(frame_);
+        frame_ = nullptr;
+        frameSize_ = size;
+        if (validSize(size)) {
+            frame_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.w, size.h);
+            if (!frame_)
+                engine::log::write("render: cannot make a " + sizeText(size) + " frame texture (" + SDL_GetError() +
+                                   "); drawing straight to the window");
+        }
+    }
+    if (frame_ && SDL_SetRenderTarget(r, frame_) != 0) {
+        engine::log::write(std::string("render: cannot draw into the frame texture (") + SDL_GetError() +
+                           "); drawing straight to the window");
+        SDL_DestroyTexture(frame_);
+        frame_ = nullptr;
+    }
+}
+
+void SdlRenderer::beginFrame(engine::Color clear) {
+    const PixelSize size = outputSize();
+    if (size != lastSize_) {
+        lastSize_ = size;
+        if (onResize) onResize(size);
+    }
+    if (window_) fitFrameTarget();
+    SDL_Renderer* r = renderer_.get();
+    SDL_SetRenderDrawColor(r, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
+    SDL_RenderClear(r);
+}
+
+void SdlRenderer::drawQuad(const engine::Texture* texture, const engine::Quad& quad, engine::Color tint) {
+    if (quad.dst.w <= 0 || quad.dst.h <= 0 || tint.a <= 0) return;
+    SDL_Texture* drawn = white_;
+    if (texture) {
+        const auto* ours = dynamic_cast<const SdlTexture*>(texture);
+        if (!ours || !ours->texture) return;
+        drawn = ours->texture;
+    }
+    if (!drawn) return;
+    SDL_SetTextureColorMod(drawn, channel(tint.r), channel(tint.g), channel(tint.b));
+    SDL_SetTextureAlphaMod(drawn, channel(tint.a));
+    if (texture && quad.border > 0) {
+        drawNineSlice(drawn, texture->width, texture->height, quad);
+        return;
+    }
+    const SDL_FRect dst{quad.dst.x, quad.dst.y, quad.dst.w, quad.dst.h};
+    const SDL_FPoint pivot{quad.pivot.x, quad.pivot.y};
+    SDL_RenderCopyExF(renderer_.get(), drawn, nullptr, &dst, quad.angle, &pivot, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::drawNineSlice(SDL_Texture* texture, int texW, int texH, const engine::Quad& quad) {
+    // The border never takes more than half the picture, nor more than half the quad on screen.
+    const int b = static_cast<int>(std::lround(std::min({quad.border, texW / 2.0f, texH / 2.0f})));
+    const float s = std::min({b * quad.borderScale, quad.dst.w / 2, quad.dst.h / 2});
+    const int srcX[4] = {0, b, texW - b, texW}, srcY[4] = {0, b, texH - b, texH};
+    const engine::Rect& d = quad.dst;
+    const float dstX[4] = {d.x, d.x + s, d.x + d.w - s, d.x + d.w}, dstY[4] = {d.y, d.y + s, d.y + d.h - s, d.y + d.h};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+            const SDL_FRect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+            if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+            // Every piece turns about the quad's own pivot so the pieces stay joined.
+            const SDL_FPoint pivot{d.x + quad.pivot.x - dst.x, d.y + quad.pivot.y - dst.y};
+            SDL_RenderCopyExF(renderer_.get(), texture, &src, &dst, quad.angle, &pivot, SDL_FLIP_NONE);
+        }
+}
+
+SDL_Texture* SdlRenderer::textTexture(const std::string& file, std::string_view utf8, int size, int wrap, int hAlign) {
+    TextKey key{file, std::string(utf8), size, wrap, hAlign};
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.lastUsed = frameCount_;
+        return it->second.texture;
+    }
+    TTF_Font* font = fontAt(file, size);
+    if (!font) return nullptr;
+    TTF_SetFontWrappedAlign(font, hAlign == 0 ? TTF_WRAPPED_ALIGN_LEFT
+                                  : hAlign == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                                : TTF_WRAPPED_ALIGN_RIGHT);
+    // Drawn in white and tinted when copied, so a colour change needs no new picture.
+    const std::string& text = std::get<1>(key);
+    SDL_Surface* lines = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
+    SDL_Texture* texture = lines ? SDL_CreateTextureFromSurface(renderer_.get(), lines) : nullptr;
+    SDL_FreeSurface(lines);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    } else {
+        engine::log::write("render: cannot draw text \"" + text + "\" with " + file + " at " + std::to_string(size) +
+                           " px: " + (lines ? SDL_GetError() : TTF_GetError()));
+    }
+    texts_[std::move(key)] = {texture, frameCount_};
+    return texture;
+}
+
+void SdlRenderer::drawText(const engine::Font* font, std::string_view utf8, float pixelSize, engine::Rect box,
+                           engine::TextAlign align, engine::Color color) {
+    const auto* ours = dynamic_cast<const SdlFont*>(font);
+    if (!ours || !ttfReady_ || color.a <= 0 || pixelSize < 1 || box.w <= 0) return;
+    if (utf8.find_first_not_of(" \t\r\n") == std::string_view::npos) return;
+    const int index = static_cast<int>(align);
+    const int col = index % 3, row = index / 3;  // left, centre, right; upper, middle, lower
+    const int size = std::min(1024, static_cast<int>(std::lround(pixelSize)));
+    SDL_Texture* texture = textTexture(ours->file, utf8, size, static_cast<int>(box.w), col);
+    if (!texture) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const float x = box.x + (box.w - static_cast<float>(w)) * static_cast<float>(col) / 2.0f;
+    const float y = box.y + (box.h - static_cast<float>(h)) * static_cast<float>(row) / 2.0f;
+    SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
+    SDL_SetTextureAlphaMod(texture, channel(color.a));
+    // Whole pixels keep the glyphs sharp.
+    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_.get(), texture, nullptr, &dst);
+}
+
+void SdlRenderer::endFrame() {
+    SDL_Renderer* r = renderer_.get();
+    if (++frameCount_ % kSweepEvery == 0) {
+        for (auto it = texts_.begin(); it != texts_.end();) {
+            if (frameCount_ - it->second.lastUsed <= kTextKeepFrames) {
+                ++it;
+                continue;
+            }
+            SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        }
+        // A font that failed stays remembered so it is reported once.
+        for (auto it = fonts_.begin(); it != fonts_.end();) {
+            if (!it->second.font || frameCount_ - it->second.lastUsed <= kFontKeepFrames) {
+                ++it;
+                continue;
+            }
+            TTF_CloseFont(it->second.font);
+            it = fonts_.erase(it);
+        }
+    }
+    if (!window_) {
+        SDL_RenderFlush(r);
+        return;
+    }
+    if (frame_ && SDL_GetRenderTarget(r) == frame_) {
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_RenderCopy(r, frame_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(r);
+}
+
+bool SdlRenderer::savePng(const std::string& file) {
+    SDL_Renderer* r = renderer_.get();
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    if (window_ && frame_) SDL_SetRenderTarget(r, frame_);
+    const PixelSize size = window_ && frame_ ? frameSize_ : outputSize();
+    // Read as plain RGB: a screenshot has no see-through parts.
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.w), std::max(1, size.h), 24, SDL_PIXELFORMAT_RGB24);
+    bool ok = shot && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
+    std::string reason = ok ? "" : SDL_GetError();
+    SDL_SetRenderTarget(r, previous);
+    if (ok && IMG_SavePNG(shot, file.c_str()) != 0) {
+        ok = false;
+        reason = IMG_GetError();
+    }
+    SDL_FreeSurface(shot);
+    if (!ok) engine::log::write("shot: cannot write " + file + ": " + reason);
+    return ok;
+}
+
+}  // namespace platform

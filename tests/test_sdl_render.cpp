@@ -1,0 +1,332 @@
+// The SDL renderer, drawn offscreen and read back from its own screenshots: quads, tint, rotation, nine-slice,
+// text placement, and what happens when files are missing.
+#include <gtest/gtest.h>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "platform/SdlRenderer.h"
+
+namespace fs = std::filesystem;
+using engine::Color;
+using engine::Quad;
+using engine::Rect;
+using engine::TextAlign;
+using platform::SdlRenderer;
+
+namespace {
+
+const char* const kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<Uint32> argb;
+    Rgb at(int x, int y) const {
+        const Uint32 p = argb[static_cast<std::size_t>(y * w + x)];
+        return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+    }
+    bool lit(int x, int y) const {
+        const Rgb c = at(x, y);
+        return c.r > 40 || c.g > 40 || c.b > 40;
+    }
+};
+
+Picture readPng(const fs::path& file) {
+    Picture pic;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return pic;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) return pic;
+    pic.w = argb->w;
+    pic.h = argb->h;
+    for (int y = 0; y < pic.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        pic.argb.insert(pic.argb.end(), row, row + pic.w);
+    }
+    SDL_FreeSurface(argb);
+    return pic;
+}
+
+void writePng(const fs::path& file, int w, int h, const std::function<Uint32(int x, int y)>& argbAt) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] = argbAt(x, y);
+    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+}
+
+void expectColour(const Picture& pic, int x, int y, Rgb want) {
+    const Rgb got = pic.at(x, y);
+    EXPECT_NEAR(got.r, want.r, 12) << "red at " << x << "," << y;
+    EXPECT_NEAR(got.g, want.g, 12) << "green at " << x << "," << y;
+    EXPECT_NEAR(got.b, want.b, 12) << "blue at " << x << "," << y;
+}
+
+Quad quadAt(Rect dst, engine::Vec2 pivot = {}, float angle = 0) {
+    Quad q;
+    q.dst = dst;
+    q.pivot = pivot;
+    q.angle = angle;
+    return q;
+}
+
+class SdlRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : name)
+            if (c == '/') c = '-';
+        dir = fs::temp_directory_path() / ("linklight-render-" + std::to_string(getpid()) + "-" + name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Draws one frame offscreen and reads it back through a screenshot.
+    Picture shoot(SdlRenderer& r, const std::function<void()>& draw) {
+        r.beginFrame({0, 0, 0, 1});
+        draw();
+        r.endFrame();
+        const fs::path shot = dir / "shot.png";
+        EXPECT_TRUE(r.savePng(shot.string()));
+        return readPng(shot);
+    }
+    fs::path dir;
+};
+
+TEST_F(SdlRender, SolidAndTintedQuadsLandWhereAsked) {
+    auto r = SdlRenderer::createOffscreen({64, 64});
+    ASSERT_TRUE(r);
+    writePng(dir / "white.png", 4, 4, [](int, int) { return 0xFFFFFFFFu; });
+    const auto white = r->loadTexture((dir / "white.png").string());
+    ASSERT_TRUE(white);
+    EXPECT_EQ(white->width, 4);
+    EXPECT_EQ(r->loadTexture((dir / "white.png").string()), white);
+
+    const Picture pic = shoot(*r, [&] {
+        r->drawQuad(nullptr, quadAt({0, 0, 32, 32}), {1, 0, 0, 1});
+        r->drawQuad(white.get(), quadAt({32, 0, 32, 32}), {0, 1, 0, 1});
+        r->drawQuad(white.get(), quadAt({0, 32, 32, 32}), {0, 0, 1, 0.5f});
+    });
+    ASSERT_EQ(pic.w, 64);
+    ASSERT_EQ(pic.h, 64);
+    expectColour(pic, 16, 16, {255, 0, 0});
+    expectColour(pic, 1, 1, {255, 0, 0});
+    expectColour(pic, 48, 16, {0, 255, 0});
+    expectColour(pic, 16, 48, {0, 0, 128});
+    expectColour(pic, 48, 48, {0, 0, 0});
+}
+
+TEST_F(SdlRender, QuadsTurnClockwiseAboutTheirPivot) {
+    auto r = SdlRenderer::createOffscreen({64, 64});
+    ASSERT_TRUE(r);
+    // Left half red, right half blue, so the picture shows which way it turned.
+    writePng(dir / "halves.png", 8, 4, [](int x, int) { return x < 4 ? 0xFFFF0000u : 0xFF0000FFu; });
+    const auto halves = r->loadTexture((dir / "halves.png").string());
+    ASSERT_TRUE(halves);
+    const Picture pic = shoot(*r, [&] {
+        r->drawQuad(halves.get(), quadAt({0, 12, 32, 8}, {16, 4}, 90), {1, 1, 1, 1});
+        r->drawQuad(halves.get(), quadAt({40, 40, 16, 8}, {0, 0}, 90), {1, 1, 1, 1});
+    });
+    // About its centre (16,16): now upright, the red end on top.
+    expectColour(pic, 16, 4, {255, 0, 0});
+    expectColour(pic, 16, 28, {0, 0, 255});
+    expectColour(pic, 4, 16, {0, 0, 0});
+    // About its top-left corner (40,40): now hanging down and to the left of that corner.
+    expectColour(pic, 36, 43, {255, 0, 0});
+    expectColour(pic, 36, 53, {0, 0, 255});
+    expectColour(pic, 48, 44, {0, 0, 0});
+}
+
+TEST_F(SdlRender, NineSliceKeepsTheBorderAtItsScale) {
+    auto r = SdlRenderer::createOffscreen({64, 64});
+    ASSERT_TRUE(r);
+    // A 2-pixel blue frame around a white middle.
+    writePng(dir / "frame.png", 6, 6, [](int x, int y) {
+        const bool border = x < 2 || y < 2 || x > 3 || y > 3;
+        return border ? 0xFF0000FFu : 0xFFFFFFFFu;
+    });
+    const auto frame = r->loadTexture((dir / "frame.png").string());
+    ASSERT_TRUE(frame);
+    Quad q = quadAt({8, 8, 48, 48});
+    q.border = 2;
+    q.borderScale = 2;
+    const Picture pic = shoot(*r, [&] { r->drawQuad(frame.get(), q, {1, 1, 1, 1}); });
+    // Four screen pixels of border; stretched whole, it would have been sixteen.
+    for (auto [x, y] : {std::pair{10, 32}, {53, 32}, {32, 10}, {32, 53}, {10, 10}, {53, 53}})
+        expectColour(pic, x, y, {0, 0, 255});
+    for (auto [x, y] : {std::pair{16, 32}, {47, 32}, {32, 16}, {32, 47}, {32, 32}})
+        expectColour(pic, x, y, {255, 255, 255});
+    expectColour(pic, 4, 4, {0, 0, 0});
+}
+
+// Where the ink of each line lies, read from the picture.
+struct Ink {
+    int top = 1 << 30, bottom = -1;
+    struct Line {
+        int left = 1 << 30, right = -1;
+    };
+    std::vector<Line> lines;
+};
+
+Ink inkOf(const Picture& pic) {
+    Ink ink;
+    bool inLine = false;
+    for (int y = 0; y < pic.h; ++y) {
+        Ink::Line row;
+        for (int x = 0; x < pic.w; ++x)
+            if (pic.lit(x, y)) {
+                row.left = std::min(row.left, x);
+                row.right = std::max(row.right, x);
+            }
+        if (row.right < 0) {
+            inLine = false;
+            continue;
+        }
+        ink.top = std::min(ink.top, y);
+        ink.bottom = y;
+        if (!inLine) ink.lines.push_back(row);
+        inLine = true;
+        ink.lines.back().left = std::min(ink.lines.back().left, row.left);
+        ink.lines.back().right = std::max(ink.lines.back().right, row.right);
+    }
+    return ink;
+}
+
+int litOutside(const Picture& pic, Rect box) {
+    int count = 0;
+    for (int y = 0; y < pic.h; ++y)
+        for (int x = 0; x < pic.w; ++x)
+            if (pic.lit(x, y) && !box.contains({static_cast<float>(x), static_cast<float>(y)})) ++count;
+    return count;
+}
+
+std::string alignName(const ::testing::TestParamInfo<TextAlign>& info) {
+    const char* const names[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                 "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+    return names[static_cast<int>(info.param)];
+}
+
+class TextAlignment : public SdlRender, public ::testing::WithParamInterface<TextAlign> {};
+
+TEST_P(TextAlignment, EveryLineSitsInItsPlaceInsideTheBox) {
+    auto r = SdlRenderer::createOffscreen({240, 160});
+    ASSERT_TRUE(r);
+    const auto font = r->loadFont(kFont);
+    ASSERT_TRUE(font);
+    const Rect box{20, 20, 200, 120};
+    const Picture pic = shoot(*r, [&] { r->drawText(font.get(), "T\nWWWW", 20, box, GetParam(), {1, 1, 1, 1}); });
+    EXPECT_EQ(litOutside(pic, box), 0);
+    const Ink ink = inkOf(pic);
+    ASSERT_EQ(ink.lines.size(), 2u) << "the explicit line break gives two lines";
+
+    const int index = static_cast<int>(GetParam());
+    const int col = index % 3, row = index / 3;
+    const float boxRight = box.x + box.w, boxBottom = box.y + box.h;
+    for (const Ink::Line& line : ink.lines) {
+        if (col == 0) {
+            EXPECT_LT(line.left - box.x, 6);
+        } else if (col == 1) {
+            EXPECT_NEAR((line.left + line.right) / 2.0f, box.x + box.w / 2, 4);
+        } else {
+            EXPECT_LT(boxRight - line.right, 6);
+        }
+    }
+    if (row == 0) {
+        EXPECT_LT(ink.top - box.y, 10);
+    } else if (row == 1) {
+        EXPECT_NEAR((ink.top + ink.bottom) / 2.0f, box.y + box.h / 2, 6);
+    } else {
+        EXPECT_LT(boxBottom - ink.bottom, 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TextAlignment,
+                         ::testing::Values(TextAlign::UpperLeft, TextAlign::UpperCenter, TextAlign::UpperRight,
+                                           TextAlign::MiddleLeft, TextAlign::MiddleCenter, TextAlign::MiddleRight,
+                                           TextAlign::LowerLeft, TextAlign::LowerCenter, TextAlign::LowerRight),
+                         alignName);
+
+TEST_F(SdlRender, LongTextWrapsAtTheBoxWidthInItsColour) {
+    auto r = SdlRenderer::createOffscreen({120, 200});
+    ASSERT_TRUE(r);
+    const auto font = r->loadFont(kFont);
+    ASSERT_TRUE(font);
+    const Rect box{10, 10, 90, 180};
+    const Picture pic = shoot(*r, [&] {
+        r->drawText(font.get(), "Linklight draws one stroke through every link", 16, box, TextAlign::UpperLeft, {0, 1, 0, 1});
+    });
+    EXPECT_EQ(litOutside(pic, box), 0);
+    EXPECT_GE(inkOf(pic).lines.size(), 3u);
+    for (int y = 0; y < pic.h; ++y)
+        for (int x = 0; x < pic.w; ++x)
+            if (pic.lit(x, y)) {
+                ASSERT_LT(pic.at(x, y).r, 10);
+                ASSERT_LT(pic.at(x, y).b, 10);
+            }
+}
+
+TEST_F(SdlRender, TextsNoLongerDrawnAreLetGo) {
+    auto r = SdlRenderer::createOffscreen({64, 64});
+    ASSERT_TRUE(r);
+    const auto font = r->loadFont(kFont);
+    ASSERT_TRUE(font);
+    r->beginFrame({0, 0, 0, 1});
+    for (const char* text : {"1", "2", "3", "4", "5"}) r->drawText(font.get(), text, 12, {0, 0, 64, 64}, TextAlign::UpperLeft, {1, 1, 1, 1});
+    r->endFrame();
+    EXPECT_EQ(r->cachedTextCount(), 5u);
+    for (int frame = 0; frame < 400; ++frame) {
+        r->beginFrame({0, 0, 0, 1});
+        r->drawText(font.get(), "5", 12, {0, 0, 64, 64}, TextAlign::UpperLeft, {1, 1, 1, 1});
+        r->endFrame();
+    }
+    EXPECT_EQ(r->cachedTextCount(), 1u);
+}
+
+TEST_F(SdlRender, MissingFilesGiveNoneAndALogLine) {
+    auto r = SdlRenderer::createOffscreen({32, 32});
+    ASSERT_TRUE(r);
+    engine::LogCapture log;
+    const std::string missing = (dir / "nowhere.png").string();
+    EXPECT_EQ(r->loadTexture(missing), nullptr);
+    EXPECT_TRUE(log.containsPart("render: cannot load texture " + missing + ": "));
+    const std::string missingFont = (dir / "nowhere.ttf").string();
+    EXPECT_EQ(r->loadFont(missingFont), nullptr);
+    EXPECT_TRUE(log.containsPart("render: cannot open font " + missingFont));
+    EXPECT_EQ(log.lines().size(), 2u);
+
+    const Picture pic = shoot(*r, [&] { r->drawText(nullptr, "no font", 12, {0, 0, 32, 32}, TextAlign::UpperLeft, {1, 1, 1, 1}); });
+    EXPECT_EQ(litOutside(pic, {}), 0);
+
+    const std::string unwritable = (dir / "no-such-folder" / "shot.png").string();
+    EXPECT_FALSE(r->savePng(unwritable));
+    EXPECT_TRUE(log.containsPart("shot: cannot write " + unwritable + ": "));
+}
+
+TEST_F(SdlRender, AWindowShotHoldsTheFinishedFrame) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto r = SdlRenderer::createWindow({90, 160});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->outputSize(), (platform::PixelSize{90, 160}));
+    const Picture pic = shoot(*r, [&] { r->drawQuad(nullptr, quadAt({0, 0, 45, 160}), {1, 0, 0, 1}); });
+    ASSERT_EQ(pic.w, 90);
+    expectColour(pic, 20, 80, {255, 0, 0});
+    expectColour(pic, 70, 80, {0, 0, 0});
+}
+
+}  // namespace
