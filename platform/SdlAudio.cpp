@@ -1,0 +1,113 @@
+#include "platform/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace platform {
+
+namespace {
+
+struct SdlClip : engine::AudioClip {
+    std::string file;
+    Mix_Chunk* chunk = nullptr;  // none while the device is silent
+    ~SdlClip() override { Mix_FreeChunk(chunk); }
+};
+
+int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+SdlAudio::SdlAudio() {
+    subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!subsystem_) {
+        engine::log::write(std::string("audio: cannot start audio (") + SDL_GetError() + "); playing silently");
+        return;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        engine::log::write(std::string("audio: cannot open the sound device (") + Mix_GetError() + "); playing silently");
+        return;
+    }
+    open_ = true;
+    Mix_AllocateChannels(kChannels);
+}
+
+SdlAudio::~SdlAudio() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+    }
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<engine::AudioClip> SdlAudio::loadClip(const std::string& file) {
+    auto clip = std::make_shared<SdlClip>();
+    clip->file = file;
+    if (!open_) {
+        // Silent, but a missing file is still reported as missing.
+        SDL_RWops* probe = SDL_RWFromFile(file.c_str(), "rb");
+        if (!probe) {
+            engine::log::write("audio: cannot load clip " + file + ": " + SDL_GetError());
+            return nullptr;
+        }
+        SDL_RWclose(probe);
+        return clip;
+    }
+    clip->chunk = Mix_LoadWAV(file.c_str());
+    if (!clip->chunk) {
+        engine::log::write("audio: cannot load clip " + file + ": " + Mix_GetError());
+        return nullptr;
+    }
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && frequency > 0 && channels > 0) {
+        const int bytesPerFrame = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+        clip->lengthSeconds = static_cast<float>(clip->chunk->alen) / static_cast<float>(bytesPerFrame * frequency);
+    }
+    return clip;
+}
+
+int SdlAudio::play(const engine::AudioClip& clip, bool loop, float volume) {
+    const auto* ours = dynamic_cast<const SdlClip*>(&clip);
+    if (!open_ || !ours || !ours->chunk) return -1;
+    // The volume is set before the start so the first samples are not heard at the old level.
+    const int channel = Mix_GroupAvailable(-1);
+    if (channel < 0 || channel >= kChannels) {
+        engine::log::write("audio: all " + std::to_string(kChannels) + " channels are busy; " + ours->file + " is not played");
+        return -1;
+    }
+    Mix_Volume(channel, mixVolume(volume));
+    if (Mix_PlayChannel(channel, ours->chunk, loop ? -1 : 0) < 0) {
+        engine::log::write("audio: cannot play " + ours->file + ": " + Mix_GetError());
+        return -1;
+    }
+    int& generation = generation_[static_cast<std::size_t>(channel)];
+    generation = generation == INT_MAX / kChannels ? 1 : generation + 1;
+    return generation * kChannels + channel;
+}
+
+int SdlAudio::channelOf(int voice) const {
+    if (!open_ || voice < 0) return -1;
+    const int channel = voice % kChannels;
+    return generation_[static_cast<std::size_t>(channel)] == voice / kChannels ? channel : -1;
+}
+
+void SdlAudio::stop(int voice) {
+    if (const int channel = channelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+}
+
+bool SdlAudio::isPlaying(int voice) const {
+    const int channel = channelOf(voice);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void SdlAudio::setVolume(int voice, float volume) {
+    if (const int channel = channelOf(voice); channel >= 0) Mix_Volume(channel, mixVolume(volume));
+}
+
+}  // namespace platform

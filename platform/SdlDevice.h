@@ -1,0 +1,23 @@
+#pragma once
+// What the machine can tell the game: the player's language, whether a network is there, the local clock;
+// and opening a web page.
+#include <string>
+#include <string_view>
+
+#include "engine/Platform.h"
+
+namespace platform {
+
+class SdlDevice : public engine::DeviceBackend {
+public:
+    std::string preferredLanguage() const override;
+    // True when a network interface other than loopback is up with an address; nothing is sent.
+    bool networkReachable() const override;
+    bool openUrl(const std::string& url) override;
+    std::int64_t localClockSeconds() const override;
+};
+
+// The lower-case language of a locale name ("fr_FR.UTF-8" -> "fr"); "" for "C", "POSIX" or nothing.
+std::string languageOfLocale(std::string_view locale);
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+// The SDL2_mixer backend on SDL's dummy sound device: voice ids, the channel limit, and silence when no
+// device can be opened.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "platform/SdlAudio.h"
+
+namespace fs = std::filesystem;
+using platform::SdlAudio;
+
+namespace {
+
+// A mono 16-bit tone of `seconds` at 22050 Hz.
+void writeWav(const fs::path& file, float seconds) {
+    const std::uint32_t rate = 22050, frames = static_cast<std::uint32_t>(seconds * rate), bytes = frames * 2;
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
+    for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.06))));
+}
+
+class SdlAudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        dir = fs::temp_directory_path() / ("linklight-audio-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+        wav = (dir / "tone.wav").string();
+        writeWav(wav, 0.5f);
+    }
+    void TearDown() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+    std::string wav;
+};
+
+TEST_F(SdlAudioTest, AnOldVoiceIdNeverNamesANewerSoundOnItsChannel) {
+    SdlAudio audio;
+    ASSERT_FALSE(audio.silent());
+    const auto clip = audio.loadClip(wav);
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(clip->lengthSeconds, 0.5f, 0.01f);
+
+    const int first = audio.play(*clip, true, 1);
+    ASSERT_GE(first, 0);
+    EXPECT_TRUE(audio.isPlaying(first));
+    audio.stop(first);
+    EXPECT_FALSE(audio.isPlaying(first));
+
+    // The freed channel is taken again; the old id must stay dead and must not reach the new sound.
+    const int second = audio.play(*clip, true, 1);
+    ASSERT_GE(second, 0);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(audio.isPlaying(first));
+    audio.stop(first);
+    EXPECT_TRUE(audio.isPlaying(second));
+    EXPECT_FALSE(audio.isPlaying(-1));
+}
+
+TEST_F(SdlAudioTest, ThirtyTwoVoicesAtOnceAndTheNextIsRefused) {
+    SdlAudio audio;
+    ASSERT_FALSE(audio.silent());
+    const auto clip = audio.loadClip(wav);
+    ASSERT_TRUE(clip);
+    std::vector<int> voices;
+    for (int i = 0; i < SdlAudio::kChannels; ++i) voices.push_back(audio.play(*clip, true, 0.5f));
+    for (int v : voices) EXPECT_TRUE(audio.isPlaying(v));
+    engine::LogCapture log;
+    EXPECT_EQ(audio.play(*clip, false, 1), -1);
+    EXPECT_TRUE(log.containsPart("audio: all 32 channels are busy"));
+    audio.stop(voices[5]);
+    const int again = audio.play(*clip, false, 1);
+    EXPECT_GE(again, 0);
+    EXPECT_FALSE(audio.isPlaying(voices[5]));
+}
+
+TEST_F(SdlAudioTest, WithoutASoundDeviceEverythingIsSilent) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    engine::LogCapture log;
+    SdlAudio audio;
+    EXPECT_TRUE(audio.silent());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.containsPart("playing silently"));
+
+    const auto clip = audio.loadClip(wav);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(audio.play(*clip, true, 1), -1);
+    EXPECT_EQ(audio.loadClip((dir / "missing.wav").string()), nullptr);
+    EXPECT_TRUE(log.containsPart("audio: cannot load clip " + (dir / "missing.wav").string()));
+}
+
+TEST_F(SdlAudioTest, ABrokenClipFileGivesNone) {
+    std::ofstream(dir / "broken.wav") << "RIFF but not really a sound";
+    SdlAudio audio;
+    engine::LogCapture log;
+    EXPECT_EQ(audio.loadClip((dir / "broken.wav").string()), nullptr);
+    EXPECT_TRUE(log.containsPart("audio: cannot load clip " + (dir / "broken.wav").string() + ": "));
+}
+
+}  // namespace
