@@ -55,20 +55,25 @@ protected:
 }  // namespace
 
 TEST_F(ScriptRun, TapsAndDragsLightTheLinksOfARealLevel) {
-    // Level 4 of the shipped file is a closed figure; its answer path is drawn by taps and then by a drag.
-    const RunResult r = launch("wait 2\ntap @node_1\ntap @node_2\nwaitsec 0.5\ndump d.json\nshot s.png\n", "--scene Game --level 3");
+    // Level 3 is a square with a diagonal: a tap starts the stroke, one drag draws the rest.
+    const RunResult r = launch(
+        "wait 2\ntap @node_1\ndrag @node_1 @node_2 @node_3 @node_4 @node_1 @node_3\nwaitsec 0.5\ndump d.json\nshot s.png\n",
+        "--scene Game --level 3");
     ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_NE(r.log.find("win\n"), std::string::npos) << r.log;
     const auto all = dump("d.json");
     ASSERT_TRUE(all.is_array());
-    const auto* link = byName(all, "linkLine_1_2");
-    ASSERT_NE(link, nullptr);
-    const auto* mc = &(*link);
-    (void)mc;
-    const auto* node2 = byName(all, "node_2");
-    ASSERT_NE(node2, nullptr);
-    EXPECT_TRUE((*node2)["active"].get<bool>());
+    int lit = 0;
+    for (const auto& o : all)
+        if (o["name"] == "mc" && o["path"].get<std::string>().rfind("container/linkLine_", 0) == 0) {
+            EXPECT_NEAR(o["color"][0].get<double>(), 0.2, 1e-3) << o["path"];
+            EXPECT_NEAR(o["color"][2].get<double>(), 0.8, 1e-3) << o["path"];
+            ++lit;
+        }
+    EXPECT_EQ(lit, 5);
+    const auto* band = byName(all, "fakeline");
+    ASSERT_NE(band, nullptr);
     EXPECT_TRUE(fs::file_size(dir / "s.png") > 1000);
-    EXPECT_NE(r.log.find("current passed level"), std::string::npos);
 }
 
 TEST_F(ScriptRun, ABadLineStopsWithStatusTwoNamingIt) {
