@@ -33,11 +33,30 @@ std::uint32_t adler32(const std::uint8_t* data, std::size_t size) {
 }
 
 Picture::Picture(int width, int height, Rgb background)
-    : width_(std::max(1, width)), height_(std::max(1, height)),
-      pixels_(static_cast<std::size_t>(width_) * height_, background) {}
+    : width_(std::max(1, width)), height_(std::max(1, height)), palette_{background},
+      pixels_(static_cast<std::size_t>(width_) * height_, 0) {}
+
+std::uint8_t Picture::colourIndex(Rgb c) {
+    std::size_t best = 0;
+    int bestDistance = -1;
+    for (std::size_t i = 0; i < palette_.size(); ++i) {
+        const int dr = palette_[i].r - c.r, dg = palette_[i].g - c.g, db = palette_[i].b - c.b;
+        const int d = dr * dr + dg * dg + db * db;
+        if (bestDistance < 0 || d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    if (bestDistance != 0 && palette_.size() < 256) {
+        palette_.push_back(c);
+        best = palette_.size() - 1;
+    }
+    return static_cast<std::uint8_t>(best);
+}
 
 void Picture::set(int x, int y, Rgb c) {
-    if (x >= 0 && y >= 0 && x < width_ && y < height_) pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
+    if (x >= 0 && y >= 0 && x < width_ && y < height_)
+        pixels_[static_cast<std::size_t>(y) * width_ + x] = colourIndex(c);
 }
 
 void Picture::fill(int x0, int y0, int x1, int y1, Rgb c) {
@@ -110,17 +129,12 @@ std::string Picture::png() const {
         be32(out, crc32(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
     };
 
-    // Scanlines, each behind filter type 0 (none).
+    // Scanlines of palette indices, each behind filter type 0 (none).
     std::string raw;
-    raw.reserve(static_cast<std::size_t>(height_) * (1 + 3 * width_));
+    raw.reserve(static_cast<std::size_t>(height_) * (1 + width_));
     for (int y = 0; y < height_; ++y) {
         raw.push_back(0);
-        for (int x = 0; x < width_; ++x) {
-            const Rgb c = at(x, y);
-            raw.push_back(static_cast<char>(c.r));
-            raw.push_back(static_cast<char>(c.g));
-            raw.push_back(static_cast<char>(c.b));
-        }
+        raw.append(reinterpret_cast<const char*>(pixels_.data()) + static_cast<std::size_t>(y) * width_, width_);
     }
     // zlib stream of stored deflate blocks, at most 65535 bytes each.
     std::string z = {0x78, 0x01};
@@ -141,10 +155,13 @@ std::string Picture::png() const {
     std::string header;
     be32(header, static_cast<std::uint32_t>(width_));
     be32(header, static_cast<std::uint32_t>(height_));
-    header += std::string{8, 2, 0, 0, 0};  // 8 bits, RGB, deflate, adaptive filters, no interlace
+    header += std::string{8, 3, 0, 0, 0};  // 8 bits, palette, deflate, adaptive filters, no interlace
+    std::string plte;
+    for (const Rgb& c : palette_) plte += {static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b)};
 
     std::string out = "\x89PNG\r\n\x1a\n";
     chunk(out, "IHDR", header);
+    chunk(out, "PLTE", plte);
     chunk(out, "IDAT", z);
     chunk(out, "IEND", "");
     return out;
