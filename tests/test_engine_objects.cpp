@@ -63,8 +63,8 @@ TEST(EngineLookup, SurvivorsComeAfterTheCurrentScene) {
 }
 
 TEST(EngineLifecycle, AwakeEnableStartUpdateDisableDestroyInOrder) {
-    Headless h;
     std::vector<std::string> ev;
+    Headless h;
     GameObject& o = h.e().create("o");
     o.addComponent<Probe>(&ev);
     EXPECT_EQ(ev, (std::vector<std::string>{"o:awake", "o:enable"}));
@@ -166,8 +166,8 @@ TEST(EngineScenes, BackgroundLoadReplacesTheSceneWhenReady) {
 }
 
 TEST(EngineMessages, AnsweredByAComponentOrLogged) {
+    std::vector<std::string> ev;  // outlives the engine, whose teardown still reports destroys
     Headless h;
-    std::vector<std::string> ev;
     GameObject& fade = h.e().create("PanelFade");
     fade.addComponent<Probe>(&ev);
     fade.sendMessage("exit");
