@@ -163,6 +163,8 @@ struct Damage {
     void (*make)(const fs::path& db);
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
 void garbage(const fs::path& db) { writeBytes(db, "these are not the bytes of a database\n"); }
 
 void truncated(const fs::path& db) {
