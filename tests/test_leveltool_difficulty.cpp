@@ -60,6 +60,8 @@ struct KnownWalk {
     int crossings;
 };
 
+void PrintTo(const KnownWalk& k, std::ostream* os) { *os << k.name; }
+
 // Counted by hand (lollipop) or by a separate brute-force enumeration (house, K5).
 const KnownWalk knownWalks[] = {
     {"house", house, {44, 44, 0, 0, 0}, 22.0 / 27, 26.0 / 27, 1},
@@ -147,6 +149,8 @@ struct GenerateCase {
     int links;
 };
 
+void PrintTo(const GenerateCase& c, std::ostream* os) { *os << "seed " << c.seed << ", " << c.links << " links"; }
+
 class Generate : public ::testing::TestWithParam<GenerateCase> {};
 
 TEST_P(Generate, SameSeedSameLineThatPassesCheck) {
@@ -167,7 +171,10 @@ TEST_P(Generate, SameSeedSameLineThatPassesCheck) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Generate,
                          ::testing::Values(GenerateCase{1, minGeneratedLinks}, GenerateCase{7, 12},
-                                           GenerateCase{42, 24}, GenerateCase{3, campaignMaxLinks}));
+                                           GenerateCase{42, 24}, GenerateCase{3, campaignMaxLinks}),
+                         [](const auto& info) {
+                             return "seed" + std::to_string(info.param.seed) + "_links" + std::to_string(info.param.links);
+                         });
 
 TEST(Generate, RefusesLinkCountsOutOfRange) {
     std::string error;

@@ -1,8 +1,8 @@
 #include "tools/leveltool/Campaign.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <iostream>
 #include <set>
 

@@ -235,7 +235,6 @@ std::vector<int> validStarts(const LevelGraph& g) {
 WalkFigures walkExact(const LevelGraph& g, std::size_t maxStates, bool* complete) {
     const Walk w(g);
     WalkFigures out;
-    out.trailsPerStart.assign(g.nodes.size(), 0);
     *complete = false;
     if (w.m > 64 || w.n > 64) return out;  // the search keeps links and nodes in 64-bit sets
     const std::vector<int> from = starts(w);
@@ -247,7 +246,6 @@ WalkFigures walkExact(const LevelGraph& g, std::size_t maxStates, bool* complete
         if (search.aborted()) return WalkFigures{};
         out.pRandom += v.pRandom;
         out.pCareful += v.pCareful;
-        out.trailsPerStart[s] = static_cast<double>(v.trails);
         sum += static_cast<double>(v.trails);
         out.trails.saturated = out.trails.saturated || v.saturated;
     }
@@ -263,7 +261,6 @@ WalkFigures walkMonteCarlo(const LevelGraph& g, int strokes, std::uint64_t seed)
     WalkFigures out;
     out.exact = false;
     out.trails.estimated = true;
-    out.trailsPerStart.assign(g.nodes.size(), 0);
     const std::vector<int> from = starts(w);
     if (from.empty() || strokes <= 0) return out;
     SplitMix64 rng{seed};
@@ -285,7 +282,6 @@ WalkFigures walkMonteCarlo(const LevelGraph& g, int strokes, std::uint64_t seed)
         }
         out.pRandom += static_cast<double>(done) / per;
         out.pCareful += static_cast<double>(doneCareful) / per;
-        out.trailsPerStart[s] = weights / per;
         out.trails.value += weights / per;
     }
     out.pRandom /= static_cast<double>(from.size());

@@ -54,7 +54,6 @@ struct WalkFigures {
     double pCareful = 0;
     bool exact = true;
     TrailCount trails;
-    std::vector<double> trailsPerStart;  // by node number - 1; 0 for nodes that are no valid start
 };
 // The exact search takes a quarter of a second at 30 links and passes a second near 34, as the live states pass a
 // million; beyond 30 links the estimate is as good for ordering levels and ten times cheaper.
