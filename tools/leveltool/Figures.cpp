@@ -25,11 +25,12 @@ constexpr double centreY = G::boardHeight / 2;
 using Points = std::vector<std::pair<double, double>>;
 using Links = std::vector<std::pair<int, int>>;
 
-Points ring(int count, double radius, double phaseDeg, double cx = 0, double cy = 0) {
+// `count` points evenly around a circle about the origin, the first at phaseDeg.
+Points ring(int count, double radius, double phaseDeg) {
     Points p;
     for (int i = 0; i < count; ++i) {
         const double a = (phaseDeg + 360.0 * i / count) * pi / 180.0;
-        p.emplace_back(cx + radius * std::cos(a), cy + radius * std::sin(a));
+        p.emplace_back(radius * std::cos(a), radius * std::sin(a));
     }
     return p;
 }
@@ -54,30 +55,19 @@ std::vector<T> join(std::vector<T> a, const std::vector<T>& b) {
 }
 
 // A regular star {count/step} with a node at every crossing of its lines, optionally inside its polygon. Tips are
-// 1..count; the crossings follow, two per line, ordered from the line's start.
+// 1..count, the crossings follow; in the stars used here no three lines meet in one point.
 Figure starNet(const std::string& name, int count, int step, bool polygon) {
     Figure f{name, ring(count, 1.0, 90.0), {}};
-    std::vector<std::vector<std::pair<double, int>>> onLine(count);  // (position along line i, node)
+    std::vector<std::vector<std::pair<double, int>>> onLine(count);  // (distance along line i, node)
     auto pt = [&](int i) { return Point{f.points[i].first, f.points[i].second}; };
     for (int i = 0; i < count; ++i)
         for (int j = i + 1; j < count; ++j) {
-            const int ie = (i + step) % count, je = (j + step) % count;
-            const std::optional<Point> x = crossingPoint(pt(i), pt(ie), pt(j), pt(je));
+            const std::optional<Point> x = crossingPoint(pt(i), pt((i + step) % count), pt(j), pt((j + step) % count));
             if (!x) continue;
-            // Only the crossings nearest the tips: the inner polygon of the star.
-            const double along = distance(pt(i), *x) / distance(pt(i), pt(ie));
-            const double alongJ = distance(pt(j), *x) / distance(pt(j), pt(je));
-            const double near = std::min({along, 1 - along, alongJ, 1 - alongJ});
-            int node = -1;
-            for (int k = count; k < static_cast<int>(f.points.size()); ++k)
-                if (distance(Point{f.points[k].first, f.points[k].second}, *x) < 1e-6) node = k;
-            if (near < 0.2) continue;
-            if (node < 0) {
-                node = static_cast<int>(f.points.size());
-                f.points.emplace_back(x->x, x->y);
-            }
-            onLine[i].emplace_back(along, node);
-            onLine[j].emplace_back(alongJ, node);
+            const int node = static_cast<int>(f.points.size());
+            f.points.emplace_back(x->x, x->y);
+            onLine[i].emplace_back(distance(pt(i), *x), node);
+            onLine[j].emplace_back(distance(pt(j), *x), node);
         }
     for (int i = 0; i < count; ++i) {
         std::sort(onLine[i].begin(), onLine[i].end());
@@ -110,7 +100,8 @@ Figure triangleNet(const std::string& name, int side) {
     return f;
 }
 
-// A square grid of side x side nodes with a chord across each corner cell, which makes every border node even.
+// A square grid of side x side nodes, 3 or 4, with chords across corner cells (two for 3, four for 4): each chord
+// joins two border nodes that would be odd.
 Figure cutGrid(const std::string& name, int side) {
     Figure f{name, {}, {}};
     auto at = [side](int x, int y) { return y * side + x + 1; };
