@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Headless.h"
+#include "TestFolder.h"
 #include "board/DragDraw.h"
 #include "board/MainScript.h"
 #include "board/PulsorLink.h"
@@ -21,22 +22,22 @@ class BoardFixture : public ::testing::Test {
 protected:
     // Opens "Game" on line `level` of a level file made of `lines`.
     void open(const std::vector<std::string>& lines, int level = 0) {
-        root_ = std::filesystem::temp_directory_path() / ("linklight-board-" + std::to_string(::getpid()) + "-" +
-                                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(root_ / "datas");
-        std::ofstream out(root_ / "datas" / "datas.txt");
+        folder_ = std::make_unique<TestFolder>("board");
+        const std::filesystem::path root = folder_->path;
+        std::filesystem::create_directories(root / "datas");
+        std::ofstream out(root / "datas" / "datas.txt");
         for (const auto& l : lines) out << l << '\n';
         out.close();
         GameData::getInstance() = GameData();
         GameData::getInstance().cLevel = level;
-        h_ = std::make_unique<Headless>(nullptr, root_.string());
+        h_ = std::make_unique<Headless>(nullptr, root.string());
         scenes::registerAll(h_->e());
         h_->load("Game");
         h_->frames(1);
     }
     void TearDown() override {
         h_.reset();
-        if (!root_.empty()) std::filesystem::remove_all(root_);
+        folder_.reset();
     }
 
     engine::Engine& e() { return h_->e(); }
@@ -53,7 +54,7 @@ protected:
     void press(int n) { rules(n).pressNode(); }
     void settle() { h_->frames(20); }  // colour tweens last 0.3 s
 
-    std::filesystem::path root_;
+    std::unique_ptr<TestFolder> folder_;
     std::unique_ptr<Headless> h_;
 };
 

@@ -1,6 +1,8 @@
 // The executable end to end: `linklight --headless --script` on the real "Game" scene and level file.
 #include <gtest/gtest.h>
 
+#include "TestFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,12 +22,6 @@ struct RunResult {
 
 class ScriptRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("linklight-script-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
     RunResult launch(const std::string& script, const std::string& extra = "") {
         std::ofstream(dir / "s.txt") << script;
@@ -49,7 +45,8 @@ protected:
             if (o["name"] == name) return &o;
         return nullptr;
     }
-    fs::path dir;
+    TestFolder folder{"script"};
+    const fs::path dir = folder.path;
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The SDL2_mixer backend on SDL's dummy sound device: voice ids, the channel limit, and silence when no
 // device can be opened.
 #include <gtest/gtest.h>
+
+#include "TestFolder.h"
 #include <unistd.h>
 
 #include <cmath>
@@ -44,17 +46,12 @@ class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        dir = fs::temp_directory_path() / ("linklight-audio-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
         wav = (dir / "tone.wav").string();
         writeWav(wav, 0.5f);
     }
-    void TearDown() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        fs::remove_all(dir);
-    }
-    fs::path dir;
+    void TearDown() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    TestFolder folder{"audio"};
+    const fs::path dir = folder.path;
     std::string wav;
 };
 

@@ -1,6 +1,8 @@
 // The SDL renderer, drawn offscreen and read back from its own screenshots: quads, tint, rotation, nine-slice,
 // text placement, and what happens when files are missing.
 #include <gtest/gtest.h>
+
+#include "TestFolder.h"
 #include <SDL.h>
 #include <SDL_image.h>
 #include <unistd.h>
@@ -86,16 +88,8 @@ Quad quadAt(Rect dst, engine::Vec2 pivot = {}, float angle = 0) {
 
 class SdlRender : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '-';
-        dir = fs::temp_directory_path() / ("linklight-render-" + std::to_string(getpid()) + "-" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    TestFolder folder{"render"};
+    const fs::path dir = folder.path;
 
     // Draws one frame offscreen and reads it back through a screenshot.
     Picture shoot(SdlRenderer& r, const std::function<void()>& draw) {
@@ -106,7 +100,6 @@ protected:
         EXPECT_TRUE(r.savePng(shot.string()));
         return readPng(shot);
     }
-    fs::path dir;
 };
 
 TEST_F(SdlRender, SolidAndTintedQuadsLandWhereAsked) {

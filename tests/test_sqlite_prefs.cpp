@@ -1,6 +1,8 @@
 // The SQLite preference store: values survive a reopen with their kinds, writes are on disk at once, and a
 // damaged or unusable file never costs the player a working store.
 #include <gtest/gtest.h>
+
+#include "TestFolder.h"
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,22 +70,9 @@ std::vector<fs::path> brokenFiles(const fs::path& folder) {
 
 class SqlitePrefs : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '-';
-        dir = fs::temp_directory_path() / ("linklight-prefs-" + std::to_string(getpid()) + "-" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
+    TestFolder folder{"prefs"};
+    const fs::path dir = folder.path;
     fs::path db() const { return dir / "prefs.db"; }
-    fs::path dir;
 };
 
 TEST_F(SqlitePrefs, ValuesKeepTheirKindsAcrossAReopen) {
