@@ -10,6 +10,7 @@
 namespace engine {
 
 class Engine;
+class Component;
 class GameObject;
 class Canvas;
 class Widget;
@@ -31,7 +32,7 @@ public:
     Hit hitTest(Vec2 screen) const;
 
 private:
-    void deliver(GameObject& o, void (*call)(class Component&));
+    void deliver(GameObject& o, void (*call)(Component&));
     Engine& engine_;
     Ref<GameObject> pressed_;
     bool pressedControl_ = false;

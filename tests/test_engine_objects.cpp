@@ -79,6 +79,18 @@ TEST(EngineLifecycle, AwakeEnableStartUpdateDisableDestroyInOrder) {
     EXPECT_EQ(ev, (std::vector<std::string>{"o:awake", "o:enable", "o:start", "o:disable", "o:enable", "o:disable", "o:destroy"}));
 }
 
+TEST(EngineLifecycle, RemovedComponentIsDisabledDestroyedAndGone) {
+    std::vector<std::string> ev;
+    Headless h;
+    GameObject& o = h.e().create("label");
+    Ref<Probe> p(&o.addComponent<Probe>(&ev));
+    o.removeComponent(*p.get());
+    EXPECT_FALSE(p);
+    EXPECT_EQ(o.getComponent<Probe>(), nullptr);
+    EXPECT_EQ(ev, (std::vector<std::string>{"label:awake", "label:enable", "label:disable", "label:destroy"}));
+    h.frames(1);  // a removed component gets no frame step
+}
+
 TEST(EngineLifecycle, SceneComponentsWakeAfterTheWholeSceneExists) {
     Headless h;
     GameObject* seenByFirst = nullptr;
