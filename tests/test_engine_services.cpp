@@ -95,3 +95,14 @@ TEST(Script, TapReachesAButtonAndAMissingTargetStopsWithStatusTwo) {
     EXPECT_EQ(runner.run(platform::parseScript("tap @btnStrat\n", "s.txt"), "s.txt"), 2);
     EXPECT_TRUE(log.containsPart("s.txt:1:"));
 }
+
+TEST(Resources, ShippedContentIsFoundByTheGamesPaths) {
+    Headless h;
+    engine::LogCapture log;
+    auto& r = h.e().resources();
+    for (const char* path : {"datas/datas", "lang/en", "lang/it"}) EXPECT_TRUE(r.text(path)) << path;
+    for (const char* path : {"sound/click", "sound/push", "sound/win", "sound/bgmusic"}) EXPECT_NE(r.sound(path), nullptr) << path;
+    for (const char* path : {"graphic/sprites/node", "graphic/sprites/title_de"}) EXPECT_TRUE(r.resolve(path, {".png"}, "sprite")) << path;
+    EXPECT_TRUE(r.resolve("fonts/DejaVuSans", {".ttf"}, "font"));
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
