@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/Json.h"
+#include "game/Datas.h"
 #include "game/LevelReader.h"
 #include "tools/leveltool/Commands.h"
 #include "tools/leveltool/Geometry.h"
@@ -316,18 +317,20 @@ std::vector<Finding> checkLines(const std::vector<std::string>& lines) {
 }
 
 std::vector<std::string> levelFileLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            if (start < text.size()) lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
+    std::vector<std::string> lines = splitLines(text);
+    if (lines.back().empty()) lines.pop_back();
     return lines;
+}
+
+std::optional<std::vector<std::string>> readLevelFile(const std::string& file, const char* command) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "leveltool %s: cannot read %s\n", command, file.c_str());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return levelFileLines(text.str());
 }
 
 int runCheck(const std::vector<std::string>& args) {
@@ -336,14 +339,9 @@ int runCheck(const std::vector<std::string>& args) {
         return 2;
     }
     const std::string& file = args[0];
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "leveltool check: cannot read %s\n", file.c_str());
-        return 1;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::vector<std::string> lines = levelFileLines(text.str());
+    const auto read = readLevelFile(file, "check");
+    if (!read) return 1;
+    const std::vector<std::string>& lines = *read;
     const std::vector<Finding> findings = checkLines(lines);
     for (const Finding& f : findings) std::printf("%s:%d: %s\n", file.c_str(), f.line, f.message.c_str());
     if (!findings.empty()) return 1;

@@ -1,5 +1,6 @@
 #pragma once
 // The checks a shipped level line must pass, on top of being readable by the game.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,7 @@ std::vector<Finding> checkLines(const std::vector<std::string>& lines);
 
 // The level file's text cut at line feeds, as the game cuts it, less the empty piece after a final line feed.
 std::vector<std::string> levelFileLines(const std::string& text);
+// The lines of a level file; none, after a message on stderr naming the command, when it cannot be read.
+std::optional<std::vector<std::string>> readLevelFile(const std::string& file, const char* command);
 
 }  // namespace leveltool

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "tools/leveltool/Check.h"
 #include "tools/leveltool/Commands.h"
@@ -99,15 +97,10 @@ int runSolve(const std::vector<std::string>& args) {
         std::printf("%s\n", pathText(*path).c_str());
         return 0;
     }
-    std::ifstream in(arg, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "leveltool solve: cannot read %s\n", arg.c_str());
-        return 1;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
+    const auto read = readLevelFile(arg, "solve");
+    if (!read) return 1;
     int failures = 0;
-    const std::vector<std::string> lines = levelFileLines(text.str());
+    const std::vector<std::string>& lines = *read;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string error;
         const auto path = solveLine(lines[i], &error);

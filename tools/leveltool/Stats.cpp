@@ -1,7 +1,6 @@
 // leveltool stats: per-level difficulty table and the curve plot.
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "tools/leveltool/Campaign.h"
 #include "tools/leveltool/Check.h"
@@ -52,14 +51,9 @@ int runStats(const std::vector<std::string>& args) {
             return usage();
     }
     if (file.empty()) return usage();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "leveltool stats: cannot read %s\n", file.c_str());
-        return 1;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::vector<std::string> lines = levelFileLines(text.str());
+    const auto read = readLevelFile(file, "stats");
+    if (!read) return 1;
+    const std::vector<std::string>& lines = *read;
 
     std::vector<LevelGraph> graphs;
     std::vector<std::size_t> lineOf;
