@@ -98,6 +98,17 @@ public:
         });
         return found;
     }
+    // Every active and enabled T of the loaded scenes, in enumeration order; for use within the frame.
+    template <class T>
+    std::vector<T*> findComponents() const {
+        std::vector<T*> found;
+        forEachObject([&](GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            for (const auto& c : o.components())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed() && c->enabled()) found.push_back(t);
+        });
+        return found;
+    }
     // Every object of the loaded scenes, active or not, in enumeration order.
     void forEachObject(const std::function<void(GameObject&)>& visit) const;
 
