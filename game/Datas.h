@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Resources.h"
-#include "services/Singleton.h"
+#include "engine/Singleton.h"
 
 class Datas : public Singleton<Datas> {
 public:
