@@ -15,21 +15,12 @@ namespace app {
 
 namespace {
 
-// The start: the start-up scene, then (after one frame, so its surviving services exist) the asked-for scene.
+// The start: the start-up scene, then the asked-for scene once the start-up's surviving services exist.
 void openScenes(engine::Engine& e, const Options& o, const GameHooks& hooks) {
     hooks.registerScenes(e);
-    if (o.level > 0 && hooks.setLevel) hooks.setLevel(o.level);
-    e.loadScene(hooks.startScene);
-    e.flushSceneSwitch();
-    if (o.scene.empty() || o.scene == hooks.startScene) return;
-    if (!e.hasScene(o.scene)) {
-        engine::log::write("app: no scene named \"" + o.scene + "\"; starting in \"" + hooks.startScene + "\"");
-        return;
-    }
-    e.step(engine::Time::kFixedStep);
-    if (o.level > 0 && hooks.setLevel) hooks.setLevel(o.level);
-    e.loadScene(o.scene);
-    e.flushSceneSwitch();
+    std::function<void()> prepare;
+    if (o.level > 0 && hooks.setLevel) prepare = [set = hooks.setLevel, level = o.level] { set(level); };
+    e.startAt(hooks.startScene, o.scene, std::move(prepare));
 }
 
 int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o) {

@@ -67,12 +67,20 @@ public:
     // Scenes, registered by name with the code that builds them.
     void registerScene(const std::string& name, SceneBuilder builder);
     bool hasScene(const std::string& name) const { return builders_.count(name) != 0; }
+    // Scene requests: the last one wins, so a load asked for later replaces one still pending.
     // Replaces the current scene at this frame's scene switch (or at once between frames via flush).
     void loadScene(const std::string& name);
     // Replaces the current scene when it is ready: at the scene switch of the next frame.
     void loadSceneAsync(const std::string& name);
     // Runs a pending scene switch now; used before the first frame.
     void flushSceneSwitch();
+    // Opens the game in `startScene` now. When `requested` names another scene, the game goes there in
+    // place of wherever the start-up leads: the start-up's immediate loads are followed (a splash opening
+    // the next scene), and at the first scene switch with none pending, once the start-up's objects have
+    // started, `requested` replaces the current scene; a background load the start-up asked for is dropped.
+    // Objects the start-up made persistent stay. `prepare` runs just before the scene the game starts in
+    // is built.
+    void startAt(const std::string& startScene, const std::string& requested = "", std::function<void()> prepare = {});
     const std::string& currentSceneName() const;
     // Moves a root object into the scene that survives scene loads.
     void markPersistent(GameObject& object);
@@ -183,9 +191,14 @@ private:
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> current_;
     Scene persistent_{"DontDestroyOnLoad"};
-    std::string pendingScene_;
-    std::string asyncScene_;
-    long asyncReadyFrame_ = 0;
+    struct SceneRequest {
+        std::string name;  // empty: none
+        bool background = false;
+        long readyFrame = 0;  // a background load waits for this frame's scene switch
+    };
+    SceneRequest request_;
+    std::string startRequested_;  // the scene a start-up hands over to (startAt)
+    std::function<void()> startPrepare_;
     int buildDepth_ = 0;
     std::vector<Component*> pendingLifecycle_;
 
