@@ -99,6 +99,12 @@ std::shared_ptr<Font> Engine::defaultFont() {
     return defaultFont_;
 }
 
+void Engine::notify(const std::string& text) {
+    log::write("notice: " + text);
+    notice_ = text;
+    noticeUntil_ = time_.unscaledTime() + kNoticeSeconds;
+}
+
 // ---- scenes ----
 
 void Engine::registerScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
@@ -445,6 +451,7 @@ void Engine::runFrameSteps() {
 void Engine::step(float dt) {
     time_.advance(dt);
     queue_.drain();
+    if (!notice_.empty() && time_.unscaledTime() >= noticeUntil_) notice_.clear();
     std::vector<InputEvent> events;
     events.swap(pending_);
     input_.beginFrame(events);

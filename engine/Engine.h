@@ -151,6 +151,14 @@ public:
     RenderBackend* renderer() const { return renderer_; }
     std::shared_ptr<Font> defaultFont();
 
+    // One line of small text at the bottom of the view, over everything, for a few seconds of real time:
+    // what the player has to know and cannot act on ("Progress cannot be saved"). A new line replaces the
+    // one shown.
+    static constexpr double kNoticeSeconds = 4.0;
+    void notify(const std::string& text);
+    // The line shown now; empty when none.
+    const std::string& notice() const { return notice_; }
+
     // Routines (see Component::startRoutine).
     void addRoutine(Component& owner, Routine routine, std::string name);
     void stopRoutines(const Component& owner, const std::string* name);
@@ -187,6 +195,8 @@ private:
     View view_;
     std::shared_ptr<Font> defaultFont_;
     bool defaultFontLoaded_ = false;
+    std::string notice_;
+    double noticeUntil_ = 0;  // unscaled time
 
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> current_;

@@ -36,6 +36,17 @@ float fadeFor(const GameObject& o) {
     return 1.0f;
 }
 
+// The notice sits on a dark strip along the bottom of the view, in 24-pixel text.
+void drawNotice(RenderBackend& r, const View& view, const Font* font, const std::string& text) {
+    const float scale = view.canvasScale;
+    const Rect vp = view.viewport;
+    Quad strip;
+    strip.dst = {vp.x, vp.y + vp.h - 56 * scale, vp.w, 56 * scale};
+    r.drawQuad(nullptr, strip, {0, 0, 0, 0.7f});
+    const Rect box{strip.dst.x + 16 * scale, strip.dst.y, strip.dst.w - 32 * scale, strip.dst.h};
+    r.drawText(font, text, 24 * scale, box, TextAlign::MiddleCenter, {1, 1, 1, 1});
+}
+
 }  // namespace
 
 void Engine::render() {
@@ -90,6 +101,7 @@ void Engine::render() {
             }
         }
     }
+    if (!notice_.empty()) drawNotice(r, view_, defaultFont().get(), notice_);
     r.endFrame();
 }
 
