@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/DrawList.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Pointer.h"
