@@ -28,6 +28,7 @@ namespace engine {
 
 class Camera;
 class Collider;
+struct DrawList;
 
 struct EngineSetup {
     RenderBackend* renderer = nullptr;  // none: nothing is drawn (textures and fonts load as none)
@@ -128,7 +129,11 @@ public:
 
     // One frame.
     void step(float dt);
-    void render();
+    // Draws the frame when it differs from the one last drawn, or always when `force` (the window was
+    // uncovered); true when it drew.
+    bool render(bool force = false);
+    // Draws the frame and writes it as a PNG; false, with a log line, when it cannot.
+    bool screenshot(const std::string& file);
     // Frames until the script runner or a test is done: n fixed steps.
     void runFrames(int n);
 
@@ -216,6 +221,7 @@ private:
     std::vector<Ref<GameObject>> toDestroy_;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
     std::unique_ptr<class PointerRouter> pointer_;
+    std::unique_ptr<DrawList> lastFrame_;  // what is on screen
 };
 
 }  // namespace engine
