@@ -12,6 +12,7 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+std::uint64_t g_engines = 0;
 }
 
 struct Engine::RoutineSlot {
@@ -33,7 +34,8 @@ Vec2 View::screenToCanvas(Vec2 s) const {
 }
 
 Engine::Engine(const EngineSetup& setup)
-    : renderer_(setup.renderer),
+    : serial_(++g_engines),
+      renderer_(setup.renderer),
       audio_(setup.audio),
       prefs_(setup.prefs),
       resources_(setup.resourceRoot, setup.renderer, setup.audio),

@@ -4,6 +4,7 @@
 //   -> deferred destroys -> scene switch -> render.
 // The game steps it with SDL's measured delta; tests and scripts with the fixed 1/60 s.
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,6 +60,9 @@ public:
     // The engine that is running; the game's plain objects (the hub, the game state) reach it here.
     static Engine& current();
     static bool exists();
+    // A number no other engine of this process has had: plain objects that cache what they found in one
+    // engine's scenes (the service hub) see by it that a new engine has started.
+    std::uint64_t serial() const { return serial_; }
 
     // Scenes, registered by name with the code that builds them.
     void registerScene(const std::string& name, SceneBuilder builder);
@@ -145,6 +149,7 @@ private:
     Scene* sceneFor(const GameObject* parent);
     void rootsInOrder(std::vector<std::shared_ptr<GameObject>>& out) const;
 
+    std::uint64_t serial_;
     RenderBackend* renderer_;
     AudioBackend* audio_;
     PreferenceStore* prefs_;
