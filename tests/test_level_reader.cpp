@@ -250,7 +250,7 @@ TEST_P(LevelSizeLimit, ALinePastTheLimitIsRefusedWholeWithOneProblem) {
         EXPECT_EQ(level.links.size(), static_cast<std::size_t>(c.links));
         return;
     }
-    EXPECT_EQ(level.problems, (Names{"level 7: the line has " + std::to_string(c.nodes) + " nodes and " +
+    EXPECT_EQ(level.problems, (Names{"level 8: the line has " + std::to_string(c.nodes) + " nodes and " +
                                      std::to_string(c.links) +
                                      " links, more than a level may have (1000 nodes, 2000 links); nothing is built"}));
     EXPECT_TRUE(level.nodes.empty());
