@@ -422,8 +422,7 @@ void Engine::runFrameSteps() {
 
 void Engine::step(float dt) {
     time_.advance(dt);
-    std::vector<InputEvent> events;
-    events.swap(pending_);
+    const std::vector<InputEvent> events = takeFrameEvents(pending_);
     input_.beginFrame(events);
     pointer_->dispatch(events);
     runFrameSteps();
