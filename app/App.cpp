@@ -36,10 +36,7 @@ int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o) {
         engine::log::write(script.error);
         return 2;
     }
-    ScriptRunner runner(e, [&](const std::string& file) {
-        e.render();
-        return host.renderer().savePng(file);
-    });
+    ScriptRunner runner(e, [&](const std::string& file) { return e.screenshot(file); });
     if (!o.headless)
         runner.afterFrame = [&] {
             // The window stays responsive while a script plays; the player's own input is not mixed in.
@@ -100,7 +97,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         setup.screenHeight = drawn.h;
         engine::Engine e(setup);
         if (!o.lang.empty()) e.device().setLanguageOverride(o.lang);
-        host->renderer().onResize = [&e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
+        host->input().onResize = [&e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
 
         openScenes(e, o, hooks);
         status = o.script.empty() ? runInteractive(e, *host, o.headless) : runScript(e, *host, o);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
+#include "engine/DrawList.h"
 #include "engine/Log.h"
+#include "engine/NullPlatform.h"
 #include "engine/Physics.h"
 #include "engine/Pointer.h"
 #include "engine/UI.h"
@@ -13,7 +16,16 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+std::uint64_t g_engines = 0;
+
+// Stands in for a platform service this machine does not have: it answers every request with a failure.
+template <class Fake>
+std::unique_ptr<Fake> unavailable() {
+    auto fake = std::make_unique<Fake>();
+    fake->setAnswer(FakeAnswer::Fail);
+    return fake;
 }
+}  // namespace
 
 struct Engine::RoutineSlot {
     std::weak_ptr<Object> owner;
@@ -34,15 +46,22 @@ Vec2 View::screenToCanvas(Vec2 s) const {
 }
 
 Engine::Engine(const EngineSetup& setup)
-    : renderer_(setup.renderer),
+    : serial_(++g_engines),
+      renderer_(setup.renderer),
       audio_(setup.audio),
       prefs_(setup.prefs),
+      ownSocial_(setup.social ? nullptr : unavailable<FakeSocial>()),
+      ownAds_(setup.ads ? nullptr : unavailable<FakeAds>()),
+      social_(setup.social ? setup.social : ownSocial_.get()),
+      ads_(setup.ads ? setup.ads : ownAds_.get()),
       resources_(setup.resourceRoot, setup.renderer, setup.audio),
       device_(setup.device),
       tweens_(time_),
       current_(std::make_unique<Scene>("")),
       pointer_(std::make_unique<PointerRouter>(*this)) {
     setScreenSize(setup.screenWidth, setup.screenHeight);
+    social_->attach(queue_);
+    ads_->attach(queue_);
     g_current = this;
 }
 
@@ -54,10 +73,16 @@ Engine::~Engine() {
     std::vector<std::shared_ptr<GameObject>> roots;
     rootsInOrder(roots);
     for (auto& r : roots) destroyImmediate(*r);
+    // Answers arriving from now on have no frame to run in.
+    social_->detach();
+    ads_->detach();
     if (g_current == this) g_current = nullptr;
 }
 
-Engine& Engine::current() { return *g_current; }
+Engine& Engine::current() {
+    if (!g_current) throw std::logic_error("Engine::current(): no engine is running (none made yet, or it has gone)");
+    return *g_current;
+}
 bool Engine::exists() { return g_current != nullptr; }
 
 void Engine::setScreenSize(int width, int height) {
@@ -75,6 +100,12 @@ std::shared_ptr<Font> Engine::defaultFont() {
         if (renderer_) defaultFont_ = resources_.font("fonts/DejaVuSans");
     }
     return defaultFont_;
+}
+
+void Engine::notify(const std::string& text) {
+    log::write("notice: " + text);
+    notice_ = text;
+    noticeUntil_ = time_.unscaledTime() + kNoticeSeconds;
 }
 
 // ---- scenes ----
@@ -422,6 +453,8 @@ void Engine::runFrameSteps() {
 
 void Engine::step(float dt) {
     time_.advance(dt);
+    queue_.drain();
+    if (!notice_.empty() && time_.unscaledTime() >= noticeUntil_) notice_.clear();
     const std::vector<InputEvent> events = takeFrameEvents(pending_);
     input_.beginFrame(events);
     pointer_->dispatch(events);
