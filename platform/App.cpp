@@ -37,7 +37,7 @@ struct Platform {
     SdlDevice device;
 };
 
-// The start: the start-up scene, then (after one frame, so its surviving services exist) the asked-for scene.
+// The start: the start-up scene, then (once its surviving services run) the asked-for scene.
 void openScenes(engine::Engine& e, const Options& o, const GameHooks& hooks) {
     hooks.registerScenes(e);
     if (o.level > 0 && hooks.setLevel) hooks.setLevel(o.level);
@@ -48,7 +48,13 @@ void openScenes(engine::Engine& e, const Options& o, const GameHooks& hooks) {
         engine::log::write("app: no scene named \"" + o.scene + "\"; starting in \"" + hooks.startScene + "\"");
         return;
     }
-    e.step(engine::Time::kFixedStep);
+    // The start-up scene hands over to the screens after it, each asking for the next on its first frame; the
+    // asked-for scene comes once that has settled, so none of those loads replaces it.
+    std::string before;
+    for (int i = 0; i < 60 && before != e.currentSceneName(); ++i) {
+        before = e.currentSceneName();
+        e.step(engine::Time::kFixedStep);
+    }
     if (o.level > 0 && hooks.setLevel) hooks.setLevel(o.level);
     e.loadScene(o.scene);
     e.flushSceneSwitch();
