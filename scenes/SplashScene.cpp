@@ -1,7 +1,7 @@
 // The splash screen (the game's first scene) and the loading screen "mainMenu" that follows it. Both show the
 // same picture, the title over the night background with "Loading…" under it, so the hand-over cannot be
-// seen. The splash also holds what lives for the whole run: the texts, and the "music" object whose first
-// start brings up the main menu in the background.
+// seen. The splash holds the texts, which live for the whole run; the loading screen holds the "music"
+// object, which survives too and brings up the main menu.
 #include "engine/UI.h"
 #include "menus/SceneNames.h"
 #include "menus/StartSplash.h"
@@ -56,12 +56,14 @@ void buildSplash(Engine& e) {
     // Made first, so the texts are there for the labels below.
     languageFiles(e, e.create("Localization").addComponent<Localization>());
     look(e);
-    // The splash asks for the loading screen before the music asks for the main menu: the main menu's
-    // background load comes last and replaces the loading screen when it is ready.
     e.create("StartSplash").addComponent<StartSplash>();
-    e.create("music").addComponent<musicScript>();
 }
 
-void buildLoading(Engine& e) { look(e); }
+void buildLoading(Engine& e) {
+    look(e);
+    // Its first start marks it to survive and asks for the main menu in the background. It is here rather
+    // than on the splash so that request comes a frame after the splash's own: the last request wins.
+    e.create("music").addComponent<musicScript>();
+}
 
 }  // namespace scenes

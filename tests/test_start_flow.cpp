@@ -37,6 +37,8 @@ TEST_F(StartFlow, SplashLoadingScreenThenTheMainMenuWithTheMusicKept) {
     h.frames(1);
     EXPECT_EQ(h.e().currentSceneName(), scenes::kLoading);
     EXPECT_EQ(text("loading"), "Chargement…");
+    h.frames(1);  // the music object starts and asks for the main menu, ready a frame later
+    EXPECT_EQ(h.e().currentSceneName(), scenes::kLoading);
     h.frames(1);
     EXPECT_EQ(h.e().currentSceneName(), scenes::kMainMenu);
     h.frames(5);
