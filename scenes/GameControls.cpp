@@ -50,7 +50,7 @@ engine::Button& button(engine::Engine& e, GameObject& parent, const std::string&
     }
     if (captioned) {
         const float left = look.icon.empty() ? 0 : look.size.y * 0.62f;
-        engine::Text& caption = label(e, o, "caption", {left / 2, 2}, {look.size.x - left - 20, look.size.y - 16},
+        engine::Text& caption = label(e, o, "caption", {left / 2, 2}, {look.size.x - left - 12, look.size.y - 12},
                                       look.fontSize, {1, 1, 1, 1}, true);
         caption.text = look.captionKey;
         caption.gameObject().addComponent<TextLocalizer>(look.captionKey);

@@ -18,7 +18,7 @@ namespace ui = controls;
 // The first level's picture of how to draw: a finger dragging a lit link from one node to the next.
 void drawingHint(engine::Engine& e, GameObject& parent) {
     GameObject& hint = e.create("Sprite 2", &parent);
-    hint.setLocalPosition({0, -455, 0});
+    hint.setLocalPosition({0, -430, 0});
     ui::picture(e, hint, "from", "node", {-110, 0}, {58, 58}, {0.2f, 0.6f, 0.8f, 1});
     ui::picture(e, hint, "stroke", "line", {-10, 0}, {200, 24}, {0.2f, 0.6f, 0.8f, 1});
     ui::picture(e, hint, "to", "node", {90, 0}, {58, 58}, {0, 1, 0, 1});
@@ -36,18 +36,18 @@ void buildGameHud(engine::Engine& e, MainScript& main) {
     GameObject& hud = ui::canvas(e, "UI", 0);
 
     // Top row: the way out on either side of the level number.
-    ui::button(e, hud, "btnMain", {-255, 572}, {{190, 84}, look::kButtonQuiet, "icon_home", "btnMenu", 26}, navigate);
-    ui::button(e, hud, "btnMenu", {255, 572}, {{190, 84}, look::kButtonQuiet, "icon_levels", "btnLevels", 26}, navigate);
-    ui::label(e, hud, "lb_level", {0, 572}, {300, 70}, 40, look::kText, true).text = "Level";
+    ui::button(e, hud, "btnMain", {-248, 572}, {{210, 84}, look::kButtonQuiet, "icon_home", "btnMenu", 24}, navigate);
+    ui::button(e, hud, "btnMenu", {248, 572}, {{210, 84}, look::kButtonQuiet, "icon_levels", "btnLevels", 24}, navigate);
+    ui::label(e, hud, "lb_level", {0, 572}, {280, 70}, 36, look::kText, true).text = "Level";
 
     // Second row: time left, the hint button with its count, retry.
-    engine::Text& caption = ui::label(e, hud, "timeCaption", {-250, 494}, {200, 34}, 24, look::kMuted);
+    engine::Text& caption = ui::label(e, hud, "timeCaption", {-262, 494}, {200, 34}, 24, look::kMuted);
     caption.text = "Time";
     caption.gameObject().addComponent<TextLocalizer>("timeLabel");
-    ui::label(e, hud, "timeTxt", {-250, 450}, {200, 60}, 50, look::kText, true).text = "120";
+    ui::label(e, hud, "timeTxt", {-262, 450}, {200, 60}, 50, look::kText, true).text = "120";
 
     // The hint panel is built with the other panels; the button finds it when pressed.
-    engine::Button& tip = ui::button(e, hud, "btnTip", {-20, 462}, {{104, 104}, look::kButtonHint, "icon_hint", "", 28},
+    engine::Button& tip = ui::button(e, hud, "btnTip", {-62, 462}, {{104, 104}, look::kButtonHint, "icon_hint", "", 28},
                                      [&e](GameObject&) {
                                          if (GameObject* panel = e.find("PanelTip"))
                                              if (auto* p = panel->getComponent<TipPanel>()) p->showTipPanel();
@@ -57,7 +57,7 @@ void buildGameHud(engine::Engine& e, MainScript& main) {
     badge.raycastTarget = false;
     ui::label(e, badge.gameObject(), "count", {0, 1}, {46, 40}, 26, look::kText, true).text = "3";
 
-    ui::button(e, hud, "btnRetryB", {205, 462}, {{270, 96}, look::kButtonLead, "icon_retry", "btnRetry", 26},
+    ui::button(e, hud, "btnRetryB", {190, 462}, {{310, 96}, look::kButtonLead, "icon_retry", "btnRetry", 24},
                [screen](GameObject&) {
                    if (screen) screen->OnRetryClick();
                });

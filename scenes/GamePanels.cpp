@@ -38,19 +38,19 @@ engine::Text& localized(engine::Engine& e, GameObject& parent, const std::string
 }
 
 void winPanel(engine::Engine& e, GameObject& layer) {
-    GameObject& o = panelFrame(e, layer, "PanelWin", {600, 600}, 40);
+    GameObject& o = panelFrame(e, layer, "PanelWin", {600, 640}, 20);
     WinPanel& win = o.addComponent<WinPanel>();
     engine::Ref<WinPanel> panel(&win);
-    ui::label(e, o, "txtComplete", {0, 260}, {540, 70}, 44, look::kGold, true).text = "levelComplete";
+    ui::label(e, o, "txtComplete", {0, 262}, {540, 70}, 44, look::kGold, true).text = "levelComplete";
     // One picture per rating, all off until the win turns one on.
     for (int n = 0; n <= 3; ++n)
-        ui::picture(e, o, "star" + std::to_string(n), "stars_" + std::to_string(n), {0, 110}, {420, 160}, {1, 1, 1, 1})
+        ui::picture(e, o, "star" + std::to_string(n), "stars_" + std::to_string(n), {0, 118}, {420, 160}, {1, 1, 1, 1})
             .setEnabled(false);
-    ui::button(e, o, "btnWinRetry", {-140, -110}, {{260, 96}, look::kButtonQuiet, "icon_retry", "btnRetry", 26},
+    ui::button(e, o, "btnWinRetry", {0, -170}, {{380, 92}, look::kButtonQuiet, "icon_retry", "btnRetry", 26},
                [panel](GameObject&) {
                    if (panel) panel->OnRetryEventHandler();
                });
-    ui::button(e, o, "btnContinue", {140, -110}, {{260, 96}, look::kButtonLead, "icon_next", "btnNext", 28},
+    ui::button(e, o, "btnContinue", {0, -50}, {{380, 100}, look::kButtonLead, "icon_next", "btnNext", 28},
                [panel](GameObject&) {
                    if (panel) panel->OnContinueEventHandler();
                });
@@ -61,7 +61,7 @@ void losePanel(engine::Engine& e, GameObject& layer) {
     engine::Ref<LosePanel> panel(&o.addComponent<LosePanel>());
     ui::label(e, o, "txtGameOver", {0, 220}, {540, 70}, 46, look::kText, true).text = "txtGameOver";
     ui::label(e, o, "lbText", {0, 120}, {540, 60}, 30, look::kMuted).text = "txtTime0";
-    ui::button(e, o, "btnLoseRetry", {0, -90}, {{300, 100}, look::kButtonLead, "icon_retry", "btnRetry", 28},
+    ui::button(e, o, "btnLoseRetry", {0, -90}, {{320, 100}, look::kButtonLead, "icon_retry", "btnRetry", 26},
                [panel](GameObject&) {
                    if (panel) panel->OnRetryEventHandler();
                });
@@ -71,8 +71,8 @@ void tipPanel(engine::Engine& e, GameObject& layer) {
     GameObject& o = panelFrame(e, layer, "PanelTip", {600, 640}, 40);
     engine::Ref<TipPanel> panel(&o.addComponent<TipPanel>());
     ui::picture(e, o, "bulb", "icon_hint", {0, 290}, {72, 72}, look::kButtonHint).raycastTarget = false;
-    ui::label(e, o, "tipTitle", {0, 212}, {540, 64}, 40, look::kText, true).text = "askTip";
-    localized(e, o, "tipExplain", "tipExplain", {0, 118}, {540, 110}, 24, look::kMuted);
+    ui::label(e, o, "tipTitle", {0, 212}, {560, 64}, 34, look::kText, true).text = "askTip";
+    localized(e, o, "tipExplain", "tipExplain", {0, 118}, {560, 110}, 24, look::kMuted);
     engine::Text& notip = localized(e, o, "lb_notip", "noTipText", {0, 10}, {540, 90}, 28, look::kGold);
     notip.setEnabled(false);
     ui::button(e, o, "btnYes", {-140, -150}, {{240, 96}, look::kButtonLead, "", "btnYes", 30}, [panel](GameObject&) {

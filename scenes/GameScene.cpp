@@ -51,8 +51,9 @@ void nodeTemplate(Engine& e) {
     GameObject& tip = e.create("lb_tip", &canvas);
     tip.setLocalPosition({0, look::kNodeSize * 0.75f, 0});
     auto& label = tip.addComponent<engine::Text>();
-    label.size = {120, 48};
-    label.fontSize = 30;
+    label.size = {160, 56};
+    label.fontSize = 40;
+    label.font = e.resources().font("fonts/DejaVuSans-Bold");
     label.color = look::kHintText;
     label.setEnabled(false);
 }
