@@ -2,6 +2,10 @@
 
 namespace scenes {
 
-void registerAll(engine::Engine& engine) { engine.registerScene("Game", buildGame); }
+void registerAll(engine::Engine& engine) {
+    engine.registerScene(kSplash, buildSplash);
+    engine.registerScene(kLoading, buildLoading);
+    engine.registerScene(kGame, buildGame);
+}
 
 }  // namespace scenes
