@@ -21,7 +21,6 @@ public:
     std::shared_ptr<engine::Texture> loadTexture(const std::string&) override { return nullptr; }
     std::shared_ptr<engine::Font> loadFont(const std::string&) override { return nullptr; }
     void beginFrame(engine::Color) override { texts.clear(); }
-    void setClip(std::optional<engine::Rect>) override {}
     void drawQuad(const engine::Texture*, const engine::Quad&, engine::Color) override {}
     void drawText(const engine::Font*, std::string_view utf8, float, engine::Rect box, engine::TextAlign,
                   engine::Color) override {
