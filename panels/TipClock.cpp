@@ -24,7 +24,7 @@ std::optional<std::int64_t> start(const std::string& stored) {
         if (value == 0) return std::nullopt;
         return value;
     }
-    static std::string lastReported;
+    static std::optional<std::string> lastReported;
     if (stored != lastReported) {
         lastReported = stored;
         engine::log::write("tipStart: stored value \"" + stored + "\" is not a time; no hint refill counted as running");
