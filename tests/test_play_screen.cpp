@@ -117,3 +117,20 @@ TEST_F(PlayFixture, AnotherButtonGivenToTheNavigationOnlyClicks) {
     EXPECT_EQ(e().currentSceneName(), "Game");
     EXPECT_EQ(e().find("mask"), nullptr);
 }
+
+TEST_F(PlayFixture, TheHaloFollowsTheCurrentNodeInItsColourAndGoesWithTheBoard) {
+    play();
+    auto* halo = e().find("halo")->getComponent<engine::SpriteRenderer>();
+    h().frames(2);
+    EXPECT_EQ(halo->color.a, 0) << "no stroke yet";
+    press(1);
+    press(2);
+    settle();
+    EXPECT_NEAR(halo->gameObject().position().x, node(2)->position().x, 1e-4);
+    EXPECT_EQ(halo->color.g, 1) << "the current node's own green";
+    EXPECT_EQ(halo->color.r, 0);
+    EXPECT_GT(halo->color.a, 0);
+    tapOn("btnRetryB");
+    h().frames(1);
+    EXPECT_EQ(halo->color.a, 0);
+}
