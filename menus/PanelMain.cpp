@@ -1,0 +1,93 @@
+#include "menus/PanelMain.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "game/GameData.h"
+#include "game/Keys.h"
+#include "services/BannerViewController.h"
+#include "services/Const.h"
+#include "services/GameManager.h"
+#include "services/Localization.h"
+
+namespace {
+
+std::string localized(const std::string& key) {
+    Localization* loc = Localization::Instance();
+    return loc ? loc->GetString(key) : key;
+}
+
+// Sets a switch to the stored state without running its handler: the start shows the state, it changes nothing.
+void showSwitch(engine::Toggle* toggle, bool on) {
+    if (!toggle) return;
+    auto handler = std::move(toggle->onValueChanged);
+    toggle->setIsOn(on);
+    toggle->onValueChanged = std::move(handler);
+}
+
+}  // namespace
+
+void PanelMain::start() {
+    GameManager::getInstance().init();
+    GameData& data = GameData::getInstance();
+    data.cLevel = -1;
+    fadeOut();
+    showSwitch(toggleMusic.get(), data.isSoundOn == 1);
+    showSwitch(toggleSFX.get(), data.isSfxOn == 1);
+    if (engine::GameObject* start = engine().find("btnStart"))
+        if (auto* label = start->getComponentInChildren<engine::Text>()) label->text = localized("btnStart");
+    showTitle();
+    if (BannerViewController* banner = _bannerViewController.get()) banner->LoadAd(engine::AdPosition::Bottom);
+}
+
+void PanelMain::showTitle() {
+    auto* image = title ? title->getComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    const std::string name = localized("titleImageName");
+    // The name comes from a language file; it may only name a picture of the sprites folder.
+    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name.find("..") != std::string::npos) {
+        engine::log::write("main menu: \"titleImageName\" is \"" + name + "\", not a sprite name; the title stays as it is");
+        return;
+    }
+    // A missing picture is logged by the loader; the title then keeps the scene's own picture.
+    if (auto sprite = engine().resources().sprite("graphic/sprites/" + name)) image->sprite = std::move(sprite);
+}
+
+void PanelMain::OnClick(engine::GameObject& g) {
+    const std::string& name = g.name();
+    if (name != "btnStart" && name != "btnMore" && name != "btnReview" && name != "btnShop" && name != "btnGC") return;
+    GameManager& hub = GameManager::getInstance();
+    hub.playSfx("click");
+    if (name == "btnStart") {
+        fadeIn("LevelMenu");
+    } else if (name == "btnMore") {
+        if (engine().device().platformId() != engine::PlatformId::WindowsPhone8) engine().device().openUrl(Const::moreGamesUrl());
+    } else if (name == "btnReview") {
+        engine().device().openUrl(Const::reviewUrlPrefix() + std::to_string(Const::appid()));
+    } else if (name == "btnShop") {
+        if (engine::GameObject* shop = panelShop.get()) shop->setActive(true);
+    } else {
+        hub.ShowLeaderboard();
+    }
+}
+
+void PanelMain::OnToggle(engine::Toggle& toggle) {
+    const std::string& name = toggle.gameObject().name();
+    GameData& data = GameData::getInstance();
+    GameManager& hub = GameManager::getInstance();
+    engine::PreferenceStore& prefs = engine().prefs();
+    if (name == "ToggleMusic") {
+        // The click comes first, so it follows the sound setting from before the switch moved.
+        hub.playSfx("click");
+        data.isSoundOn = toggle.isOn() ? 1 : 0;
+        if (toggle.isOn())
+            hub.stopBGMusic();
+        else
+            hub.playMusic("bgmusic", false);
+        prefs.setInt(keys::sound, data.isSoundOn);
+    } else if (name == "ToggleSfx") {
+        hub.playSfx("click");
+        data.isSfxOn = toggle.isOn() ? 1 : 0;
+        if (toggle.isOn()) hub.stopAllSFX();
+        prefs.setInt(keys::sfx, data.isSfxOn);
+    }
+}
