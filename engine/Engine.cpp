@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/Log.h"
+#include "engine/NullPlatform.h"
 #include "engine/Physics.h"
 #include "engine/Pointer.h"
 #include "engine/UI.h"
@@ -12,7 +14,15 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+
+// Stands in for a platform service this machine does not have: it answers every request with a failure.
+template <class Fake>
+std::unique_ptr<Fake> unavailable() {
+    auto fake = std::make_unique<Fake>();
+    fake->setAnswer(FakeAnswer::Fail);
+    return fake;
 }
+}  // namespace
 
 struct Engine::RoutineSlot {
     std::weak_ptr<Object> owner;
@@ -36,12 +46,18 @@ Engine::Engine(const EngineSetup& setup)
     : renderer_(setup.renderer),
       audio_(setup.audio),
       prefs_(setup.prefs),
+      ownSocial_(setup.social ? nullptr : unavailable<FakeSocial>()),
+      ownAds_(setup.ads ? nullptr : unavailable<FakeAds>()),
+      social_(setup.social ? setup.social : ownSocial_.get()),
+      ads_(setup.ads ? setup.ads : ownAds_.get()),
       resources_(setup.resourceRoot, setup.renderer, setup.audio),
       device_(setup.device),
       tweens_(time_),
       current_(std::make_unique<Scene>("")),
       pointer_(std::make_unique<PointerRouter>(*this)) {
     setScreenSize(setup.screenWidth, setup.screenHeight);
+    social_->attach(queue_);
+    ads_->attach(queue_);
     g_current = this;
 }
 
@@ -53,10 +69,16 @@ Engine::~Engine() {
     std::vector<std::shared_ptr<GameObject>> roots;
     rootsInOrder(roots);
     for (auto& r : roots) destroyImmediate(*r);
+    // Answers arriving from now on have no frame to run in.
+    social_->detach();
+    ads_->detach();
     if (g_current == this) g_current = nullptr;
 }
 
-Engine& Engine::current() { return *g_current; }
+Engine& Engine::current() {
+    if (!g_current) throw std::logic_error("Engine::current(): no engine is running (none made yet, or it has gone)");
+    return *g_current;
+}
 bool Engine::exists() { return g_current != nullptr; }
 
 void Engine::setScreenSize(int width, int height) {
@@ -405,6 +427,7 @@ void Engine::runFrameSteps() {
 
 void Engine::step(float dt) {
     time_.advance(dt);
+    queue_.drain();
     std::vector<InputEvent> events;
     events.swap(pending_);
     input_.beginFrame(events);

@@ -1,6 +1,6 @@
 #pragma once
 // The engine: the loaded scenes and their objects, and the frame that drives them. One frame runs
-//   input -> frame steps (start, update) -> routines -> tweens -> end-of-frame routines
+//   queued calls -> input -> frame steps (start, update) -> routines -> tweens -> end-of-frame routines
 //   -> deferred destroys -> scene switch -> render.
 // The game steps it with SDL's measured delta; tests and scripts with the fixed 1/60 s.
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/InputEvent.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/Platform.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
@@ -33,6 +34,8 @@ struct EngineSetup {
     AudioBackend* audio = nullptr;      // none: silent
     PreferenceStore* prefs = nullptr;   // required
     DeviceBackend* device = nullptr;    // none: English, no network, the system clock
+    SocialService* social = nullptr;    // none: the machine has no such service; every request fails (quietly)
+    AdService* ads = nullptr;           // none: likewise, no ad ever loads
     std::filesystem::path resourceRoot;
     int screenWidth = 720;
     int screenHeight = 1280;
@@ -57,6 +60,7 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // The engine that is running; the game's plain objects (the hub, the game state) reach it here.
+    // Throws std::logic_error when there is none: a plain object used before the engine exists or after it went.
     static Engine& current();
     static bool exists();
 
@@ -99,6 +103,9 @@ public:
 
     // Input comes in here only, from the SDL layer, the script runner and the tests; applied next frame.
     void post(const InputEvent& event) { pending_.push_back(event); }
+    // Runs call at the start of the next step, before input; safe from any thread. Platform services answer here.
+    void queueCall(std::function<void()> call) { queue_.post(std::move(call)); }
+    MainThreadQueue& mainThreadQueue() { return queue_; }
 
     // One frame.
     void step(float dt);
@@ -120,6 +127,8 @@ public:
     PreferenceStore& prefs() { return *prefs_; }
     Device& device() { return device_; }
     AudioBackend* audio() const { return audio_; }
+    SocialService& social() { return *social_; }
+    AdService& ads() { return *ads_; }
     RenderBackend* renderer() const { return renderer_; }
     std::shared_ptr<Font> defaultFont();
 
@@ -138,16 +147,19 @@ private:
     void runLifecycle(const std::vector<Component*>& created);
     void destroyTree(GameObject& object);
     void switchScene();
-    void dispatchPointer();
     void runFrameSteps();
     void runRoutines(bool endOfFrame);
     void resumeSlot(RoutineSlot& slot);
-    Scene* sceneFor(const GameObject* parent);
     void rootsInOrder(std::vector<std::shared_ptr<GameObject>>& out) const;
 
     RenderBackend* renderer_;
     AudioBackend* audio_;
     PreferenceStore* prefs_;
+    MainThreadQueue queue_;
+    std::unique_ptr<SocialService> ownSocial_;  // the fallbacks when the setup gives none
+    std::unique_ptr<AdService> ownAds_;
+    SocialService* social_;
+    AdService* ads_;
     Resources resources_;
     Device device_;
     Time time_;

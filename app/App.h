@@ -5,9 +5,9 @@
 
 #include "engine/Engine.h"
 
-namespace platform {
+namespace app {
 
-// What the game hands the platform: its scenes and where to start.
+// What the game hands the application: its scenes and where to start.
 struct GameHooks {
     std::function<void(engine::Engine&)> registerScenes;
     std::string startScene;
@@ -18,4 +18,4 @@ struct GameHooks {
 
 int runApp(int argc, const char* const* argv, const GameHooks& hooks);
 
-}  // namespace platform
+}  // namespace app

@@ -1,10 +1,10 @@
-#include "platform/Options.h"
+#include "app/Options.h"
 
 #include <charconv>
 #include <cstring>
 #include <string_view>
 
-namespace platform {
+namespace app {
 
 const char* const kUsage =
     "usage: linklight [options]\n"
@@ -62,4 +62,4 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
     return o;
 }
 
-}  // namespace platform
+}  // namespace app

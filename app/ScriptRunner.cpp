@@ -1,4 +1,4 @@
-#include "platform/ScriptRunner.h"
+#include "app/ScriptRunner.h"
 
 #include <cmath>
 #include <fstream>
@@ -7,7 +7,7 @@
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 
-namespace platform {
+namespace app {
 
 namespace {
 
@@ -204,4 +204,4 @@ int ScriptRunner::run(const ParsedScript& script, const std::string& fileName) {
     return 0;
 }
 
-}  // namespace platform
+}  // namespace app

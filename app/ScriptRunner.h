@@ -8,7 +8,7 @@
 
 #include "engine/Engine.h"
 
-namespace platform {
+namespace app {
 
 struct ScriptTarget {
     bool byName = false;
@@ -55,4 +55,4 @@ private:
     std::string error_;
 };
 
-}  // namespace platform
+}  // namespace app

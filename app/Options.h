@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace app {
 
 struct Options {
     bool headless = false;
@@ -21,4 +21,4 @@ struct Options {
 std::optional<Options> parseOptions(int argc, const char* const* argv, std::string* error);
 extern const char* const kUsage;
 
-}  // namespace platform
+}  // namespace app
