@@ -14,6 +14,7 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+std::uint64_t g_engines = 0;
 
 // Stands in for a platform service this machine does not have: it answers every request with a failure.
 template <class Fake>
@@ -43,7 +44,8 @@ Vec2 View::screenToCanvas(Vec2 s) const {
 }
 
 Engine::Engine(const EngineSetup& setup)
-    : renderer_(setup.renderer),
+    : serial_(++g_engines),
+      renderer_(setup.renderer),
       audio_(setup.audio),
       prefs_(setup.prefs),
       ownSocial_(setup.social ? nullptr : unavailable<FakeSocial>()),

@@ -4,6 +4,7 @@
 //   -> deferred destroys -> scene switch -> render.
 // The game steps it with SDL's measured delta; tests and scripts with the fixed 1/60 s.
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,6 +64,9 @@ public:
     // Throws std::logic_error when there is none: a plain object used before the engine exists or after it went.
     static Engine& current();
     static bool exists();
+    // A number no other engine of this process has had: plain objects that cache what they found in one
+    // engine's scenes (the service hub) see by it that a new engine has started.
+    std::uint64_t serial() const { return serial_; }
 
     // Scenes, registered by name with the code that builds them.
     void registerScene(const std::string& name, SceneBuilder builder);
@@ -152,6 +156,7 @@ private:
     void resumeSlot(RoutineSlot& slot);
     void rootsInOrder(std::vector<std::shared_ptr<GameObject>>& out) const;
 
+    std::uint64_t serial_;
     RenderBackend* renderer_;
     AudioBackend* audio_;
     PreferenceStore* prefs_;
