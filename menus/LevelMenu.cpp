@@ -1,9 +1,6 @@
 #include "menus/LevelMenu.h"
 
 #include "engine/Engine.h"
-#include "services/BannerViewController.h"
-
-LevelMenu::LevelMenu() : ComponentOf(LevelPages::Style{"Game", true, true, " ", false}) {}
 
 void LevelMenu::prepareBuild(engine::GameObject&) {
     if (engine::GameObject* b = levelButton.get()) b->setLocalScale({1, 1, 1});
@@ -17,6 +14,3 @@ engine::GameObject& LevelMenu::copyPage(engine::GameObject& first, int n, float 
 
 void LevelMenu::scaleButton(engine::GameObject& button, engine::GameObject&) { button.setLocalScale({1, 1, 1}); }
 
-void LevelMenu::afterStart() {
-    if (BannerViewController* banner = _bannerViewController.get()) banner->LoadAd(engine::AdPosition::Bottom);
-}

@@ -3,8 +3,6 @@
 #include "engine/Engine.h"
 #include "menus/SwipeSpace.h"
 
-LevelMenu1::LevelMenu1() : ComponentOf(LevelPages::Style{"game", false, false, "", true}) { perpage = 8; }
-
 void LevelMenu1::awake() { gap = static_cast<float>(swipe_space::widthPixels(engine().view())) / 8.5f; }
 
 void LevelMenu1::prepareBuild(engine::GameObject& first) { first.setLocalScale({1, 1, 1}); }

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
+#include <string_view>
 #include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/GameData.h"
+#include "menus/SceneNames.h"
 #include "menus/SwipeSpace.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
@@ -21,11 +24,6 @@ std::optional<int> leadingNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (error != std::errc() || end == text.data()) return std::nullopt;
     return n;
-}
-
-std::string localized(const std::string& key) {
-    Localization* loc = Localization::Instance();
-    return loc ? loc->GetString(key) : key;
 }
 
 engine::Text* firstLabel(engine::GameObject* o) { return o ? o->getComponentInChildren<engine::Text>() : nullptr; }
@@ -118,8 +116,8 @@ void LevelPages::buildButton(int i, const std::vector<int>& stars, int levelPass
 
 void LevelPages::fillLabels() {
     if (engine::Text* score = firstLabel(engine().find("txtScore")))
-        score->text = localized("totalScore") + style_.scoreSeparator + std::to_string(GameData::getInstance().bestScore);
-    if (engine::Text* go = firstLabel(engine().find("confirm"))) go->text = localized("continue");
+        score->text = Localization::Get("totalScore") + style().scoreSeparator + std::to_string(GameData::getInstance().bestScore);
+    if (engine::Text* go = firstLabel(engine().find("confirm"))) go->text = Localization::Get("continue");
 }
 
 void LevelPages::setpageDot() {
@@ -128,7 +126,7 @@ void LevelPages::setpageDot() {
         auto* img = d ? d->getComponent<engine::Image>() : nullptr;
         if (!img) continue;
         const bool current = static_cast<int>(k) == page;
-        if (style_.whiteDots)
+        if (style().whiteDots)
             img->color = {1, 1, 1, current ? 1.0f : 0.5f};
         else
             img->color.a = current ? 1.0f : 0.5f;
@@ -175,14 +173,14 @@ void LevelPages::GoRight() {
     if (!canmove || page >= pages) return;
     ++page;
     slide();
-    if (style_.pushOnTurn) GameManager::getInstance().playSfx("push");
+    if (style().pushOnTurn) GameManager::getInstance().playSfx("push");
 }
 
 void LevelPages::GoLeft() {
     if (!canmove || page <= 0) return;
     --page;
     slide();
-    if (style_.pushOnTurn) GameManager::getInstance().playSfx("push");
+    if (style().pushOnTurn) GameManager::getInstance().playSfx("push");
 }
 
 void LevelPages::returnPage() { slide(); }
@@ -204,12 +202,15 @@ void LevelPages::slide() {
     if (!c || page < 0 || static_cast<size_t>(page) >= gContainer.size() || !gContainer[static_cast<size_t>(page)]) return;
     canmove = false;
     // A new slide takes over from one still running, so only the last one re-enables paging.
-    engine().tweens().cancelAll(*c);
-    engine().tweens()
-        .moveLocal(*c, engine::Axis::X, -gContainer[static_cast<size_t>(page)]->localPosition().x, kSlideSeconds)
-        .setEase(engine::Ease::OutExpo)
-        .ignoreTimeScale()
-        .onComplete([this] { dotclicked(); });
+    slide_.cancel();
+    slide_ = engine()
+                 .tweens()
+                 .moveLocal(*c, engine::Axis::X, -gContainer[static_cast<size_t>(page)]->localPosition().x, kSlideSeconds)
+                 .setEase(engine::Ease::OutExpo)
+                 .ignoreTimeScale()
+                 .ownedBy(*this)
+                 .onComplete([this] { dotclicked(); })
+                 .handle();
 }
 
 void LevelPages::dotclicked() {
@@ -222,26 +223,40 @@ void LevelPages::clickLevel(engine::GameObject& tbtn) {
         const engine::Text* label = firstLabel(&tbtn);
         if (const auto n = label ? leadingNumber(label->text) : std::nullopt) {
             GameData::getInstance().cLevel = *n - 1;
-            fadeIn(style_.playScene);
+            fadeIn(style().playScene);
         } else {
             engine::log::write("level select: the pressed button \"" + tbtn.name() + "\" shows no level number");
         }
     }
-    if (style_.clickOnChoice) GameManager::getInstance().playSfx("click");
+    if (style().clickOnChoice) GameManager::getInstance().playSfx("click");
 }
 
 void LevelPages::continueLevel() {
     GameData& data = GameData::getInstance();
     // A damaged store could hold any number; the play screen only has levels 0 to the last.
     data.cLevel = std::clamp(data.levelPassed, 0, GameData::totalLevel - 1);
-    fadeIn(style_.playScene);
-    if (style_.clickOnChoice) GameManager::getInstance().playSfx("click");
+    fadeIn(style().playScene);
+    if (style().clickOnChoice) GameManager::getInstance().playSfx("click");
 }
 
 void LevelPages::backMain() {
     GameManager::getInstance().playSfx("click");
-    fadeIn("MainMenu");
+    fadeIn(scenes::kMainMenu);
 }
 
-void LevelPages::loadGameScene() { engine().loadScene("Game"); }
-void LevelPages::loadMainScene() { engine().loadScene("MainMenu"); }
+void LevelPages::loadGameScene() { engine().loadScene(scenes::kGame); }
+void LevelPages::loadMainScene() { engine().loadScene(scenes::kMainMenu); }
+
+void LevelPages::fadeOut() {
+    fade_.mask = mask;
+    fade_.open(*this);
+}
+
+void LevelPages::fadeIn(const std::string& sceneName) {
+    fade_.mask = mask;
+    fade_.close(*this, sceneName);
+}
+
+void LevelPages::OnUpdateTween(float value) { fade_.setAlpha(value); }
+void LevelPages::fadeOutOver() { fade_.hide(); }
+void LevelPages::fadeInOver(const std::string& sceneName) { engine().loadScene(sceneName); }

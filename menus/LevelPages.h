@@ -10,6 +10,8 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ScreenFade.h"
+#include "engine/Tween.h"
 #include "engine/UI.h"
 
 class LevelPages : public engine::Component {
@@ -62,8 +64,9 @@ protected:
         const char* scoreSeparator; // between the "totalScore" text and the number
         bool whiteDots;             // dots painted white, else they keep their own colour
     };
-    explicit LevelPages(Style style) : style_(style) {}
+    LevelPages() { fade_.ignoreTimeScale = true; }
     LevelPages(const LevelPages&) = default;
+    virtual const Style& style() const = 0;
 
     void start() override;
     // The scale reset before the build, and the first page container's copy n placed beside it.
@@ -77,5 +80,6 @@ private:
     void slide();
     void buildButton(int index, const std::vector<int>& stars, int levelPassed);
     void fillLabels();
-    Style style_;
+    engine::TweenHandle slide_;
+    engine::ScreenFade fade_;
 };

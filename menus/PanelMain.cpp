@@ -4,17 +4,12 @@
 #include "engine/Log.h"
 #include "game/GameData.h"
 #include "game/Keys.h"
-#include "services/BannerViewController.h"
+#include "menus/SceneNames.h"
 #include "services/Const.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
 
 namespace {
-
-std::string localized(const std::string& key) {
-    Localization* loc = Localization::Instance();
-    return loc ? loc->GetString(key) : key;
-}
 
 // Sets a switch to the stored state without running its handler: the start shows the state, it changes nothing.
 void showSwitch(engine::Toggle* toggle, bool on) {
@@ -34,15 +29,14 @@ void PanelMain::start() {
     showSwitch(toggleMusic.get(), data.isSoundOn == 1);
     showSwitch(toggleSFX.get(), data.isSfxOn == 1);
     if (engine::GameObject* start = engine().find("btnStart"))
-        if (auto* label = start->getComponentInChildren<engine::Text>()) label->text = localized("btnStart");
+        if (auto* label = start->getComponentInChildren<engine::Text>()) label->text = Localization::Get("btnStart");
     showTitle();
-    if (BannerViewController* banner = _bannerViewController.get()) banner->LoadAd(engine::AdPosition::Bottom);
 }
 
 void PanelMain::showTitle() {
     auto* image = title ? title->getComponent<engine::Image>() : nullptr;
     if (!image) return;
-    const std::string name = localized("titleImageName");
+    const std::string name = Localization::Get("titleImageName");
     // The name comes from a language file; it may only name a picture of the sprites folder.
     if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name.find("..") != std::string::npos) {
         engine::log::write("main menu: \"titleImageName\" is \"" + name + "\", not a sprite name; the title stays as it is");
@@ -58,15 +52,13 @@ void PanelMain::OnClick(engine::GameObject& g) {
     GameManager& hub = GameManager::getInstance();
     hub.playSfx("click");
     if (name == "btnStart") {
-        fadeIn("LevelMenu");
+        fadeIn(scenes::kLevelMenu);
     } else if (name == "btnMore") {
-        if (engine().device().platformId() != engine::PlatformId::WindowsPhone8) engine().device().openUrl(Const::moreGamesUrl());
+        if (engine().device().platformId() != engine::PlatformId::WindowsPhone8) engine().device().openUrl(Const::moreGamesURL());
     } else if (name == "btnReview") {
-        engine().device().openUrl(Const::reviewUrlPrefix() + std::to_string(Const::appid()));
+        engine().device().openUrl(Const::rateURL() + std::to_string(Const::appid()));
     } else if (name == "btnShop") {
         if (engine::GameObject* shop = panelShop.get()) shop->setActive(true);
-    } else {
-        hub.ShowLeaderboard();
     }
 }
 
@@ -91,3 +83,17 @@ void PanelMain::OnToggle(engine::Toggle& toggle) {
         prefs.setInt(keys::sfx, data.isSfxOn);
     }
 }
+
+void PanelMain::fadeOut() {
+    fade_.mask = mask;
+    fade_.open(*this);
+}
+
+void PanelMain::fadeIn(const std::string& sceneName) {
+    fade_.mask = mask;
+    fade_.close(*this, sceneName);
+}
+
+void PanelMain::OnUpdateTween(float value) { fade_.setAlpha(value); }
+void PanelMain::fadeOutOver() { fade_.hide(); }
+void PanelMain::fadeInOver(const std::string& sceneName) { engine().loadScene(sceneName); }

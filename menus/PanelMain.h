@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/ScreenFade.h"
 #include "engine/UI.h"
 
 class BannerViewController;
@@ -28,7 +29,6 @@ public:
     void OnClick(engine::GameObject& g);
     // Each switch hands over itself when its state changes; on means muted.
     void OnToggle(engine::Toggle& toggle);
-    BannerViewController* GetBanneController() const { return _bannerViewController.get(); }
 
     // The screen's fade, following the time scale.
     void fadeOut();
@@ -42,4 +42,5 @@ protected:
 
 private:
     void showTitle();
+    engine::ScreenFade fade_;
 };

@@ -2,6 +2,13 @@
 
 namespace scenes {
 
-void registerAll(engine::Engine& engine) { engine.registerScene("Game", buildGame); }
+void registerAll(engine::Engine& engine) {
+    engine.registerScene("Game", buildGame);
+    // The variant level select asks for the play screen as "game": the same play screen under that name.
+    engine.registerScene("game", buildGame);
+    engine.registerScene("MainMenu", buildMainMenu);
+    engine.registerScene("LevelMenu", buildLevelMenu);
+    engine.registerScene("LevelMenu1", buildLevelMenu1);
+}
 
 }  // namespace scenes

@@ -11,5 +11,9 @@ void registerAll(engine::Engine& engine);
 
 // One builder per scene file.
 void buildGame(engine::Engine& engine);
+void buildMainMenu(engine::Engine& engine);
+// Both level selects are built in LevelSelectScenes.cpp.
+void buildLevelMenu(engine::Engine& engine);
+void buildLevelMenu1(engine::Engine& engine);
 
 }  // namespace scenes
