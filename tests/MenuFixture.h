@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Headless.h"
+#include "platform/SdlRenderer.h"
 #include "engine/Inspector.h"
 #include "engine/UI.h"
 #include "game/GameData.h"
@@ -19,18 +20,18 @@
 
 class MenuFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        GameData::getInstance() = GameData();
-        h_ = std::make_unique<Headless>();
-        scenes::registerAll(e());
-        e().registerScene("MenuTestStart", [](engine::Engine& e) {
-            e.create("music").addComponent<musicScript>();
-            auto& loc = e.create("Localization").addComponent<Localization>();
-            for (const char* lang : {"en", "es", "fr", "de", "pt", "it"})
-                if (auto text = e.resources().text(std::string("lang/") + lang)) loc.languages.push_back(*text);
-        });
+    void SetUp() override { start(nullptr); }
+    void TearDown() override {
+        h_.reset();
+        renderer_.reset();
     }
-    void TearDown() override { h_.reset(); }
+    // Starts over with pictures loaded and frames drawn offscreen at this size (before the store is filled).
+    void drawing(int width, int height) {
+        h_.reset();
+        renderer_ = platform::SdlRenderer::createOffscreen({width, height});
+        ASSERT_TRUE(renderer_);
+        start(renderer_.get());
+    }
 
     // Opens `scene` in a window of this size, past the first frame (its controller has started).
     void open(const std::string& scene, int width = 720, int height = 1280) {
@@ -70,5 +71,23 @@ protected:
         h_->frames(1);
     }
 
+    // The language files the start-up scene hands the texts; the shipped ones unless a test sets its own.
+    std::vector<engine::TextResource> languages;
+    std::unique_ptr<platform::SdlRenderer> renderer_;
     std::unique_ptr<Headless> h_;
+
+private:
+    void start(engine::RenderBackend* renderer) {
+        GameData::getInstance() = GameData();
+        h_ = std::make_unique<Headless>(renderer);
+        scenes::registerAll(e());
+        e().registerScene("MenuTestStart", [this](engine::Engine& e) {
+            e.create("music").addComponent<musicScript>();
+            auto& loc = e.create("Localization").addComponent<Localization>();
+            loc.languages = languages;
+            if (loc.languages.empty())
+                for (const char* lang : {"en", "es", "fr", "de", "pt", "it"})
+                    if (auto text = e.resources().text(std::string("lang/") + lang)) loc.languages.push_back(*text);
+        });
+    }
 };
