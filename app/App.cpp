@@ -15,21 +15,12 @@ namespace app {
 
 namespace {
 
-// The start: the start-up scene, then (after one frame, so its surviving services exist) the asked-for scene.
+// The start: the start-up scene, then the asked-for scene once the start-up's surviving services exist.
 void openScenes(engine::Engine& e, const Options& o, const GameHooks& hooks) {
     hooks.registerScenes(e);
-    if (o.level > 0 && hooks.setLevel) hooks.setLevel(o.level);
-    e.loadScene(hooks.startScene);
-    e.flushSceneSwitch();
-    if (o.scene.empty() || o.scene == hooks.startScene) return;
-    if (!e.hasScene(o.scene)) {
-        engine::log::write("app: no scene named \"" + o.scene + "\"; starting in \"" + hooks.startScene + "\"");
-        return;
-    }
-    e.step(engine::Time::kFixedStep);
-    if (o.level > 0 && hooks.setLevel) hooks.setLevel(o.level);
-    e.loadScene(o.scene);
-    e.flushSceneSwitch();
+    std::function<void()> prepare;
+    if (o.level > 0 && hooks.setLevel) prepare = [set = hooks.setLevel, level = o.level] { set(level); };
+    e.startAt(hooks.startScene, o.scene, std::move(prepare));
 }
 
 int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o) {
@@ -45,10 +36,7 @@ int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o) {
         engine::log::write(script.error);
         return 2;
     }
-    ScriptRunner runner(e, [&](const std::string& file) {
-        e.render();
-        return host.renderer().savePng(file);
-    });
+    ScriptRunner runner(e, [&](const std::string& file) { return e.screenshot(file); });
     if (!o.headless)
         runner.afterFrame = [&] {
             // The window stays responsive while a script plays; the player's own input is not mixed in.
@@ -109,7 +97,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         setup.screenHeight = drawn.h;
         engine::Engine e(setup);
         if (!o.lang.empty()) e.device().setLanguageOverride(o.lang);
-        host->renderer().onResize = [&e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
+        host->input().onResize = [&e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
 
         openScenes(e, o, hooks);
         status = o.script.empty() ? runInteractive(e, *host, o.headless) : runScript(e, *host, o);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/DrawList.h"
 #include "engine/Log.h"
 #include "engine/NullPlatform.h"
 #include "engine/Physics.h"
@@ -100,6 +102,12 @@ std::shared_ptr<Font> Engine::defaultFont() {
     return defaultFont_;
 }
 
+void Engine::notify(const std::string& text) {
+    log::write("notice: " + text);
+    notice_ = text;
+    noticeUntil_ = time_.unscaledTime() + kNoticeSeconds;
+}
+
 // ---- scenes ----
 
 void Engine::registerScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
@@ -109,7 +117,7 @@ void Engine::loadScene(const std::string& name) {
         log::write("scene: no scene named \"" + name + "\"; staying on \"" + current_->name() + "\"");
         return;
     }
-    pendingScene_ = name;
+    request_ = {name, false, 0};
 }
 
 void Engine::loadSceneAsync(const std::string& name) {
@@ -117,28 +125,44 @@ void Engine::loadSceneAsync(const std::string& name) {
         log::write("scene: no scene named \"" + name + "\"; staying on \"" + current_->name() + "\"");
         return;
     }
-    asyncScene_ = name;
-    asyncReadyFrame_ = time_.frameCount() + 1;
+    request_ = {name, true, time_.frameCount() + 1};
 }
 
 void Engine::flushSceneSwitch() { switchScene(); }
+
+void Engine::startAt(const std::string& startScene, const std::string& requested, std::function<void()> prepare) {
+    const bool handOver = !requested.empty() && requested != startScene;
+    if (handOver && !hasScene(requested))
+        log::write("scene: no scene named \"" + requested + "\"; starting in \"" + startScene + "\"");
+    if (handOver && hasScene(requested)) {
+        startRequested_ = requested;
+        startPrepare_ = std::move(prepare);
+    } else if (prepare) {
+        prepare();
+    }
+    loadScene(startScene);
+    flushSceneSwitch();
+}
 
 const std::string& Engine::currentSceneName() const { return current_->name(); }
 
 void Engine::switchScene() {
     std::string next;
-    if (!pendingScene_.empty()) {
-        next = std::move(pendingScene_);
-        pendingScene_.clear();
-    } else if (!asyncScene_.empty() && time_.frameCount() >= asyncReadyFrame_) {
-        next = std::move(asyncScene_);
-        asyncScene_.clear();
+    std::function<void()> prepare;
+    if (!startRequested_.empty() && (request_.name.empty() || request_.background)) {
+        // The start-up has settled: the asked-for scene in place of the one it would open in the background.
+        next = std::exchange(startRequested_, {});
+        prepare = std::exchange(startPrepare_, {});
+        request_ = {};
+    } else if (!request_.name.empty() && (!request_.background || time_.frameCount() >= request_.readyFrame)) {
+        next = std::exchange(request_, {}).name;
     } else {
         return;
     }
     const auto roots = current_->roots_;
     for (const auto& r : roots) destroyImmediate(*r);
     current_ = std::make_unique<Scene>(next);
+    if (prepare) prepare();
     ++buildDepth_;
     builders_.at(next)(*this);
     --buildDepth_;
@@ -430,8 +454,8 @@ void Engine::runFrameSteps() {
 void Engine::step(float dt) {
     time_.advance(dt);
     queue_.drain();
-    std::vector<InputEvent> events;
-    events.swap(pending_);
+    if (!notice_.empty() && time_.unscaledTime() >= noticeUntil_) notice_.clear();
+    const std::vector<InputEvent> events = takeFrameEvents(pending_);
     input_.beginFrame(events);
     pointer_->dispatch(events);
     runFrameSteps();

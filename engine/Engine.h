@@ -29,6 +29,7 @@ namespace engine {
 
 class Camera;
 class Collider;
+struct DrawList;
 
 struct EngineSetup {
     RenderBackend* renderer = nullptr;  // none: nothing is drawn (textures and fonts load as none)
@@ -71,12 +72,20 @@ public:
     // Scenes, registered by name with the code that builds them.
     void registerScene(const std::string& name, SceneBuilder builder);
     bool hasScene(const std::string& name) const { return builders_.count(name) != 0; }
+    // Scene requests: the last one wins, so a load asked for later replaces one still pending.
     // Replaces the current scene at this frame's scene switch (or at once between frames via flush).
     void loadScene(const std::string& name);
     // Replaces the current scene when it is ready: at the scene switch of the next frame.
     void loadSceneAsync(const std::string& name);
     // Runs a pending scene switch now; used before the first frame.
     void flushSceneSwitch();
+    // Opens the game in `startScene` now. When `requested` names another scene, the game goes there in
+    // place of wherever the start-up leads: the start-up's immediate loads are followed (a splash opening
+    // the next scene), and at the first scene switch with none pending, once the start-up's objects have
+    // started, `requested` replaces the current scene; a background load the start-up asked for is dropped.
+    // Objects the start-up made persistent stay. `prepare` runs just before the scene the game starts in
+    // is built.
+    void startAt(const std::string& startScene, const std::string& requested = "", std::function<void()> prepare = {});
     const std::string& currentSceneName() const;
     // Moves a root object into the scene that survives scene loads.
     void markPersistent(GameObject& object);
@@ -102,10 +111,22 @@ public:
         });
         return found;
     }
+    // Every active and enabled T of the loaded scenes, in enumeration order; for use within the frame.
+    template <class T>
+    std::vector<T*> findComponents() const {
+        std::vector<T*> found;
+        forEachObject([&](GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            for (const auto& c : o.components())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed() && c->enabled()) found.push_back(t);
+        });
+        return found;
+    }
     // Every object of the loaded scenes, active or not, in enumeration order.
     void forEachObject(const std::function<void(GameObject&)>& visit) const;
 
-    // Input comes in here only, from the SDL layer, the script runner and the tests; applied next frame.
+    // Input comes in here only, from the SDL layer, the script runner and the tests; applied next frame
+    // (a release posted with its press, the frame after: see takeFrameEvents).
     void post(const InputEvent& event) { pending_.push_back(event); }
     // Runs call at the start of the next step, before input; safe from any thread. Platform services answer here.
     void queueCall(std::function<void()> call) { queue_.post(std::move(call)); }
@@ -113,7 +134,11 @@ public:
 
     // One frame.
     void step(float dt);
-    void render();
+    // Draws the frame when it differs from the one last drawn, or always when `force` (the window was
+    // uncovered); true when it drew.
+    bool render(bool force = false);
+    // Draws the frame and writes it as a PNG; false, with a log line, when it cannot.
+    bool screenshot(const std::string& file);
     // Frames until the script runner or a test is done: n fixed steps.
     void runFrames(int n);
 
@@ -135,6 +160,14 @@ public:
     AdService& ads() { return *ads_; }
     RenderBackend* renderer() const { return renderer_; }
     std::shared_ptr<Font> defaultFont();
+
+    // One line of small text at the bottom of the view, over everything, for a few seconds of real time:
+    // what the player has to know and cannot act on ("Progress cannot be saved"). A new line replaces the
+    // one shown.
+    static constexpr double kNoticeSeconds = 4.0;
+    void notify(const std::string& text);
+    // The line shown now; empty when none.
+    const std::string& notice() const { return notice_; }
 
     // Routines (see Component::startRoutine).
     void addRoutine(Component& owner, Routine routine, std::string name);
@@ -173,13 +206,20 @@ private:
     View view_;
     std::shared_ptr<Font> defaultFont_;
     bool defaultFontLoaded_ = false;
+    std::string notice_;
+    double noticeUntil_ = 0;  // unscaled time
 
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> current_;
     Scene persistent_{"DontDestroyOnLoad"};
-    std::string pendingScene_;
-    std::string asyncScene_;
-    long asyncReadyFrame_ = 0;
+    struct SceneRequest {
+        std::string name;  // empty: none
+        bool background = false;
+        long readyFrame = 0;  // a background load waits for this frame's scene switch
+    };
+    SceneRequest request_;
+    std::string startRequested_;  // the scene a start-up hands over to (startAt)
+    std::function<void()> startPrepare_;
     int buildDepth_ = 0;
     std::vector<Component*> pendingLifecycle_;
 
@@ -187,6 +227,7 @@ private:
     std::vector<Ref<GameObject>> toDestroy_;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
     std::unique_ptr<class PointerRouter> pointer_;
+    std::unique_ptr<DrawList> lastFrame_;  // what is on screen
 };
 
 }  // namespace engine

@@ -43,6 +43,7 @@ struct Quad {
     float angle = 0;      // degrees, clockwise on screen
     float border = 0;     // nine-slice border in texture pixels (0: stretch the whole picture); unrotated quads only
     float borderScale = 1;  // screen pixels per texture pixel for the nine-slice border
+    friend bool operator==(const Quad&, const Quad&) = default;
 };
 
 class RenderBackend {
@@ -51,12 +52,17 @@ public:
     // Loading gives none (and writes a log line) when the file cannot be read or decoded.
     virtual std::shared_ptr<Texture> loadTexture(const std::string& file) = 0;
     virtual std::shared_ptr<Font> loadFont(const std::string& file) = 0;
+    // Starts a frame filled with `clear`, uncut.
     virtual void beginFrame(Color clear) = 0;
+    // Cuts what is drawn next to `clip` (screen pixels); none draws over the whole output again.
+    virtual void setClip(std::optional<Rect> clip) = 0;
     virtual void drawQuad(const Texture* texture, const Quad& quad, Color tint) = 0;
     // Draws text inside box (wrapped at its width), aligned as asked.
     virtual void drawText(const Font* font, std::string_view utf8, float pixelSize, Rect box, TextAlign align, Color color) = 0;
+    // Shows the frame.
     virtual void endFrame() = 0;
-    // Writes the last frame drawn as a PNG; false (and a log line) on failure.
+    // Writes the frame drawn so far as a PNG; false (and a log line) on failure. In a window, call it before
+    // endFrame: once shown, the frame may be gone.
     virtual bool savePng(const std::string& file) = 0;
 };
 

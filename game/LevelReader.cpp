@@ -62,6 +62,18 @@ LevelData readLevelLine(const std::string& line, int levelIndex) {
     const engine::JsonValue linkList = root.at(1);
     const engine::JsonValue answerList = root.at(2);
 
+    // Every third element of a node entry from the third on makes a node; a link entry of two or more
+    // elements makes a link.
+    std::size_t nodeCount = 0, linkCount = 0;
+    for (std::size_t i = 0; i < nodeList.size(); ++i) nodeCount += nodeList.at(i).size() / 3;
+    for (std::size_t k = 0; k < linkList.size(); ++k) linkCount += linkList.at(k).size() >= 2 ? 1 : 0;
+    if (nodeCount > kMaxLevelNodes || linkCount > kMaxLevelLinks) {
+        problem("the line has " + std::to_string(nodeCount) + " nodes and " + std::to_string(linkCount) +
+                " links, more than a level may have (" + std::to_string(kMaxLevelNodes) + " nodes, " +
+                std::to_string(kMaxLevelLinks) + " links); nothing is built");
+        return level;
+    }
+
     for (std::size_t i = 0; i < answerList.size(); ++i) level.answer.push_back(answerList.at(i).asText().value_or(""));
 
     // Nodes: the number text and x carry over from entry to entry, as the builder creates them.

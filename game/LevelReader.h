@@ -37,6 +37,11 @@ struct LevelData {
     std::vector<std::string> problems; // one line each, "level <index>: ..."; the answer path's come last
 };
 
+// Past these sizes a line is damage rather than a level (the largest shipped level is a small fraction of
+// them): it is refused whole, with one problem line, before anything is read into nodes or links.
+inline constexpr int kMaxLevelNodes = 1000;
+inline constexpr int kMaxLevelLinks = 2000;
+
 // Reads a level line the way the board builder does; levelIndex only names the level in problem messages.
 LevelData readLevelLine(const std::string& line, int levelIndex);
 

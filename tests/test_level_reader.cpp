@@ -215,3 +215,54 @@ TEST(PlainNodeNumber, AcceptsOnlyPlainDecimal32BitIntegers) {
 }
 
 }  // namespace
+
+// A line with `nodes` nodes in a row and `links` links between the first two, answer path 1, 2.
+std::string lineOfSize(int nodes, int links) {
+    std::string line = "[[";
+    for (int i = 1; i <= nodes; ++i) line += (i > 1 ? ",[" : "[") + std::to_string(i) + "," + std::to_string(i * 10) + ",0]";
+    line += "],[";
+    for (int k = 0; k < links; ++k) line += k ? ",[1,2]" : "[1,2]";
+    return line + "],[1,2]]";
+}
+
+struct LevelSize {
+    const char* name;
+    int nodes, links;
+    bool refused;
+};
+void PrintTo(const LevelSize& c, std::ostream* os) { *os << c.name; }
+
+class LevelSizeLimit : public testing::TestWithParam<LevelSize> {};
+
+TEST_P(LevelSizeLimit, ALinePastTheLimitIsRefusedWholeWithOneProblem) {
+    const LevelSize& c = GetParam();
+    const LevelData level = readLevelLine(lineOfSize(c.nodes, c.links), 7);
+    if (!c.refused) {
+        EXPECT_TRUE(level.problems.empty()) << level.problems.front();
+        EXPECT_EQ(level.nodes.size(), static_cast<std::size_t>(c.nodes));
+        EXPECT_EQ(level.links.size(), static_cast<std::size_t>(c.links));
+        return;
+    }
+    EXPECT_EQ(level.problems, (Names{"level 7: the line has " + std::to_string(c.nodes) + " nodes and " +
+                                     std::to_string(c.links) +
+                                     " links, more than a level may have (1000 nodes, 2000 links); nothing is built"}));
+    EXPECT_TRUE(level.nodes.empty());
+    EXPECT_TRUE(level.links.empty());
+    EXPECT_TRUE(level.answer.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LevelSizeLimit,
+                         testing::Values(LevelSize{"AtBothLimits", kMaxLevelNodes, kMaxLevelLinks, false},
+                                         LevelSize{"OneNodeTooMany", kMaxLevelNodes + 1, 1, true},
+                                         LevelSize{"OneLinkTooMany", 2, kMaxLevelLinks + 1, true},
+                                         LevelSize{"DamagedHuge", 16000, 3, true}),
+                         [](const testing::TestParamInfo<LevelSize>& info) { return std::string(info.param.name); });
+
+TEST(LevelSizeLimit, NodesOfLongEntriesCountToo) {
+    // One entry of 3003 elements makes 1001 nodes at one x.
+    std::string entry = "[1,0";
+    for (int j = 2; j < 3003; ++j) entry += "," + std::to_string(j);
+    const LevelData level = readLevelLine("[[" + entry + "]],[],[1]]", 3);
+    ASSERT_EQ(level.problems.size(), 1u);
+    EXPECT_NE(level.problems[0].find("the line has 1001 nodes and 0 links"), std::string::npos) << level.problems[0];
+}

@@ -1,7 +1,9 @@
 // The executable end to end: `linklight --headless --script` on the real "Game" scene and level file.
 #include <gtest/gtest.h>
 
+#include "StartupScenes.h"
 #include "TestFolder.h"
+#include "app/App.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -83,4 +85,21 @@ TEST_F(ScriptRun, AMissingTargetStopsWithStatusTwo) {
     const RunResult r = launch("tap @no_such_object\n", "--scene Game --level 1");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.log.find("no_such_object"), std::string::npos) << r.log;
+}
+
+TEST_F(ScriptRun, SceneAndLevelOptionsOutlastAStartUpThatLoadsTheMenuInTheBackground) {
+    // In process, so the start-up can be one like the game's: splash, then the music object's background load.
+    StartupScenes s;
+    app::GameHooks hooks;
+    hooks.registerScenes = [&s](engine::Engine& e) { s.registerAll(e); };
+    hooks.startScene = "Splash";
+    hooks.setLevel = [&s](int level) { s.level = level; };
+    std::ofstream(dir / "s.txt") << "wait 10\n";
+    const std::string data = (dir / "data").string(), script = (dir / "s.txt").string();
+    const char* argv[] = {"linklight", "--headless", "--data-dir", data.c_str(), "--script", script.c_str(),
+                          "--scene", "Game", "--level", "12"};
+    EXPECT_EQ(app::runApp(static_cast<int>(std::size(argv)), argv, hooks), 0);
+    EXPECT_EQ(s.built, (std::vector<std::string>{"Splash", "mainMenu", "Game"}));
+    EXPECT_EQ(s.levelWhenGameBuilt, 12);
+    EXPECT_EQ(s.musicStarts, 1);
 }
