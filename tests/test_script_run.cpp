@@ -56,7 +56,7 @@ protected:
 TEST_F(ScriptRun, TapsAndDragsLightTheLinksOfARealLevel) {
     // Level 3 is a square with a diagonal: a tap starts the stroke, one drag draws the rest.
     const RunResult r = launch(
-        "wait 2\ntap @node_1\ndrag @node_1 @node_2 @node_3 @node_4 @node_1 @node_3\nwaitsec 0.5\ndump d.json\nshot s.png\n",
+        "wait 3\ntap @node_1\ndrag @node_1 @node_2 @node_3 @node_4 @node_1 @node_3\nwaitsec 0.5\ndump d.json\nshot s.png\n",
         "--scene Game --level 3");
     ASSERT_EQ(r.status, 0) << r.log;
     EXPECT_NE(r.log.find("win\n"), std::string::npos) << r.log;
