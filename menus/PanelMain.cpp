@@ -36,14 +36,9 @@ void PanelMain::start() {
 void PanelMain::showTitle() {
     auto* image = title ? title->getComponent<engine::Image>() : nullptr;
     if (!image) return;
-    const std::string name = Localization::Get("titleImageName");
-    // The name comes from a language file; it may only name a picture of the sprites folder.
-    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name.find("..") != std::string::npos) {
-        engine::log::write("main menu: \"titleImageName\" is \"" + name + "\", not a sprite name; the title stays as it is");
-        return;
-    }
-    // A missing picture is logged by the loader; the title then keeps the scene's own picture.
-    if (auto sprite = engine().resources().sprite("graphic/sprites/" + name)) image->sprite = std::move(sprite);
+    // A refused name or a missing picture is logged; the title then keeps the scene's own picture.
+    if (const std::string path = localizedSpritePath("titleImageName"); !path.empty())
+        if (auto sprite = engine().resources().sprite(path)) image->sprite = std::move(sprite);
 }
 
 void PanelMain::OnClick(engine::GameObject& g) {
