@@ -28,7 +28,6 @@ public:
                   engine::Color) override {
         texts.push_back({std::string(utf8), box});
     }
-    void setClip(std::optional<engine::Rect>) override {}
     void endFrame() override {}
     bool savePng(const std::string&) override { return false; }
 };
