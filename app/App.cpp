@@ -13,6 +13,7 @@
 #include "app/ScriptRunner.h"
 #include "app/StopSignals.h"
 #include "engine/Log.h"
+#include "services/HouseAds.h"
 #include "platform/SdlHost.h"
 
 namespace fs = std::filesystem;
@@ -139,6 +140,8 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         setup.audio = &host->audio();
         setup.prefs = &host->prefs();
         setup.device = &host->device();
+        services::HouseAds ads;
+        setup.ads = &ads;
         setup.resourceRoot = host->resourceFolder();
         const platform::PixelSize drawn = host->renderer().outputSize();
         setup.screenWidth = drawn.w;

@@ -16,6 +16,16 @@ int languageIndexOf(const std::string& code) {
     return 0;
 }
 
+std::string localizedSpritePath(const std::string& key) {
+    const std::string name = Localization::Get(key);
+    const bool leaves = name.empty() || name.find_first_of("/\\:") != std::string::npos || name == "." || name == "..";
+    if (leaves) {
+        engine::log::write("texts: \"" + key + "\" names the picture \"" + name + "\", which is not a file in graphic/sprites/; no picture is shown");
+        return "";
+    }
+    return "graphic/sprites/" + name;
+}
+
 void Localization::awake() { engine().markPersistent(gameObject()); }
 
 std::string Localization::Get(const std::string& key) {

@@ -16,10 +16,12 @@
 #include <thread>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 namespace fs = std::filesystem;
 
@@ -79,7 +81,7 @@ protected:
 TEST_F(ScriptRun, TapsAndDragsLightTheLinksOfARealLevel) {
     // Level 3 is a square with a diagonal: a tap starts the stroke, one drag draws the rest.
     const RunResult r = launch(
-        "wait 2\ntap @node_1\ndrag @node_1 @node_2 @node_3 @node_4 @node_1 @node_3\nwaitsec 0.5\ndump d.json\nshot s.png\n",
+        "wait 3\ntap @node_1\ndrag @node_1 @node_2 @node_3 @node_4 @node_1 @node_3\nwaitsec 0.5\ndump d.json\nshot s.png\n",
         "--scene Game --level 3");
     ASSERT_EQ(r.status, 0) << r.log;
     EXPECT_NE(r.log.find("win\n"), std::string::npos) << r.log;
@@ -200,3 +202,52 @@ INSTANTIATE_TEST_SUITE_P(
                       BadPath{"DataDirIsAFile", "--data-dir plain --script plain", "data folder: plain is not a folder"},
                       BadPath{"DataDirIsADevice", "--data-dir /dev/null --script plain", "data folder: /dev/null is not a folder"}),
     [](const ::testing::TestParamInfo<BadPath>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Every key and value of the store the run left behind, as the game wrote them.
+std::map<std::string, std::string> storedKeys(const fs::path& file) {
+    std::map<std::string, std::string> out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return out;
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const auto* value = sqlite3_column_text(st, 1);
+            out[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = value ? reinterpret_cast<const char*>(value) : "";
+        }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(ScriptRun, SolvesTheFirstLevelByDraggingAndGoesOnToTheSecond) {
+    const RunResult r = launch(
+        "waitsec 0.2\n"
+        "drag @node_1 @node_2\n"
+        "waitsec 1.5\n"
+        "dump won.json\n"
+        "tap @btnContinue\n"
+        "waitsec 1.5\n"
+        "dump next.json\n",
+        "--scene Game --level 1");
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_NE(r.log.find("***lanza petición"), std::string::npos) << "the win panel slid in";
+    const auto won = dump("won.json");
+    const auto* rating = byName(won, "star3");
+    ASSERT_NE(rating, nullptr);
+    EXPECT_EQ((*rating)["enabled"], true) << "a one-link level drawn within two seconds earns three stars";
+    const auto next = dump("next.json");
+    const auto* level = byName(next, "lb_level");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ((*level)["text"], "Level 2");
+    const auto keys = storedKeys(dir / "data" / "prefs.db");
+    EXPECT_EQ(keys.count("levelPassed") ? keys.at("levelPassed") : "", "1");
+    EXPECT_EQ(keys.count("levelScore_0") ? keys.at("levelScore_0") : "", "119");
+    EXPECT_EQ(keys.count("levelStar_0") ? keys.at("levelStar_0") : "", "3");
+}
