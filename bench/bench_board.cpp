@@ -1,5 +1,5 @@
-// The play screen: building the board of the smallest and the largest shipped level and of a synthetic
-// 200-link level (how the cost grows with links), reading a level line, the six language files, and one
+// The play screen: building the board of the smallest and the largest shipped level and of synthetic
+// levels of 200 and 2000 links (how the cost grows with links), reading a level line, the six language files, and one
 // frame step of each screen; each beside the processor reference.
 #include <filesystem>
 #include <fstream>
@@ -50,20 +50,24 @@ int shippedLevelBy(bool most) {
     return best;
 }
 
-// A 10 x 10 grid: 180 links along the rows and columns and 20 diagonals.
-std::string synthetic200Links() {
+// A grid of cols x rows nodes, linked along its rows and columns, with `diagonals` links more.
+std::string gridLevel(int cols, int rows, int diagonals) {
     std::string nodes, links;
-    for (int i = 0; i < 100; ++i)
-        nodes += (i ? "," : "") + std::string("[") + std::to_string(i + 1) + "," + std::to_string(i % 10 * 50) + "," +
-                 std::to_string(i / 10 * 50) + "]";
+    for (int i = 0; i < cols * rows; ++i)
+        nodes += (i ? "," : "") + std::string("[") + std::to_string(i + 1) + "," + std::to_string(i % cols * 20) + "," +
+                 std::to_string(i / cols * 20) + "]";
     auto link = [&](int a, int b) { links += (links.empty() ? "[" : ",[") + std::to_string(a) + "," + std::to_string(b) + "]"; };
-    for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 9; ++c) link(r * 10 + c + 1, r * 10 + c + 2), link(c * 10 + r + 1, c * 10 + r + 11);
-    for (int d = 0; d < 20; ++d) link(d / 2 * 10 + d % 2 * 2 + 1, d / 2 * 10 + d % 2 * 2 + 12);
+    auto at = [&](int r, int c) { return r * cols + c + 1; };
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c + 1 < cols; ++c) link(at(r, c), at(r, c + 1));
+    for (int c = 0; c < cols; ++c)
+        for (int r = 0; r + 1 < rows; ++r) link(at(r, c), at(r + 1, c));
+    for (int d = 0; d < diagonals; ++d) link(at(d / (cols - 1), d % (cols - 1)), at(d / (cols - 1) + 1, d % (cols - 1) + 1));
     return "[[" + nodes + "],[" + links + "],[1,2]]";
 }
 
-// The game's resources with a level file of three lines: the smallest, the largest and the synthetic level.
+// The game's resources with a level file of four lines: the smallest and the largest shipped level, a
+// synthetic one of 200 links and one at the size limit (1000 nodes, 2000 links).
 struct BoardLevels {
     fs::path root = fs::temp_directory_path() / ("linklight-bench-board-" + std::to_string(::getpid()));
     BoardLevels() {
@@ -73,7 +77,8 @@ struct BoardLevels {
             if (entry.path().filename() != "datas") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
         std::ofstream(root / "datas/datas.txt") << shippedLines()[static_cast<std::size_t>(shippedLevelBy(false))] << '\n'
                                                 << shippedLines()[static_cast<std::size_t>(shippedLevelBy(true))] << '\n'
-                                                << synthetic200Links() << '\n';
+                                                << gridLevel(10, 10, 20) << '\n'
+                                                << gridLevel(25, 40, 65) << '\n';
     }
     ~BoardLevels() { fs::remove_all(root); }
 };
@@ -107,7 +112,7 @@ void BM_BoardBuild(benchmark::State& state) {
     }, bench::cpuReference);
     state.counters["links"] = static_cast<double>(main->levelData.links.size());
 }
-BENCHMARK(BM_BoardBuild)->UseManualTime()->ArgName("smallest_largest_synthetic200")->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_BoardBuild)->UseManualTime()->ArgName("smallest_largest_grid200_grid2000")->DenseRange(0, 3);
 
 void BM_ReadLevelLine(benchmark::State& state) {
     const std::string& line = shippedLines()[static_cast<std::size_t>(shippedLevelBy(true))];
