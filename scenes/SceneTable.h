@@ -14,5 +14,7 @@ void registerAll(engine::Engine& engine);
 void buildSplash(engine::Engine& engine);
 void buildLoading(engine::Engine& engine);
 void buildGame(engine::Engine& engine);
+// Parts of scenes.
+void buildRatePrompt(engine::Engine& engine);
 
 }  // namespace scenes
