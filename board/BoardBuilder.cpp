@@ -25,7 +25,7 @@ void MainScript::initData() {
     Datas* datas = Datas::Instance();
     const std::vector<std::string> lines = datas ? datas->getData() : std::vector<std::string>{};
     if (data.cLevel < 0 || data.cLevel >= static_cast<int>(lines.size())) {
-        engine::log::write("level " + std::to_string(data.cLevel) + ": the level file has no such line (it has " +
+        engine::log::write(levelName(data.cLevel) + ": the level file has no such line (it has " +
                            std::to_string(lines.size()) + "); the board stays empty");
         levelData = LevelData{};
         levelData.levelIndex = data.cLevel;

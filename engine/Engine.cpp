@@ -455,8 +455,7 @@ void Engine::step(float dt) {
     time_.advance(dt);
     queue_.drain();
     if (!notice_.empty() && time_.unscaledTime() >= noticeUntil_) notice_.clear();
-    std::vector<InputEvent> events;
-    events.swap(pending_);
+    const std::vector<InputEvent> events = takeFrameEvents(pending_);
     input_.beginFrame(events);
     pointer_->dispatch(events);
     runFrameSteps();

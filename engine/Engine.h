@@ -125,11 +125,11 @@ public:
     // Every object of the loaded scenes, active or not, in enumeration order.
     void forEachObject(const std::function<void(GameObject&)>& visit) const;
 
-    // Input comes in here only, from the SDL layer, the script runner and the tests; applied next frame.
+    // Input comes in here only, from the SDL layer, the script runner and the tests; applied next frame
+    // (a release posted with its press, the frame after: see takeFrameEvents).
     void post(const InputEvent& event) { pending_.push_back(event); }
     // Runs call at the start of the next step, before input; safe from any thread. Platform services answer here.
     void queueCall(std::function<void()> call) { queue_.post(std::move(call)); }
-    MainThreadQueue& mainThreadQueue() { return queue_; }
 
     // One frame.
     void step(float dt);

@@ -14,5 +14,9 @@ void registerAll(engine::Engine& engine);
 void buildSplash(engine::Engine& engine);
 void buildLoading(engine::Engine& engine);
 void buildGame(engine::Engine& engine);
+void buildMainMenu(engine::Engine& engine);
+// Both level selects are built in LevelSelectScenes.cpp.
+void buildLevelMenu(engine::Engine& engine);
+void buildLevelMenu1(engine::Engine& engine);
 
 }  // namespace scenes

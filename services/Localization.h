@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Resources.h"
-#include "services/Singleton.h"
+#include "engine/Singleton.h"
 
 class Localization : public Singleton<Localization> {
 public:

@@ -2,6 +2,7 @@
 // time whatever the time scale, replaced by a newer one.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,12 @@ public:
     std::shared_ptr<engine::Texture> loadTexture(const std::string&) override { return nullptr; }
     std::shared_ptr<engine::Font> loadFont(const std::string&) override { return nullptr; }
     void beginFrame(engine::Color) override { texts.clear(); }
+    void setClip(std::optional<engine::Rect>) override {}
     void drawQuad(const engine::Texture*, const engine::Quad&, engine::Color) override {}
     void drawText(const engine::Font*, std::string_view utf8, float, engine::Rect box, engine::TextAlign,
                   engine::Color) override {
         texts.push_back({std::string(utf8), box});
     }
-    void setClip(std::optional<engine::Rect>) override {}
     void endFrame() override {}
     bool savePng(const std::string&) override { return false; }
 };
