@@ -38,8 +38,8 @@ void levelButtonTemplate(Engine& e, GameObject& page, float side) {
     engine::Text& num = menu::label(e, "num", b, {side, side * 0.5f}, 50 * k, look::kText, true);
     num.gameObject().setLocalPosition({0, 12 * k, 0});
     for (int s = 1; s <= 3; ++s) {
-        GameObject& star = menu::picture(e, ("star" + std::to_string(s)).c_str(), b, "star_full", {30 * k, 30 * k},
-                                         {(s - 2) * 31 * k, -34 * k, 0});
+        GameObject& star = menu::picture(e, ("star" + std::to_string(s)).c_str(), b, "star_full", {28 * k, 28 * k},
+                                         {(s - 2) * 32 * k, -34 * k, 0});
         star.getComponent<engine::Image>()->setEnabled(false);
     }
     menu::picture(e, "lock", b, "lock", {62 * k, 62 * k}, {0, 4 * k, 0});
