@@ -9,6 +9,7 @@
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
 #include "engine/Log.h"
+#include "services/HouseAds.h"
 #include "platform/SdlHost.h"
 
 namespace app {
@@ -91,6 +92,8 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         setup.audio = &host->audio();
         setup.prefs = &host->prefs();
         setup.device = &host->device();
+        services::HouseAds ads;
+        setup.ads = &ads;
         setup.resourceRoot = host->resourceFolder();
         const platform::PixelSize drawn = host->renderer().outputSize();
         setup.screenWidth = drawn.w;

@@ -6,6 +6,8 @@
 #include "menus/SceneNames.h"
 #include "menus/StartSplash.h"
 #include "scenes/SceneTable.h"
+#include "services/AdMobManager.h"
+#include "services/Const.h"
 #include "services/Localization.h"
 #include "services/TextLocalizer.h"
 #include "services/musicScript.h"
@@ -56,6 +58,8 @@ void buildSplash(Engine& e) {
     // Made first, so the texts are there for the labels below.
     languageFiles(e, e.create("Localization").addComponent<Localization>());
     look(e);
+    // The advertising service starts once, here, before any screen asks for a banner.
+    e.create("AdMobManager").addComponent<AdMobManager>().bannerAdUnitId = Const::bannerAdUnitId();
     e.create("StartSplash").addComponent<StartSplash>();
 }
 
