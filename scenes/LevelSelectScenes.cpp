@@ -8,6 +8,7 @@
 #include "scenes/MenuLook.h"
 #include "scenes/MenuParts.h"
 #include "scenes/SceneTable.h"
+#include "services/BannerViewController.h"
 
 namespace scenes {
 
@@ -112,8 +113,10 @@ Controller& buildLevelSelect(Engine& e, const PagesLayout& layout) {
 }  // namespace
 
 void buildLevelMenu(Engine& e) {
-    buildLevelSelect<LevelMenu>(e, {{680, 330}, 5, {128, 148}, 116, 13});
+    LevelMenu& menu = buildLevelSelect<LevelMenu>(e, {{680, 330}, 5, {128, 148}, 116, 13});
     e.create("swipe").addComponent<SwipeHandler>();
+    GameObject& ads = e.create("BannerViewController");
+    menu._bannerViewController = Ref<BannerViewController>(&ads.addComponent<BannerViewController>());
 }
 
 void buildLevelMenu1(Engine& e) {

@@ -5,6 +5,7 @@
 #include "scenes/MenuLook.h"
 #include "scenes/MenuParts.h"
 #include "scenes/SceneTable.h"
+#include "services/BannerViewController.h"
 #include "services/GameManager.h"
 
 namespace scenes {
@@ -97,6 +98,9 @@ void buildMainMenu(Engine& e) {
     engine::Image& mask = menu::mask(e, "PanelFade", root);
     panel.mask = Ref<engine::Image>(&mask);
     panel.panelFade = Ref<GameObject>(&mask.gameObject());
+
+    GameObject& ads = e.create("BannerViewController");
+    panel._bannerViewController = Ref<BannerViewController>(&ads.addComponent<BannerViewController>());
 }
 
 }  // namespace scenes
