@@ -59,7 +59,12 @@ bool tableHasOurShape(sqlite3* db, int* rc) {
         else if (name == "value") ok = ok && (type.empty() || type == "BLOB") && pk == 0;
         else ok = false;
     });
-    return columns == 0 || (ok && columns == 2);
+    if (columns != 0 && !(ok && columns == 2)) return false;
+    // A trigger would change what a write does (undo it, or write elsewhere): not a file of ours.
+    int triggers = 0;
+    const int triggerRc = query(db, "SELECT 1 FROM sqlite_master WHERE type = 'trigger'", [&](sqlite3_stmt*) { ++triggers; });
+    if (*rc == SQLITE_OK) *rc = triggerRc;
+    return triggers == 0;
 }
 
 std::string brokenName(const fs::path& folder) {
@@ -125,7 +130,7 @@ SqlitePreferences::Opened SqlitePreferences::open(std::string* reason) {
         return Opened::Damaged;
     }
     if (!tableHasOurShape(db_, &rc)) {
-        *reason = "its prefs table has other columns";
+        *reason = "its prefs table has other columns or triggers";
         close();
         return Opened::Damaged;
     }

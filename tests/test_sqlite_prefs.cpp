@@ -255,6 +255,12 @@ void wrongShape(const fs::path& db) {
                 "INSERT INTO prefs(name, amount) VALUES('levelPassed', 9);");
 }
 
+void trigger(const fs::path& db) {
+    execSql(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                "CREATE TRIGGER undo AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;"
+                "INSERT INTO prefs VALUES('levelPassed', 9);");
+}
+
 class DamagedPrefs : public SqlitePrefs, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedPrefs, IsSetAsideUnchangedAndAFreshStoreWorks) {
@@ -281,7 +287,8 @@ TEST_P(DamagedPrefs, IsSetAsideUnchangedAndAFreshStoreWorks) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedPrefs,
                          ::testing::Values(Damage{"Garbage", garbage}, Damage{"Truncated", truncated},
-                                           Damage{"Scribbled", scribbled}, Damage{"WrongShape", wrongShape}),
+                                           Damage{"Scribbled", scribbled}, Damage{"WrongShape", wrongShape},
+                                           Damage{"Trigger", trigger}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqlitePrefs, TwoDamagedFilesInOneSecondGetTheirOwnNames) {
