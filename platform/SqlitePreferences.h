@@ -35,6 +35,9 @@ public:
 
     // False when the values are kept in memory only.
     bool persistent() const { return save_ != nullptr; }
+    // The open file while values are saved to it, for the game's other tables (the scores); none otherwise.
+    // Whoever uses it is done with it before the store goes.
+    sqlite3* database() const { return save_ ? db_ : nullptr; }
 
 private:
     enum class Opened { Ok, Damaged, Unusable };
