@@ -55,8 +55,8 @@ void LeaderboardOverlay::open(engine::Engine& e, const std::vector<engine::Score
     root.addComponent<engine::Canvas>().sortOrder = kSortOrder;
     image(e, root, "dim", nullptr, {engine::kCanvasWidth, engine::kCanvasHeight}, kDim);  // takes every press below
     image(e, root, "boardPanel", "panel", {620, 900}, {1, 1, 1, 1}).border = 64;
-    image(e, root, "trophy", "icon_trophy", {96, 96}, kGold).gameObject().setLocalPosition({0, 345, 0});
-    text(e, root, "boardTitle", Localization::Get("leaderboardTitle"), {0, 260, 0}, {540, 70}, 44, kText);
+    image(e, root, "trophy", "icon_trophy", {96, 96}, kGold).gameObject().setLocalPosition({0, 355, 0});
+    text(e, root, "boardTitle", Localization::Get("leaderboardTitle"), {0, 265, 0}, {560, 64}, 40, kText);
 
     if (best.empty()) text(e, root, "noScores", Localization::Get("noScores"), {0, 0, 0}, {540, 60}, 34, kQuiet);
     for (size_t i = 0; i < best.size(); ++i) {
