@@ -10,6 +10,7 @@
 #include "tools/leveltool/Check.h"
 #include "tools/leveltool/Difficulty.h"
 #include "tools/leveltool/Figures.h"
+#include "tools/leveltool/GraphKey.h"
 #include "tools/leveltool/Png.h"
 
 using namespace leveltool;
@@ -147,34 +148,41 @@ TEST(Traps, CountFatalOptionsAlongTheAnswer) {
 struct GenerateCase {
     std::uint64_t seed;
     int links;
+    GenerateOptions options;
 };
 
-void PrintTo(const GenerateCase& c, std::ostream* os) { *os << "seed " << c.seed << ", " << c.links << " links"; }
+std::string caseName(const GenerateCase& c) {
+    return "seed" + std::to_string(c.seed) + "_links" + std::to_string(c.links) + (c.options.crossing ? "_crossing" : "") +
+           (c.options.hard ? "_hard" : "");
+}
+
+void PrintTo(const GenerateCase& c, std::ostream* os) { *os << caseName(c); }
 
 class Generate : public ::testing::TestWithParam<GenerateCase> {};
 
 TEST_P(Generate, SameSeedSameLineThatPassesCheck) {
-    const auto [seed, links] = GetParam();
+    const auto [seed, links, options] = GetParam();
     std::string error;
-    const std::optional<LevelGraph> a = generateLevel(seed, links, &error);
+    const std::optional<LevelGraph> a = generateLevel(seed, links, &error, options);
     ASSERT_TRUE(a.has_value()) << error;
-    const std::optional<LevelGraph> b = generateLevel(seed, links, nullptr);
+    const std::optional<LevelGraph> b = generateLevel(seed, links, nullptr, options);
     ASSERT_TRUE(b.has_value());
     const std::string line = toLevelLine(*a);
     EXPECT_EQ(line, toLevelLine(*b));
     EXPECT_EQ(static_cast<int>(a->links.size()), links);
     EXPECT_EQ(checkLine(line), std::vector<std::string>{});
-    const std::optional<LevelGraph> other = generateLevel(seed + 1, links, nullptr);
+    EXPECT_EQ(countCrossings(*a) > 0, options.crossing) << countCrossings(*a) << " crossings";
+    const std::optional<LevelGraph> other = generateLevel(seed + 1, links, nullptr, options);
     ASSERT_TRUE(other.has_value());
-    EXPECT_NE(figureKey(*other), figureKey(*a));
+    EXPECT_NE(toLevelLine(*other), line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Generate,
-                         ::testing::Values(GenerateCase{1, minGeneratedLinks}, GenerateCase{7, 12},
-                                           GenerateCase{42, 24}, GenerateCase{3, campaignMaxLinks}),
-                         [](const auto& info) {
-                             return "seed" + std::to_string(info.param.seed) + "_links" + std::to_string(info.param.links);
-                         });
+                         ::testing::Values(GenerateCase{1, minGeneratedLinks, {}}, GenerateCase{7, 12, {}},
+                                           GenerateCase{42, 24, {}}, GenerateCase{3, campaignMaxLinks, {}},
+                                           GenerateCase{5, 14, {true, false}}, GenerateCase{9, 20, {false, true}},
+                                           GenerateCase{11, campaignMaxLinks, {true, true}}),
+                         [](const auto& info) { return caseName(info.param); });
 
 TEST(Generate, RefusesLinkCountsOutOfRange) {
     std::string error;
@@ -183,14 +191,14 @@ TEST(Generate, RefusesLinkCountsOutOfRange) {
     EXPECT_FALSE(generateLevel(1, maxGeneratedLinks + 1, nullptr).has_value());
 }
 
-TEST(Figures, EveryFigurePlacesPassesCheckAndIsDistinct) {
+TEST(Figures, EveryFigurePlacesPassesCheckAndIsAPuzzleOfItsOwn) {
     std::set<std::string> keys;
     for (const Figure& f : handMadeFigures()) {
         std::string error;
         const std::optional<LevelGraph> g = placeFigure(f, &error);
         ASSERT_TRUE(g.has_value()) << f.name << ": " << error;
         EXPECT_EQ(checkLine(toLevelLine(*g)), std::vector<std::string>{}) << f.name;
-        EXPECT_TRUE(keys.insert(figureKey(*g)).second) << f.name << " repeats another figure";
+        EXPECT_TRUE(keys.insert(graphKey(*g)).second) << f.name << " is another figure's puzzle";
     }
 }
 
@@ -232,6 +240,25 @@ TEST_F(ShippedCampaign, OpensWithTheLessonsAndGrowsToTheLargestLevels) {
     EXPECT_EQ(largest, static_cast<std::size_t>(campaignMaxLinks));
     EXPECT_LT(first, 8);
     EXPECT_GT(last, 28);
+}
+
+// What a player of the genre should feel: late levels that a stroke drawn without thought rarely finishes, plenty
+// of crossing links once the lessons are over, and no level after the first stretch that any stroke solves.
+TEST_F(ShippedCampaign, LateLevelsResistABlindStroke) {
+    ASSERT_EQ(static_cast<int>(lines.size()), campaignLevels);
+    std::vector<LevelGraph> graphs;
+    for (const std::string& line : lines) graphs.push_back(*graphFromLine(line, nullptr));
+    std::vector<double> chance(graphs.size());
+    parallelFor(graphs.size(), [&](std::size_t i) { chance[i] = blindChance(graphs[i]); });
+
+    std::vector<double> late(chance.end() - 60, chance.end());
+    std::sort(late.begin(), late.end());
+    EXPECT_LE((late[29] + late[30]) / 2, 0.18) << "median p_random of levels 201-260";
+    EXPECT_LE(late.back(), 0.30) << "highest p_random of levels 201-260";
+    int crossing = 0;
+    for (int i = 60; i < campaignLevels; ++i) crossing += countCrossings(graphs[i]) > 0 ? 1 : 0;
+    EXPECT_GE(3 * crossing, campaignLevels - 60) << crossing << " levels from level 61 on have crossing links";
+    for (int i = stretchLength; i < campaignLevels; ++i) EXPECT_LT(chance[i], 1.0) << "level " << i + 1;
 }
 
 TEST(Png, ChecksumsMatchTheirReferenceValues) {
