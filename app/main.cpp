@@ -1,13 +1,13 @@
-// Linklight: the game's scenes handed to the SDL platform.
+// Linklight: the game's scenes handed to the application.
 #include "game/GameData.h"
-#include "platform/App.h"
+#include "app/App.h"
 #include "scenes/SceneTable.h"
 
 int main(int argc, char** argv) {
-    platform::GameHooks hooks;
+    app::GameHooks hooks;
     hooks.registerScenes = scenes::registerAll;
     hooks.startScene = scenes::kStartScene;
     hooks.setLevel = [](int level) { GameData::getInstance().cLevel = level - 1; };
     hooks.version = LINKLIGHT_VERSION;
-    return platform::runApp(argc, argv, hooks);
+    return app::runApp(argc, argv, hooks);
 }

@@ -35,6 +35,8 @@ std::vector<Widget*> widgetsInOrder(Canvas& canvas) {
 }
 
 PointerRouter::Hit PointerRouter::hitTest(Vec2 screen) const {
+    // The bars around the 9:16 view show nothing, so nothing there takes a press.
+    if (!engine_.view().viewport.contains(screen)) return {};
     auto canvases = canvasesInOrder(engine_);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         auto widgets = widgetsInOrder(**it);

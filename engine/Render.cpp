@@ -1,9 +1,11 @@
-// Drawing one frame: the world through the main camera, black bars around the 9:16 view, then the
-// canvases from the bottom one up.
+// Drawing one frame: the world through the main camera, then the canvases from the bottom one up, all cut to
+// the 9:16 view; drawn only when it differs from the frame on screen.
 #include <algorithm>
 #include <cmath>
 
+#include "engine/DrawList.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Pointer.h"
 #include "engine/Sprite.h"
@@ -13,7 +15,7 @@ namespace engine {
 
 namespace {
 
-void drawSprite(RenderBackend& r, const Camera& cam, const SpriteRenderer& s) {
+void drawSprite(DrawList& list, const Camera& cam, const SpriteRenderer& s) {
     const GameObject& o = s.gameObject();
     const Vec3 scale = o.lossyScale();
     const float ppu = cam.pixelsPerUnit();
@@ -26,7 +28,7 @@ void drawSprite(RenderBackend& r, const Camera& cam, const SpriteRenderer& s) {
     q.angle = -o.rotation();
     q.border = s.border;
     q.borderScale = ppu / 100.0f;
-    r.drawQuad(s.sprite.get(), q, s.color);
+    list.quad(s.sprite, q, s.color);
 }
 
 // A control whose button cannot be pressed is drawn faded.
@@ -36,37 +38,34 @@ float fadeFor(const GameObject& o) {
     return 1.0f;
 }
 
-}  // namespace
+// The notice sits on a dark strip along the bottom of the view, in 24-pixel text.
+void drawNotice(DrawList& list, const View& view, std::shared_ptr<Font> font, const std::string& text) {
+    const float scale = view.canvasScale;
+    const Rect vp = view.viewport;
+    Quad strip;
+    strip.dst = {vp.x, vp.y + vp.h - 56 * scale, vp.w, 56 * scale};
+    list.quad(nullptr, strip, {0, 0, 0, 0.7f});
+    const Rect box{strip.dst.x + 16 * scale, strip.dst.y, strip.dst.w - 32 * scale, strip.dst.h};
+    list.text(std::move(font), text, 24 * scale, box, TextAlign::MiddleCenter, {1, 1, 1, 1});
+}
 
-void Engine::render() {
-    if (!renderer_) return;
-    RenderBackend& r = *renderer_;
-    r.beginFrame({0, 0, 0, 1});
-    const Rect vp = view_.viewport;
-    if (const Camera* cam = mainCamera()) {
-        Quad bg;
-        bg.dst = vp;
-        r.drawQuad(nullptr, bg, cam->background);
+// The frame as it stands: everything is cut to the 9:16 view, so the bars around it show only the camera's
+// background (a level button of the next page waits there, unseen).
+DrawList frameOf(Engine& e) {
+    DrawList list;
+    list.clip(e.view().viewport);
+    if (const Camera* cam = e.mainCamera()) {
+        list.clear = cam->background;
         std::vector<const SpriteRenderer*> sprites;
-        forEachObject([&](GameObject& o) {
+        e.forEachObject([&](GameObject& o) {
             if (!o.activeInHierarchy()) return;
             for (const auto& c : o.components())
                 if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()); s && s->enabled()) sprites.push_back(s);
         });
         std::stable_sort(sprites.begin(), sprites.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
-        for (const auto* s : sprites) drawSprite(r, *cam, *s);
-        // The world may reach past the view; the bars keep the picture 9:16.
-        const float W = static_cast<float>(view_.screenWidth), H = static_cast<float>(view_.screenHeight);
-        const Color black{0, 0, 0, 1};
-        for (Rect bar : {Rect{0, 0, vp.x, H}, Rect{vp.x + vp.w, 0, W - vp.x - vp.w, H}, Rect{0, 0, W, vp.y},
-                         Rect{0, vp.y + vp.h, W, H - vp.y - vp.h}})
-            if (bar.w > 0 && bar.h > 0) {
-                Quad q;
-                q.dst = bar;
-                r.drawQuad(nullptr, q, black);
-            }
+        for (const auto* s : sprites) drawSprite(list, *cam, *s);
     }
-    for (Canvas* canvas : canvasesInOrder(*this)) {
+    for (Canvas* canvas : canvasesInOrder(e)) {
         for (Widget* w : widgetsInOrder(*canvas)) {
             const Rect rect = w->screenRect();
             if (auto* img = dynamic_cast<Image*>(w)) {
@@ -79,18 +78,45 @@ void Engine::render() {
                 q.angle = -img->gameObject().rotation();
                 q.border = img->border;
                 q.borderScale = img->screenScale();
-                r.drawQuad(img->sprite.get(), q, c);
+                list.quad(img->sprite, q, c);
             } else if (auto* text = dynamic_cast<Text*>(w)) {
                 if (text->text.empty()) continue;
                 Color c = text->color;
                 c.a *= fadeFor(text->gameObject());
-                const auto font = text->font ? text->font : defaultFont();
                 const float px = text->fontSize * text->screenScale() * std::fabs(text->gameObject().lossyScale().y);
-                r.drawText(font.get(), text->text, px, rect, text->alignment, c);
+                list.text(text->font ? text->font : e.defaultFont(), text->text, px, rect, text->alignment, c);
             }
         }
     }
-    r.endFrame();
+    if (!e.notice().empty()) drawNotice(list, e.view(), e.defaultFont(), e.notice());
+    return list;
+}
+
+}  // namespace
+
+bool Engine::render(bool force) {
+    if (!renderer_) return false;
+    DrawList frame = frameOf(*this);
+    if (!force && lastFrame_ && frame == *lastFrame_) return false;
+    renderer_->beginFrame(frame.clear);
+    frame.replay(*renderer_);
+    renderer_->endFrame();
+    lastFrame_ = std::make_unique<DrawList>(std::move(frame));
+    return true;
+}
+
+bool Engine::screenshot(const std::string& file) {
+    if (!renderer_) {
+        log::write("shot: cannot write " + file + ": nothing is drawn without a renderer");
+        return false;
+    }
+    DrawList frame = frameOf(*this);
+    renderer_->beginFrame(frame.clear);
+    frame.replay(*renderer_);
+    const bool ok = renderer_->savePng(file);
+    renderer_->endFrame();
+    lastFrame_ = std::make_unique<DrawList>(std::move(frame));
+    return ok;
 }
 
 }  // namespace engine

@@ -105,7 +105,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(PixelSize size) {
 
 SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)
     : window_(window), surface_(surface), renderer_(renderer, SDL_DestroyRenderer) {
-    // Solid quads are this one white pixel, tinted and stretched, so they rotate like textured ones.
+    // Turned solid quads are this one white pixel, tinted and stretched, so they turn like textured ones.
     white_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     const Uint32 white = 0xFFFFFFFFu;
     if (!white_ || SDL_UpdateTexture(white_, nullptr, &white, sizeof white) != 0)
@@ -113,14 +113,12 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer*
     else SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) engine::log::write(std::string("render: cannot start the font engine: ") + TTF_GetError());
-    lastSize_ = outputSize();
 }
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : fonts_) TTF_CloseFont(entry.font);
     if (ttfReady_) TTF_Quit();
-    SDL_DestroyTexture(frame_);
     SDL_DestroyTexture(white_);
     renderer_.reset();
     SDL_FreeSurface(surface_);
@@ -186,43 +184,36 @@ TTF_Font* SdlRenderer::fontAt(const std::string& file, int size) {
     return font;
 }
 
-void SdlRenderer::fitFrameTarget() {
-    SDL_Renderer* r = renderer_.get();
-    if (!SDL_RenderTargetSupported(r)) return;
-    const PixelSize size = outputSize();
-    if (size != frameSize_) {
-        SDL_DestroyTexture(frame_);
-        frame_ = nullptr;
-        frameSize_ = size;
-        if (validSize(size)) {
-            frame_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.w, size.h);
-            if (!frame_)
-                engine::log::write("render: cannot make a " + sizeText(size) + " frame texture (" + SDL_GetError() +
-                                   "); drawing straight to the window");
-        }
-    }
-    if (frame_ && SDL_SetRenderTarget(r, frame_) != 0) {
-        engine::log::write(std::string("render: cannot draw into the frame texture (") + SDL_GetError() +
-                           "); drawing straight to the window");
-        SDL_DestroyTexture(frame_);
-        frame_ = nullptr;
-    }
-}
-
 void SdlRenderer::beginFrame(engine::Color clear) {
-    const PixelSize size = outputSize();
-    if (size != lastSize_) {
-        lastSize_ = size;
-        if (onResize) onResize(size);
-    }
-    if (window_) fitFrameTarget();
     SDL_Renderer* r = renderer_.get();
+    SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
     SDL_RenderClear(r);
 }
 
+void SdlRenderer::setClip(std::optional<engine::Rect> clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        return;
+    }
+    // Whole pixels, each edge rounded on its own so that two cuts side by side leave no gap.
+    const int x = static_cast<int>(std::lround(clip->x)), y = static_cast<int>(std::lround(clip->y));
+    const SDL_Rect cut{x, y, std::max(0, static_cast<int>(std::lround(clip->x + clip->w)) - x),
+                       std::max(0, static_cast<int>(std::lround(clip->y + clip->h)) - y)};
+    SDL_RenderSetClipRect(renderer_.get(), &cut);
+}
+
 void SdlRenderer::drawQuad(const engine::Texture* texture, const engine::Quad& quad, engine::Color tint) {
     if (quad.dst.w <= 0 || quad.dst.h <= 0 || tint.a <= 0) return;
+    if (!texture && std::fmod(quad.angle, 360.0f) == 0.0f) {
+        // A plain fill costs far less per pixel than stretching a texture over the same rectangle.
+        SDL_Renderer* r = renderer_.get();
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a));
+        const SDL_FRect dst{quad.dst.x, quad.dst.y, quad.dst.w, quad.dst.h};
+        SDL_RenderFillRectF(r, &dst);
+        return;
+    }
     SDL_Texture* drawn = white_;
     if (texture) {
         const auto* ours = dynamic_cast<const SdlTexture*>(texture);
@@ -328,27 +319,17 @@ void SdlRenderer::endFrame() {
             it = fonts_.erase(it);
         }
     }
-    if (!window_) {
-        SDL_RenderFlush(r);
-        return;
-    }
-    if (frame_ && SDL_GetRenderTarget(r) == frame_) {
-        SDL_SetRenderTarget(r, nullptr);
-        SDL_RenderCopy(r, frame_, nullptr, nullptr);
-    }
-    SDL_RenderPresent(r);
+    if (window_) SDL_RenderPresent(r);
+    else SDL_RenderFlush(r);
 }
 
 bool SdlRenderer::savePng(const std::string& file) {
     SDL_Renderer* r = renderer_.get();
-    SDL_Texture* previous = SDL_GetRenderTarget(r);
-    if (window_ && frame_) SDL_SetRenderTarget(r, frame_);
-    const PixelSize size = window_ && frame_ ? frameSize_ : outputSize();
+    const PixelSize size = outputSize();
     // Read as plain RGB: a screenshot has no see-through parts.
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.w), std::max(1, size.h), 24, SDL_PIXELFORMAT_RGB24);
     bool ok = shot && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
     std::string reason = ok ? "" : SDL_GetError();
-    SDL_SetRenderTarget(r, previous);
     if (ok && IMG_SavePNG(shot, file.c_str()) != 0) {
         ok = false;
         reason = IMG_GetError();

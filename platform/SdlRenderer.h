@@ -2,9 +2,9 @@
 // Draws the engine's frames with an SDL_Renderer, in a window or offscreen into a surface (headless runs and
 // screenshots need no display). Every failure writes one log line and drawing goes on.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -37,6 +37,7 @@ public:
     std::shared_ptr<engine::Texture> loadTexture(const std::string& file) override;
     std::shared_ptr<engine::Font> loadFont(const std::string& file) override;
     void beginFrame(engine::Color clear) override;
+    void setClip(std::optional<engine::Rect> clip) override;
     void drawQuad(const engine::Texture* texture, const engine::Quad& quad, engine::Color tint) override;
     void drawText(const engine::Font* font, std::string_view utf8, float pixelSize, engine::Rect box,
                   engine::TextAlign align, engine::Color color) override;
@@ -45,15 +46,12 @@ public:
 
     // The size drawn at, in pixels (larger than the window's size in points on high-DPI screens).
     PixelSize outputSize() const;
-    // Called from beginFrame when the output size has changed since the last frame.
-    std::function<void(PixelSize)> onResize;
     SDL_Window* window() const { return window_; }
     // Rendered texts kept for reuse; entries unused for a few hundred frames are dropped.
     std::size_t cachedTextCount() const { return texts_.size(); }
 
 private:
     SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
-    void fitFrameTarget();
     TTF_Font* fontAt(const std::string& file, int size);
     SDL_Texture* textTexture(const std::string& file, std::string_view utf8, int size, int wrap, int hAlign);
     void drawNineSlice(SDL_Texture* texture, int texW, int texH, const engine::Quad& quad);
@@ -73,11 +71,6 @@ private:
     // Shared so textures handed out can tell whether the renderer that made them still exists.
     std::shared_ptr<SDL_Renderer> renderer_;
     SDL_Texture* white_ = nullptr;
-    // In a window, frames are drawn here first so that a screenshot reads the finished frame, not a buffer
-    // the driver may already have swapped away.
-    SDL_Texture* frame_ = nullptr;
-    PixelSize frameSize_;
-    PixelSize lastSize_;
     std::uint64_t frameCount_ = 0;
     std::map<std::string, std::weak_ptr<engine::Texture>> textures_;
     std::map<std::pair<std::string, int>, FontEntry> fonts_;

@@ -4,7 +4,7 @@
 #include "Headless.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
-#include "platform/ScriptRunner.h"
+#include "app/ScriptRunner.h"
 
 using namespace engine;
 
@@ -24,6 +24,15 @@ TEST(Resources, MissingResourceGivesNoneAndALogLine) {
     EXPECT_EQ(h.e().resources().sound("sound/nothing_here"), nullptr);
     EXPECT_TRUE(log.containsPart("datas/nothing_here"));
     EXPECT_TRUE(log.containsPart("sound/nothing_here"));
+}
+
+TEST(Resources, SoundsCarryTheNameTheyWereLoadedBy) {
+    Headless h;
+    const auto click = h.e().resources().sound("sound/click");
+    const auto push = h.e().resources().sound("sound/push");
+    ASSERT_TRUE(click && push);
+    EXPECT_EQ(click->name, "sound/click");
+    EXPECT_EQ(push->name, "sound/push");
 }
 
 TEST(SoundSource, PlaysLoopsAndStopsThroughTheBackend) {
@@ -57,7 +66,7 @@ struct BadLine {
 class ScriptParseErrors : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(ScriptParseErrors, NameTheLine) {
-    const auto parsed = platform::parseScript(GetParam().text, "s.txt");
+    const auto parsed = app::parseScript(GetParam().text, "s.txt");
     EXPECT_FALSE(parsed.ok());
     EXPECT_EQ(parsed.error.rfind("s.txt:" + std::to_string(GetParam().line) + ":", 0), 0u) << parsed.error;
 }
@@ -69,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Script, ScriptParseErrors,
                                            BadLine{"tap @", 1}));
 
 TEST(Script, ParsesEveryCommand) {
-    const auto parsed = platform::parseScript(
+    const auto parsed = app::parseScript(
         "# comment\nwait 3\nwaitsec 1.5\ntap 10 20\ntap @Sprite 2\ndown @a\nmove 1 2\nup @a\n"
         "drag @node_1 @node_2 300 400\nkey back\nclock +300\nclock -10\ndump d.json\nshot s.png\nquit\n",
         "s.txt");
@@ -88,11 +97,11 @@ TEST(Script, TapReachesAButtonAndAMissingTargetStopsWithStatusTwo) {
     btn.addComponent<Image>();
     int clicks = 0;
     btn.addComponent<Button>().onClick = [&](GameObject&) { ++clicks; };
-    platform::ScriptRunner runner(h.e(), nullptr);
-    EXPECT_EQ(runner.run(platform::parseScript("tap @btnStart\nwait 2\n", "s.txt"), "s.txt"), 0);
+    app::ScriptRunner runner(h.e(), nullptr);
+    EXPECT_EQ(runner.run(app::parseScript("tap @btnStart\nwait 2\n", "s.txt"), "s.txt"), 0);
     EXPECT_EQ(clicks, 1);
     LogCapture log;
-    EXPECT_EQ(runner.run(platform::parseScript("tap @btnStrat\n", "s.txt"), "s.txt"), 2);
+    EXPECT_EQ(runner.run(app::parseScript("tap @btnStrat\n", "s.txt"), "s.txt"), 2);
     EXPECT_TRUE(log.containsPart("s.txt:1:"));
 }
 

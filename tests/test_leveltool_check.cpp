@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Datas.h"
 #include "tools/leveltool/Check.h"
 #include "tools/leveltool/LevelGraph.h"
 #include "tools/leveltool/Solve.h"
@@ -58,7 +59,7 @@ TEST_P(BrokenLevelLine, GivesItsMessage) {
     const BrokenLine& c = GetParam();
     const std::vector<std::string> problems = checkLine(c.line, 9);
     const bool found = std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
-        return p.rfind("level 9: ", 0) == 0 && p.find(c.message) != std::string::npos;
+        return p.rfind("level 10: ", 0) == 0 && p.find(c.message) != std::string::npos;
     });
     EXPECT_TRUE(found) << "wanted \"" << c.message << "\" in:" << joined(problems);
 }
@@ -149,7 +150,7 @@ TEST(CheckLines, ReportsTheSamePuzzleRenumberedAndRedrawn) {
     EXPECT_EQ(lines[1], std::vector<std::string>{});
     EXPECT_EQ(lines[2], std::vector<std::string>{});
     EXPECT_EQ(lines[3], (std::vector<std::string>{
-                            "level 2: the same puzzle as line 1 (level 0): the graphs are equal up to renumbering"}));
+                            "level 3: the same puzzle as level 1: the graphs are equal up to renumbering"}));
     EXPECT_EQ(lines[4], (std::vector<std::string>{"the file holds 3 level lines; the game reads 260"}));
 }
 
@@ -161,10 +162,9 @@ TEST(CheckLines, LetsASmallPuzzleComeAgainOnlyAfterAWhile) {
     auto lines = byLine(checkLines(file));
     EXPECT_EQ(lines[minRepeatDistance + 1], std::vector<std::string>{});
     EXPECT_EQ(lines[minRepeatDistance + 2],
-              (std::vector<std::string>{"level 21: the same puzzle as line 21 (level 20): the graphs are equal up to "
-                                        "renumbering"}));
+              (std::vector<std::string>{"level 22: the same puzzle as level 21: the graphs are equal up to renumbering"}));
     ASSERT_EQ(lines[3].size(), 1u);
-    EXPECT_NE(lines[3][0].find("the same puzzle as line 2 (level 1)"), std::string::npos) << lines[3][0];
+    EXPECT_NE(lines[3][0].find("the same puzzle as level 2"), std::string::npos) << lines[3][0];
 }
 
 TEST(CheckLines, AcceptsAFullFileWithAFinalLineFeed) {
@@ -172,13 +172,13 @@ TEST(CheckLines, AcceptsAFullFileWithAFinalLineFeed) {
     // 260 triangles: a small puzzle, so only its repeats within twenty lines are reported, never the length.
     for (int i = 0; i < 260; ++i)
         text += "[[[1,0,0],[2,200,0],[3,100," + std::to_string(100 + i) + "]],[[1,2],[2,3],[3,1]],[1,2,3,1]]\n";
-    const std::vector<std::string> lines = levelFileLines(text);
+    const std::vector<std::string> lines = levelLines(text);
     EXPECT_EQ(lines.size(), 260u);
     for (const Finding& f : checkLines(lines))
-        EXPECT_NE(f.message.find("the same puzzle as line " + std::to_string(f.line - 1)), std::string::npos)
+        EXPECT_NE(f.message.find("the same puzzle as level " + std::to_string(f.line - 1)), std::string::npos)
             << f.line << ": " << f.message;
     // An empty line inside the file is a level line that is not JSON.
-    EXPECT_EQ(levelFileLines("a\n\nb\n").size(), 3u);
+    EXPECT_EQ(levelLines("a\n\nb\n").size(), 3u);
 }
 
 TEST(LevelGraph, ShippedFormRoundsAndReadsBack) {

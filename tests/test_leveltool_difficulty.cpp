@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "TestFolder.h"
+#include "game/Datas.h"
 #include "tools/leveltool/Campaign.h"
 #include "tools/leveltool/Check.h"
 #include "tools/leveltool/Difficulty.h"
@@ -210,7 +211,7 @@ class ShippedCampaign : public ::testing::Test {
 protected:
     void SetUp() override {
         text = readFile(std::string(LINKLIGHT_SOURCE_DIR) + "/resources/datas/datas.txt");
-        lines = levelFileLines(text);
+        lines = levelLines(text);
     }
     std::string text;
     std::vector<std::string> lines;

@@ -1,5 +1,6 @@
 // The SDL renderer, drawn offscreen and read back from its own screenshots: quads, tint, rotation, nine-slice,
-// text placement, and what happens when files are missing.
+// text placement, and what happens when files are missing; then the engine's frames through it: cut to the
+// 9:16 view, and drawn again only when something on them changed.
 #include <gtest/gtest.h>
 
 #include "TestFolder.h"
@@ -14,7 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "Headless.h"
 #include "engine/Log.h"
+#include "engine/Physics.h"
+#include "engine/Sprite.h"
+#include "engine/UI.h"
 #include "platform/SdlRenderer.h"
 
 namespace fs = std::filesystem;
@@ -91,13 +96,13 @@ protected:
     TestFolder folder{"render"};
     const fs::path dir = folder.path;
 
-    // Draws one frame offscreen and reads it back through a screenshot.
+    // Draws one frame and reads it back through a screenshot taken before it is shown.
     Picture shoot(SdlRenderer& r, const std::function<void()>& draw) {
         r.beginFrame({0, 0, 0, 1});
         draw();
-        r.endFrame();
         const fs::path shot = dir / "shot.png";
         EXPECT_TRUE(r.savePng(shot.string()));
+        r.endFrame();
         return readPng(shot);
     }
 };
@@ -311,7 +316,7 @@ TEST_F(SdlRender, MissingFilesGiveNoneAndALogLine) {
     EXPECT_TRUE(log.containsPart("shot: cannot write " + unwritable + ": "));
 }
 
-TEST_F(SdlRender, AWindowShotHoldsTheFinishedFrame) {
+TEST_F(SdlRender, AWindowShotHoldsTheFrameDrawn) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     auto r = SdlRenderer::createWindow({90, 160});
     ASSERT_TRUE(r);
@@ -321,5 +326,125 @@ TEST_F(SdlRender, AWindowShotHoldsTheFinishedFrame) {
     expectColour(pic, 20, 80, {255, 0, 0});
     expectColour(pic, 70, 80, {0, 0, 0});
 }
+
+TEST_F(SdlRender, ACutKeepsQuadsAndTextInsideIt) {
+    auto r = SdlRenderer::createOffscreen({64, 64});
+    ASSERT_TRUE(r);
+    const auto font = r->loadFont(kFont);
+    ASSERT_TRUE(font);
+    const Picture pic = shoot(*r, [&] {
+        r->setClip(Rect{16, 0, 32, 64});
+        r->drawQuad(nullptr, quadAt({0, 0, 64, 20}), {1, 0, 0, 1});
+        r->drawQuad(nullptr, quadAt({0, 20, 64, 10}, {32, 5}, 180), {0, 1, 0, 1});  // turned: the textured path
+        r->drawText(font.get(), "WWWWWWWW", 20, {0, 34, 64, 30}, TextAlign::UpperLeft, {1, 1, 1, 1});
+        r->setClip(std::nullopt);
+        r->drawQuad(nullptr, quadAt({0, 60, 64, 4}), {0, 0, 1, 1});
+    });
+    EXPECT_EQ(litOutside(pic, {16, 0, 31, 59}), 64 * 4) << "only the uncut blue strip lies outside the cut";
+    expectColour(pic, 32, 10, {255, 0, 0});
+    expectColour(pic, 32, 25, {0, 255, 0});
+    expectColour(pic, 4, 62, {0, 0, 255});
+    EXPECT_GT(litOutside(pic, {0, 0, 64, 33}), 64 * 4) << "the text is drawn inside the cut";
+}
+
+using engine::GameObject;
+
+// An engine drawing through an offscreen renderer of the given size.
+struct DrawnEngine {
+    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<Headless> h;
+    explicit DrawnEngine(platform::PixelSize size) : renderer(SdlRenderer::createOffscreen(size)) {
+        h = std::make_unique<Headless>(renderer.get());
+        h->e().setScreenSize(size.w, size.h);
+        GameObject& cam = h->e().create("gameCam");
+        cam.setLocalPosition({0, 0, -10});
+        auto& camera = cam.addComponent<engine::Camera>();
+        camera.orthographicSize = 6.4f;
+        camera.background = {0, 0, 1, 1};
+    }
+    engine::Engine& e() { return h->e(); }
+    GameObject& canvas() {
+        if (GameObject* c = e().find("Canvas")) return *c;
+        GameObject& c = e().create("Canvas");
+        c.addComponent<engine::Canvas>();
+        return c;
+    }
+    GameObject& image(const std::string& name, engine::Vec2 at, engine::Vec2 size, Color color) {
+        GameObject& o = e().create(name, &canvas());
+        o.setLocalPosition({at.x, at.y, 0});
+        auto& img = o.addComponent<engine::Image>();
+        img.size = size;
+        img.color = color;
+        return o;
+    }
+};
+
+TEST_F(SdlRender, TheEngineCutsItsFrameToTheViewAndTheBarsShowTheBackground) {
+    // 216 x 128: the view is screen x 72..144, 0.1 screen pixels a canvas pixel, 10 a world unit.
+    DrawnEngine d({216, 128});
+    ASSERT_TRUE(d.renderer);
+    GameObject& band = d.e().create("band");
+    band.setLocalPosition({0, 3, 0});
+    auto& sprite = band.addComponent<engine::SpriteRenderer>();
+    sprite.size = {40, 2};  // screen y 24..44, far wider than the window
+    sprite.color = {0, 1, 0, 1};
+    d.image("mask", {0, -300}, {4000, 100}, {1, 0, 0, 1});  // screen y 89..99, wider than the window
+    d.image("levelNextPage", {720, 0}, {200, 200}, {1, 1, 1, 1});  // in the right bar
+    const fs::path shot = dir / "view.png";
+    ASSERT_TRUE(d.e().screenshot(shot.string()));
+    const Picture pic = readPng(shot);
+    ASSERT_EQ(pic.w, 216);
+    for (int x : {20, 180}) {
+        expectColour(pic, x, 34, {0, 0, 255});
+        expectColour(pic, x, 94, {0, 0, 255});
+        expectColour(pic, x, 64, {0, 0, 255});
+    }
+    expectColour(pic, 108, 34, {0, 255, 0});
+    expectColour(pic, 108, 94, {255, 0, 0});
+    expectColour(pic, 108, 64, {0, 0, 255});
+}
+
+struct Change {
+    const char* name;
+    std::function<void(DrawnEngine&)> apply;
+};
+
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
+
+class FrameChanges : public SdlRender, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(FrameChanges, AStillFrameIsNotDrawnAgainButAnyVisibleChangeIs) {
+    DrawnEngine d({72, 128});
+    ASSERT_TRUE(d.renderer);
+    d.image("board", {0, 0}, {400, 400}, {1, 1, 1, 1});
+    GameObject& label = d.e().create("lb_level", &d.canvas());
+    label.addComponent<engine::Text>().text = "Level 1";
+    GameObject& node = d.e().create("node_1");
+    node.addComponent<engine::SpriteRenderer>().color = {1, 1, 0, 1};
+    EXPECT_TRUE(d.e().render());
+    d.h->frames(3);
+    EXPECT_FALSE(d.e().render()) << "nothing changed";
+    GetParam().apply(d);
+    d.h->frames(2);
+    EXPECT_TRUE(d.e().render());
+    EXPECT_FALSE(d.e().render()) << "the change is on screen now";
+    EXPECT_TRUE(d.e().render(true)) << "a forced frame is drawn anyway";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, FrameChanges,
+    ::testing::Values(
+        Change{"Moved", [](DrawnEngine& d) { d.e().find("node_1")->setLocalPosition({1, 0, 0}); }},
+        Change{"Turned", [](DrawnEngine& d) { d.e().find("node_1")->setLocalRotation(30); }},
+        Change{"Tinted", [](DrawnEngine& d) { d.e().find("node_1")->getComponent<engine::SpriteRenderer>()->color.a = 0.5f; }},
+        Change{"Hidden", [](DrawnEngine& d) { d.e().find("board")->setActive(false); }},
+        Change{"Shown", [](DrawnEngine& d) { d.image("PanelWin", {0, 300}, {100, 100}, {1, 0, 0, 1}); }},
+        Change{"Retexted", [](DrawnEngine& d) { d.e().find("lb_level")->getComponent<engine::Text>()->text = "Level 2"; }},
+        Change{"Resized", [](DrawnEngine& d) { d.e().setScreenSize(64, 128); }},
+        Change{"Faded", [](DrawnEngine& d) {
+            auto* img = d.e().find("board")->getComponent<engine::Image>();
+            d.e().tweens().value(img->gameObject(), 1, 0, 0.5f).onUpdate([img](float v) { img->color.a = v; });
+        }}),
+    [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -225,7 +225,7 @@ void checkGeometry(const LevelGraph& g, std::vector<std::string>& out) {
 }  // namespace
 
 std::vector<std::string> checkLine(const std::string& line, int levelIndex) {
-    const std::string prefix = "level " + std::to_string(levelIndex) + ": ";
+    const std::string prefix = levelName(levelIndex) + ": ";
     const LevelData level = readLevelLine(line, levelIndex);
     std::vector<std::string> out = level.problems;
     if (!level.readable) return out;
@@ -280,9 +280,8 @@ std::vector<Finding> checkLines(const std::vector<std::string>& lines) {
         else if (!earlier.empty() && lineNo - earlier.back() < minRepeatDistance)
             clash = earlier.back();
         if (clash)
-            out.push_back({lineNo, "level " + std::to_string(i) + ": the same puzzle as line " + std::to_string(clash) +
-                                       " (level " + std::to_string(clash - 1) +
-                                       "): the graphs are equal up to renumbering"});
+            out.push_back({lineNo, levelName(static_cast<int>(i)) + ": the same puzzle as " + levelName(clash - 1) +
+                                       ": the graphs are equal up to renumbering"});
         earlier.push_back(lineNo);
     }
     if (lines.size() < static_cast<std::size_t>(levelsTheGameReads))
@@ -290,12 +289,6 @@ std::vector<Finding> checkLines(const std::vector<std::string>& lines) {
                        "the file holds " + std::to_string(lines.size()) + " level lines; the game reads " +
                            std::to_string(levelsTheGameReads)});
     return out;
-}
-
-std::vector<std::string> levelFileLines(const std::string& text) {
-    std::vector<std::string> lines = splitLines(text);
-    if (lines.back().empty()) lines.pop_back();
-    return lines;
 }
 
 std::optional<std::vector<std::string>> readLevelFile(const std::string& file, const char* command) {
@@ -306,7 +299,7 @@ std::optional<std::vector<std::string>> readLevelFile(const std::string& file, c
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return levelFileLines(text.str());
+    return levelLines(text.str());
 }
 
 int runCheck(const std::vector<std::string>& args) {

@@ -8,7 +8,7 @@
 
 namespace leveltool {
 
-// Every problem of one level line, each "level <levelIndex>: ..."; empty when the line is fit to ship.
+// Every problem of one level line, each "level <levelIndex + 1>: ..."; empty when the line is fit to ship.
 std::vector<std::string> checkLine(const std::string& line, int levelIndex = 0);
 
 // Repeated puzzles (graphs equal up to renumbering): one of this many links or more may appear once in a file;
@@ -24,8 +24,6 @@ struct Finding {
 // Every problem of a whole level file: each line's own, puzzles repeated across lines, and too few lines.
 std::vector<Finding> checkLines(const std::vector<std::string>& lines);
 
-// The level file's text cut at line feeds, as the game cuts it, less the empty piece after a final line feed.
-std::vector<std::string> levelFileLines(const std::string& text);
 // The lines of a level file; none, after a message on stderr naming the command, when it cannot be read.
 std::optional<std::vector<std::string>> readLevelFile(const std::string& file, const char* command);
 

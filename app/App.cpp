@@ -1,0 +1,160 @@
+#include "app/App.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "app/Options.h"
+#include "app/ScriptRunner.h"
+#include "app/StopSignals.h"
+#include "engine/Log.h"
+#include "services/HouseAds.h"
+#include "platform/SdlHost.h"
+
+namespace fs = std::filesystem;
+
+namespace app {
+
+namespace {
+
+// The start: the start-up scene, then the asked-for scene once the start-up's surviving services exist.
+void openScenes(engine::Engine& e, const Options& o, const GameHooks& hooks) {
+    hooks.registerScenes(e);
+    std::function<void()> prepare;
+    if (o.level > 0 && hooks.setLevel) prepare = [set = hooks.setLevel, level = o.level] { set(level); };
+    e.startAt(hooks.startScene, o.scene, std::move(prepare));
+}
+
+// The script's text, read only when it is a regular file no larger than a script may be.
+std::optional<std::string> readScript(const std::string& path, std::string* error) {
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) *error = "cannot read " + path + (ec ? " (" + ec.message() + ")" : "");
+    else if (fs::is_directory(status)) *error = path + " is a folder, not a script";
+    else if (!fs::is_regular_file(status)) *error = path + " is not a regular file";
+    else if (fs::file_size(path, ec) > kMaxScriptBytes) *error = path + " is larger than a script may be (" + std::to_string(kMaxScriptBytes) + " bytes)";
+    if (!error->empty()) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || (!in && !in.eof())) {
+        *error = "cannot read " + path;
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+// The folders and files named on the command line, checked before anything opens: a clear error beats a
+// silent fallback.
+std::string checkPaths(const Options& o) {
+    std::string error;
+    if (!o.script.empty()) readScript(o.script, &error);
+    if (!error.empty()) return "script: " + error;
+    if (!o.dataDir.empty()) {
+        std::error_code ec;
+        const auto status = fs::status(o.dataDir, ec);
+        if (fs::exists(status) && !fs::is_directory(status)) return "data folder: " + o.dataDir + " is not a folder";
+        if (fs::exists(status) && ::access(o.dataDir.c_str(), R_OK | W_OK | X_OK) != 0)
+            return "data folder: " + o.dataDir + " cannot be read and written";
+    }
+    return {};
+}
+
+int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o) {
+    std::string error;
+    const std::optional<std::string> text = readScript(o.script, &error);
+    if (!text) {
+        engine::log::write("script: " + error);
+        return 2;
+    }
+    const ParsedScript script = parseScript(*text, o.script);
+    if (!script.ok()) {
+        engine::log::write(script.error);
+        return 2;
+    }
+    StopSignals signals;
+    ScriptRunner runner(e, [&](const std::string& file) { return e.screenshot(file); });
+    runner.stopSignal = &StopSignals::received;
+    if (!o.headless)
+        runner.afterFrame = [&] {
+            // The window stays responsive while a script plays; the player's own input is not mixed in.
+            host.input().pump([](const engine::InputEvent&) {});
+            e.render();
+        };
+    return runner.run(script, o.script);
+}
+
+int runInteractive(engine::Engine& e, platform::SdlHost& host, bool headless) {
+    platform::SdlInput& input = host.input();
+    double last = host.seconds();
+    while (!input.quitRequested()) {
+        input.pump([&](const engine::InputEvent& ev) { e.post(ev); });
+        const double now = host.seconds();
+        // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump in time.
+        const float dt = static_cast<float>(std::min(0.1, now - last));
+        last = now;
+        e.step(dt);
+        if (headless)
+            host.sleep(0.016);
+        else
+            e.render();
+    }
+    return 0;
+}
+
+}  // namespace
+
+int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
+    std::string error;
+    const auto parsed = parseOptions(argc, argv, &error);
+    if (!parsed) {
+        std::fprintf(stderr, "linklight: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    const Options& o = *parsed;
+    if (o.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("linklight %s\n", hooks.version.c_str());
+        return 0;
+    }
+    if (!o.logFile.empty()) engine::log::toFile(o.logFile);
+    if (const std::string error = checkPaths(o); !error.empty()) {
+        engine::log::write(error);
+        engine::log::closeFile();
+        return 2;
+    }
+
+    int status = 1;
+    if (auto host = platform::SdlHost::open({o.headless, {o.width, o.height}, o.dataDir})) {
+        engine::EngineSetup setup;
+        setup.renderer = &host->renderer();
+        setup.audio = &host->audio();
+        setup.prefs = &host->prefs();
+        setup.device = &host->device();
+        services::HouseAds ads;
+        setup.ads = &ads;
+        setup.resourceRoot = host->resourceFolder();
+        const platform::PixelSize drawn = host->renderer().outputSize();
+        setup.screenWidth = drawn.w;
+        setup.screenHeight = drawn.h;
+        engine::Engine e(setup);
+        if (!o.lang.empty()) e.device().setLanguageOverride(o.lang);
+        host->input().onResize = [&e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
+
+        openScenes(e, o, hooks);
+        status = o.script.empty() ? runInteractive(e, *host, o.headless) : runScript(e, *host, o);
+    }
+    engine::log::closeFile();
+    return status;
+}
+
+}  // namespace app

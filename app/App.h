@@ -1,0 +1,21 @@
+#pragma once
+// The game's process: options, the SDL platform, the engine, then either the interactive loop or a script.
+#include <functional>
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace app {
+
+// What the game hands the application: its scenes and where to start.
+struct GameHooks {
+    std::function<void(engine::Engine&)> registerScenes;
+    std::string startScene;
+    // Makes level N (1-based) the one a start in the play screen shows.
+    std::function<void(int level)> setLevel;
+    std::string version;
+};
+
+int runApp(int argc, const char* const* argv, const GameHooks& hooks);
+
+}  // namespace app

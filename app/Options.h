@@ -1,0 +1,24 @@
+#pragma once
+// The command line of the game.
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string script;   // run this script with fixed-step time, then exit
+    std::string dataDir;  // where prefs.db lives; empty: the player's data folder
+    std::string lang;     // language code overriding the device's
+    std::string logFile;
+    std::string scene;    // start in this scene after the start-up scene's services exist
+    int level = 0;        // the level shown as N (1-based); 0: not given
+    int width = 720, height = 1280;
+    bool version = false, help = false;
+};
+
+// None, with *error set to one line, when the command line cannot be understood.
+std::optional<Options> parseOptions(int argc, const char* const* argv, std::string* error);
+extern const char* const kUsage;
+
+}  // namespace app

@@ -1,0 +1,62 @@
+#include "platform/SdlHost.h"
+
+#include <SDL.h>
+
+#include "engine/Log.h"
+#include "engine/NullPlatform.h"
+#include "platform/SdlAudio.h"
+#include "platform/SqlitePreferences.h"
+
+namespace platform {
+
+std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
+    if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | (o.headless ? 0 : SDL_INIT_AUDIO)) != 0) {
+        engine::log::write(std::string("app: SDL cannot start: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlHost> host(new SdlHost());
+    host->renderer_ = o.headless ? SdlRenderer::createOffscreen(o.size) : SdlRenderer::createWindow(o.size);
+    if (!host->renderer_) {
+        engine::log::write("app: no window could be opened; try --headless");
+        return nullptr;
+    }
+    if (o.headless)
+        host->audio_ = std::make_unique<engine::RecordingAudio>();
+    else
+        host->audio_ = std::make_unique<SdlAudio>();
+    const std::string dataDir = o.dataDir.empty() ? defaultDataFolder() : o.dataDir;
+    if (dataDir.empty()) {
+        engine::log::write("app: no folder for saved progress; progress lasts until the game closes");
+        host->prefs_ = std::make_unique<engine::MemoryPreferences>();
+    } else {
+        host->prefs_ = std::make_unique<SqlitePreferences>(dataDir);
+    }
+    host->input_ = std::make_unique<SdlInput>(host->renderer_->window());
+    return host;
+}
+
+SdlHost::~SdlHost() {
+    input_.reset();
+    prefs_.reset();
+    audio_.reset();
+    renderer_.reset();
+    SDL_Quit();
+}
+
+std::string SdlHost::resourceFolder() const {
+    char* base = SDL_GetBasePath();
+    std::string folder = base ? std::string(base) + "resources" : "resources";
+    SDL_free(base);
+    return folder;
+}
+
+double SdlHost::seconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlHost::sleep(double seconds) {
+    if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+}
+
+}  // namespace platform

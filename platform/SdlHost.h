@@ -1,0 +1,49 @@
+#pragma once
+// The machine side of one run of the game: SDL started, a window (or an offscreen surface), sound, the
+// saved-progress store, the device and the input. SDL closes when the host goes.
+#include <memory>
+#include <string>
+
+#include "engine/Platform.h"
+#include "platform/SdlDevice.h"
+#include "platform/SdlInput.h"
+#include "platform/SdlRenderer.h"
+
+namespace platform {
+
+struct HostOptions {
+    bool headless = false;  // no window, no display, silent sound
+    PixelSize size;
+    std::string dataDir;  // where prefs.db lives; empty: the player's data folder
+};
+
+class SdlHost {
+public:
+    // None, with a log line, when SDL cannot start or no window can be opened.
+    static std::unique_ptr<SdlHost> open(const HostOptions& options);
+    ~SdlHost();
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    SdlRenderer& renderer() { return *renderer_; }
+    engine::AudioBackend& audio() { return *audio_; }
+    engine::PreferenceStore& prefs() { return *prefs_; }
+    engine::DeviceBackend& device() { return device_; }
+    SdlInput& input() { return *input_; }
+    // The built resources sit beside the executable.
+    std::string resourceFolder() const;
+    // Seconds on a clock that never goes back.
+    double seconds() const;
+    void sleep(double seconds);
+
+private:
+    SdlHost() = default;
+
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<engine::AudioBackend> audio_;
+    std::unique_ptr<engine::PreferenceStore> prefs_;
+    SdlDevice device_;
+    std::unique_ptr<SdlInput> input_;
+};
+
+}  // namespace platform
