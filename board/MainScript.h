@@ -65,8 +65,9 @@ protected:
 
 private:
     void initLevelData();
-    void createNode(const LevelNode& node);
-    void createLink(const LevelLink& link);
+    engine::GameObject& createNode(const LevelNode& node);
+    // `built` holds the clone of each of levelData.nodes, so a link finds its ends without a search.
+    void createLink(const LevelLink& link, const std::vector<engine::GameObject*>& built);
     void centre();
 
     engine::ScreenFade fade_;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "MenuFixture.h"
+#include "PngPicture.h"
+#include "TestFolder.h"
 #include "engine/Log.h"
 #include "menus/SwipeSpace.h"
 
@@ -274,4 +276,27 @@ TEST_F(MenuFixture, BackAndChoicesDuringTheOpeningFadeChangeNoScene) {
     tap("btnBack");
     seconds(1.1f);
     EXPECT_EQ(e().currentSceneName(), "MainMenu");
+}
+
+TEST_F(MenuFixture, TheNextPageNeitherShowsNorTakesPressesInAWideWindowsBars) {
+    drawing(1920, 1080);
+    prefs().setInt(keys::levelPassed, 20);
+    openSettled("LevelMenu", 1920, 1080);
+    const engine::Rect view = e().view().viewport;
+    const engine::Vec2 eleven = centre("level11");
+    ASSERT_GT(eleven.x, view.x + view.w) << "level 11 waits to the right of the view";
+    ASSERT_LT(eleven.x, 1920);
+    h().tap(eleven);
+    seconds(1.1f);
+    EXPECT_EQ(e().currentSceneName(), "LevelMenu");
+    EXPECT_EQ(clicks(), 0);
+
+    e().render(true);
+    TestFolder folder{"letterbox"};
+    ASSERT_TRUE(renderer_->savePng((folder.path / "shot.png").string()));
+    const Picture shot = readPng(folder.path / "shot.png");
+    ASSERT_EQ(shot.w, 1920);
+    EXPECT_FALSE(shot.lit(static_cast<int>(eleven.x), static_cast<int>(eleven.y)));
+    const engine::Vec2 one = centre("level1");
+    EXPECT_TRUE(shot.lit(static_cast<int>(one.x), static_cast<int>(one.y)));
 }

@@ -23,6 +23,8 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include "platform/SqlitePreferences.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -252,4 +254,47 @@ TEST_F(ScriptRun, SolvesTheFirstLevelByDraggingAndGoesOnToTheSecond) {
     EXPECT_EQ(keys.count("levelPassed") ? keys.at("levelPassed") : "", "1");
     EXPECT_EQ(keys.count("levelScore_0") ? keys.at("levelScore_0") : "", "119");
     EXPECT_EQ(keys.count("levelStar_0") ? keys.at("levelStar_0") : "", "3");
+}
+
+namespace {
+
+bool hasComponent(const nlohmann::json& all, const std::string& type) {
+    for (const auto& o : all)
+        for (const auto& c : o["components"])
+            if (c == type) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(ScriptRun, MenusFromTheMainMenuToALevelAndBackByTheBackKey) {
+    {
+        platform::SqlitePreferences store((dir / "data").string());
+        store.setInt("levelPassed", 15);
+    }
+    std::ifstream in(std::string(LINKLIGHT_SOURCE_DIR) + "/scripts/examples/menus.txt");
+    std::stringstream script;
+    script << in.rdbuf();
+    const RunResult r = launch(script.str());
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_TRUE(hasComponent(dump("menu.json"), "PanelMain"));
+    EXPECT_TRUE(hasComponent(dump("levels.json"), "LevelMenu"));
+    // The current page's dot is the opaque one.
+    auto dotAlpha = [&](const nlohmann::json& all, int k) { return (*byName(all, "dot_" + std::to_string(k)))["color"][3].get<double>(); };
+    const auto page2 = dump("page2.json");
+    EXPECT_EQ(dotAlpha(page2, 2), 1.0);
+    EXPECT_EQ(dotAlpha(page2, 0), 0.5);
+    const auto page1 = dump("page1.json");
+    EXPECT_EQ(dotAlpha(page1, 1), 1.0);
+    const auto* twelve = byName(page1, "level12");
+    ASSERT_NE(twelve, nullptr);
+    const double x = (*twelve)["screen"][0].get<double>();
+    EXPECT_GT(x, 0);
+    EXPECT_LT(x, 720);
+    const auto game = dump("game.json");
+    EXPECT_TRUE(hasComponent(game, "MainScript"));
+    EXPECT_NE(byName(game, "node_1"), nullptr);
+    EXPECT_TRUE(hasComponent(dump("back1.json"), "LevelMenu"));
+    EXPECT_TRUE(hasComponent(dump("back2.json"), "PanelMain"));
+    EXPECT_TRUE(fs::file_size(dir / "page1.png") > 1000);
 }
