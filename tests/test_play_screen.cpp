@@ -2,6 +2,7 @@
 #include "PlayFixture.h"
 #include "game/Keys.h"
 #include "panels/LosePanel.h"
+#include "panels/TipPanel.h"
 
 TEST_F(PlayFixture, TimerCountsDownAndTheGameOverPanelComesOnceAfterZero) {
     play();
@@ -166,4 +167,20 @@ TEST_F(PlayFixture, DirectWaysOutLoadAtOnce) {
     EXPECT_FALSE(particle->activeSelf()) << "the lights stop before the main menu loads";
     h().frames(1);
     EXPECT_EQ(e().currentSceneName(), "MainMenu");
+}
+
+TEST_F(PlayFixture, PanelsRestWhollyOutOfSightAndCoverTheViewWhenIn) {
+    play();
+    for (const char* name : {"PanelWin", "PanelGameOver", "PanelTip"}) {
+        const engine::GameObject& dim = *e().find(name)->child("dim");
+        const engine::Rect atRest = *engine::screenRectOf(e(), dim);
+        EXPECT_LE(atRest.y + atRest.h, 0) << name << " shows at the top of the view";
+    }
+    e().find("PanelTip")->getComponent<TipPanel>()->showOrHideTipPanel();
+    seconds(1.1);
+    const engine::Rect shown = *engine::screenRectOf(e(), *e().find("PanelTip")->child("dim"));
+    EXPECT_NEAR(shown.x, 0, 0.5);
+    EXPECT_NEAR(shown.y, 0, 0.5);
+    EXPECT_NEAR(shown.w, 720, 0.5);
+    EXPECT_NEAR(shown.h, 1280, 0.5);
 }
