@@ -107,12 +107,12 @@ TEST_F(MenuFixture, TotalScoreAndContinueLabelsAreLocalised) {
 TEST_F(MenuFixture, PageTurnsStopAtBothEndsSilently) {
     openSettled("LevelMenu");
     LevelMenu& m = menu();
-    m.GoLeft();
+    tap("btnLeft");
     EXPECT_EQ(m.page, 0);
     EXPECT_TRUE(m.canmove);  // no slide started
     EXPECT_EQ(h().audio.playCount("push"), 0);
     for (int k = 1; k <= 25; ++k) {
-        m.GoRight();
+        tap("btnRight");
         seconds(0.4f);
     }
     EXPECT_EQ(m.page, 25);
