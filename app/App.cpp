@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/FramePacer.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
 #include "app/StopSignals.h"
@@ -93,21 +94,31 @@ int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o) {
     return runner.run(script, o.script);
 }
 
+// Steps at 60 a second on the wall clock and rests in between: the frame is drawn only when it changed (or
+// the window was uncovered), and the wait for the next step wakes early for the player's input.
 int runInteractive(engine::Engine& e, platform::SdlHost& host, bool headless) {
     platform::SdlInput& input = host.input();
-    double last = host.seconds();
+    const double start = host.seconds();
+    FramePacer pacer(start);
+    bool redraw = true;
+    long stepped = 0, drawn = 0;
     while (!input.quitRequested()) {
         input.pump([&](const engine::InputEvent& ev) { e.post(ev); });
-        const double now = host.seconds();
-        // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump in time.
-        const float dt = static_cast<float>(std::min(0.1, now - last));
-        last = now;
-        e.step(dt);
-        if (headless)
-            host.sleep(0.016);
-        else
-            e.render();
+        redraw = input.takeExposed() || redraw;
+        const int steps = pacer.due(host.seconds());
+        for (int i = 0; i < steps; ++i) e.step(engine::Time::kFixedStep);
+        stepped += steps;
+        if (steps > 0 && !headless) {
+            drawn += e.render(redraw) ? 1 : 0;
+            redraw = false;
+        }
+        host.rest(pacer.untilNext(host.seconds()));
     }
+    // How hard the loop worked, for anyone measuring it.
+    char line[128];
+    std::snprintf(line, sizeof line, "app: %ld frame steps and %ld frames drawn in %.1f s", stepped, drawn,
+                  host.seconds() - start);
+    engine::log::write(line);
     return 0;
 }
 

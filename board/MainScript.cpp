@@ -7,6 +7,7 @@
 #include "game/GameData.h"
 #include "menus/SceneNames.h"
 #include "panels/LosePanel.h"
+#include "services/BannerViewController.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
 
@@ -18,6 +19,7 @@ void MainScript::start() {
     refreshView();
     startRoutine(waitAsecond());
     fadeOut();
+    if (BannerViewController* banner = _bannerViewController.get()) banner->LoadAd(engine::AdPosition::Bottom);
 }
 
 void MainScript::refreshView() {
@@ -81,6 +83,8 @@ void MainScript::loadMainScene() {
 }
 
 void MainScript::loadLevelScene() { engine().loadScene(scenes::kLevelMenu); }
+
+BannerViewController* MainScript::GetBanneController() const { return _bannerViewController.get(); }
 
 
 void MainScript::fadeOut() {

@@ -61,6 +61,7 @@ void buildSplash(Engine& e) {
     look(e);
     // The advertising service starts once, here, before any screen asks for a banner.
     e.create("AdMobManager").addComponent<AdMobManager>().bannerAdUnitId = Const::bannerAdUnitId();
+    buildRatePrompt(e);
     e.create("StartSplash").addComponent<StartSplash>();
 }
 

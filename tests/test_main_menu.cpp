@@ -132,11 +132,14 @@ TEST_P(MenuButtons, EachButtonClicksThenDoesItsOneThing) {
     tap(c.name);
     EXPECT_EQ(clicks(), 1);
     const std::string url = urlFor(c.url);
-    if (url.empty())
+    if (url.empty()) {
         EXPECT_TRUE(h().device.openedUrls.empty());
-    else
+    } else {
         EXPECT_EQ(h().device.openedUrls, std::vector<std::string>{url});
-    if (*c.openPanel) EXPECT_NE(e().find(c.openPanel), nullptr);
+    }
+    if (*c.openPanel) {
+        EXPECT_NE(e().find(c.openPanel), nullptr);
+    }
     EXPECT_EQ(h().social.leaderboardShown, c.leaderboards);
     seconds(1.1f);
     EXPECT_EQ(e().currentSceneName(), "MainMenu");

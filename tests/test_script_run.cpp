@@ -234,6 +234,7 @@ TEST_F(ScriptRun, SolvesTheFirstLevelByDraggingAndGoesOnToTheSecond) {
         "drag @node_1 @node_2\n"
         "waitsec 1.5\n"
         "dump won.json\n"
+        "tap @btnCloseAd\n"  // the first win of a fresh install brings the interstitial
         "tap @btnContinue\n"
         "waitsec 1.5\n"
         "dump next.json\n",
@@ -244,6 +245,7 @@ TEST_F(ScriptRun, SolvesTheFirstLevelByDraggingAndGoesOnToTheSecond) {
     const auto* rating = byName(won, "star3");
     ASSERT_NE(rating, nullptr);
     EXPECT_EQ((*rating)["enabled"], true) << "a one-link level drawn within two seconds earns three stars";
+    EXPECT_NE(byName(won, "btnCloseAd"), nullptr) << "the interstitial came after the win panel";
     const auto next = dump("next.json");
     const auto* level = byName(next, "lb_level");
     ASSERT_NE(level, nullptr);
