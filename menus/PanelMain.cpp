@@ -58,6 +58,8 @@ void PanelMain::OnClick(engine::GameObject& g) {
         engine().device().openUrl(Const::rateURL() + std::to_string(Const::appid()));
     } else if (name == "btnShop") {
         if (engine::GameObject* shop = panelShop.get()) shop->setActive(true);
+    } else {
+        hub.ShowLeaderboard();
     }
 }
 
