@@ -28,7 +28,11 @@ TEST_F(PlayFixture, TimerCountsDownAndTheGameOverPanelComesOnceAfterZero) {
 
 TEST_F(PlayFixture, GameOverRetryReloadsTheSameLevelWithAFullTimer) {
     play(1);
-    seconds(123);
+    seconds(121.5);
+    tapOn("btnLoseRetry");  // still sliding in: ignored
+    seconds(1);
+    ASSERT_EQ(panelY("PanelGameOver"), 0);
+    ASSERT_TRUE(e().find("PanelGameOver")->getComponent<LosePanel>()->isShowed);
     press(1);
     press(2);
     tapOn("btnLoseRetry");
