@@ -8,7 +8,7 @@
 #include "scenes/SceneTable.h"
 #include "services/AdMobManager.h"
 #include "services/Const.h"
-#include "services/LeaderboardSignIn.h"
+#include "services/StartServices.h"
 #include "services/Localization.h"
 #include "services/TextLocalizer.h"
 #include "services/musicScript.h"
@@ -70,7 +70,7 @@ void buildLoading(Engine& e) {
     // Its first start marks it to survive and asks for the main menu in the background. It is here rather
     // than on the splash so that request comes a frame after the splash's own: the last request wins.
     e.create("music").addComponent<musicScript>();
-    e.create("LeaderboardSignIn").addComponent<LeaderboardSignIn>();
+    e.create("StartServices").addComponent<StartServices>();
 }
 
 }  // namespace scenes

@@ -45,6 +45,7 @@ TEST_F(StartFlow, SplashLoadingScreenThenTheMainMenuWithTheMusicKept) {
     EXPECT_NE(music->getComponent<musicScript>(), nullptr);
     EXPECT_EQ(GameManager::getInstance().music.get(), music);
     EXPECT_TRUE(GameManager::getInstance().isAuthored);  // signed in to the leaderboard at start-up
+    EXPECT_EQ(h.audio.playCount("bgmusic"), 1);  // the music switch is on
     ASSERT_FALSE(h.social.scoresReported.empty());
     EXPECT_EQ(h.social.scoresReported.front().second, 125);  // the saved total, not the unloaded 0
     EXPECT_EQ(h.ads.initializeCalls, 1);
@@ -91,4 +92,11 @@ TEST_F(StartFlow, TheMainMenusLeaderboardButtonOpensTheBoardOnceSignedIn) {
     h.tap({r.x + r.w / 2, r.y + r.h / 2});
     EXPECT_TRUE(log.contains("showLeaderboard"));
     EXPECT_EQ(h.social.leaderboardShown, 1);
+}
+
+TEST_F(StartFlow, MusicSwitchedOffStaysSilentAtStart) {
+    h.prefs.setInt("sound", 1);
+    h.load(scenes::kStartScene);
+    h.frames(5);
+    EXPECT_EQ(h.audio.playCount("bgmusic"), 0);
 }
