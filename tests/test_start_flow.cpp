@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Headless.h"
+#include "TestFolder.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
 #include "menus/SceneNames.h"
@@ -99,4 +100,19 @@ TEST_F(StartFlow, MusicSwitchedOffStaysSilentAtStart) {
     h.load(scenes::kStartScene);
     h.frames(5);
     EXPECT_EQ(h.audio.playCount("bgmusic"), 0);
+}
+
+TEST(StartTexts, AMissingLanguageFileKeepsItsPlaceWithTheDefaultTexts) {
+    TestFolder folder{"lang"};
+    std::filesystem::create_directories(folder.path / "lang");
+    for (const char* code : {"en", "fr", "de", "pt", "it"})  // no Spanish
+        std::filesystem::copy_file(std::string(LINKLIGHT_RESOURCE_DIR) + "/lang/" + code + ".txt", folder.path / "lang" / (std::string(code) + ".txt"));
+    for (const auto& [language, expected] : {std::pair{"es", "Loading…"}, std::pair{"fr", "Chargement…"}}) {
+        Headless h(nullptr, folder.path.string());
+        h.device.language = language;
+        scenes::registerAll(h.e());
+        h.load(scenes::kStartScene);
+        EXPECT_EQ(Localization::Instance()->languages.size(), 6u);
+        EXPECT_EQ(Localization::Instance()->GetString("loading"), expected) << language;
+    }
 }
