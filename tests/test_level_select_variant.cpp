@@ -30,8 +30,11 @@ TEST_F(Variant, ThirtyThreePagesOfEightTheLastHolding257To260) {
     EXPECT_EQ(m.pageDots[32]->name(), "dot_32");
     EXPECT_EQ(numbersOn(0), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
     EXPECT_EQ(numbersOn(32), (std::vector<std::string>{"257", "258", "259", "260"}));
-    for (const auto& b : m.gContainer[1]->children())
-        if (b->activeSelf()) EXPECT_EQ(b->localScale(), (engine::Vec3{2, 2, 1}));
+    for (const auto& b : m.gContainer[1]->children()) {
+        if (b->activeSelf()) {
+            EXPECT_EQ(b->localScale(), (engine::Vec3{2, 2, 1}));
+        }
+    }
     EXPECT_EQ(m.gContainer[1]->localScale(), (engine::Vec3{1, 1, 1}));
 }
 
