@@ -46,7 +46,9 @@ void TipPanel::update() {
         checkUI();
         engine::log::write("startrefresh");
     }
-    if (engine::Text* label = lb_notip.get()) label->text = text("nextTip") + std::to_string(left) + text("secondsUnit");
+    // The language files trim their texts, so the space between the number and its unit comes from here.
+    if (engine::Text* label = lb_notip.get())
+        label->text = text("nextTip") + std::to_string(left) + " " + text("secondsUnit");
 }
 
 void TipPanel::showTipPanel() {

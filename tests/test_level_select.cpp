@@ -100,7 +100,7 @@ TEST_F(MenuFixture, TotalScoreAndContinueLabelsAreLocalised) {
     prefs().setInt(keys::levelScore(4), 30);
     h().device.language = "de";
     open("LevelMenu");
-    EXPECT_EQ(object("txtScore").getComponent<engine::Text>()->text, "Gesamtpunkte 105");
+    EXPECT_EQ(object("txtScore").getComponent<engine::Text>()->text, "Gesamtpunkte: 105");
     EXPECT_EQ(object("confirm").getComponentInChildren<engine::Text>()->text, "Weiter");
 }
 

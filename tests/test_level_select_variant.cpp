@@ -52,7 +52,7 @@ TEST_F(Variant, PagesStandAGapApartMeasuredOnTheScreen) {
 TEST_F(Variant, DotsAreWhiteAndTheScoreFollowsItsLabelDirectly) {
     prefs().setInt(keys::levelScore(2), 42);
     open("LevelMenu1");
-    EXPECT_EQ(object("txtScore").getComponent<engine::Text>()->text, "Total score42");
+    EXPECT_EQ(object("txtScore").getComponent<engine::Text>()->text, "Total score:42");
     EXPECT_EQ(variant().pageDots[0]->getComponent<engine::Image>()->color, (engine::Color{1, 1, 1, 1}));
     EXPECT_EQ(variant().pageDots[5]->getComponent<engine::Image>()->color, (engine::Color{1, 1, 1, 0.5f}));
 }

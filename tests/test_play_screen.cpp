@@ -2,6 +2,7 @@
 #include "PlayFixture.h"
 #include "game/Keys.h"
 #include "panels/LosePanel.h"
+#include "panels/TipPanel.h"
 
 TEST_F(PlayFixture, TimerCountsDownAndTheGameOverPanelComesOnceAfterZero) {
     play();
@@ -133,4 +134,53 @@ TEST_F(PlayFixture, TheHaloFollowsTheCurrentNodeInItsColourAndGoesWithTheBoard) 
     tapOn("btnRetryB");
     h().frames(1);
     EXPECT_EQ(halo->color.a, 0);
+}
+
+class GameSceneObject : public PlayFixture, public ::testing::WithParamInterface<const char*> {};
+
+// The screen's code reaches these by name and skips what it cannot find, so a renamed object fails quietly.
+TEST_P(GameSceneObject, IsThereOnTheFirstLevel) {
+    play();
+    EXPECT_NE(e().find(GetParam()), nullptr) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, GameSceneObject,
+                         ::testing::Values("chessboard", "container", "nodeOri", "linkLine", "white", "gameCam",
+                                           "btnTip", "lb_level", "timeTxt", "lb_ins", "Sprite 2", "btnRetryB",
+                                           "btnMain", "btnMenu", "particle", "PanelWin", "txtComplete", "star0",
+                                           "star1", "star2", "star3", "PanelGameOver", "lbText", "txtGameOver",
+                                           "PanelTip", "lb_notip", "tipTitle", "btnYes", "btnNo"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST_F(PlayFixture, DirectWaysOutLoadAtOnce) {
+    play();
+    main().loadLevelScene();
+    h().frames(1);
+    EXPECT_EQ(e().currentSceneName(), "LevelMenu");
+    play();
+    engine::Ref<engine::GameObject> particle(e().find("particle"));
+    main().loadMainScene();
+    EXPECT_FALSE(particle->activeSelf()) << "the lights stop before the main menu loads";
+    h().frames(1);
+    EXPECT_EQ(e().currentSceneName(), "MainMenu");
+}
+
+TEST_F(PlayFixture, PanelsRestWhollyOutOfSightAndCoverTheViewWhenIn) {
+    play();
+    for (const char* name : {"PanelWin", "PanelGameOver", "PanelTip"}) {
+        const engine::GameObject& dim = *e().find(name)->child("dim");
+        const engine::Rect atRest = *engine::screenRectOf(e(), dim);
+        EXPECT_LE(atRest.y + atRest.h, 0) << name << " shows at the top of the view";
+    }
+    e().find("PanelTip")->getComponent<TipPanel>()->showOrHideTipPanel();
+    seconds(1.1);
+    const engine::Rect shown = *engine::screenRectOf(e(), *e().find("PanelTip")->child("dim"));
+    EXPECT_NEAR(shown.x, 0, 0.5);
+    EXPECT_NEAR(shown.y, 0, 0.5);
+    EXPECT_NEAR(shown.w, 720, 0.5);
+    EXPECT_NEAR(shown.h, 1280, 0.5);
 }
