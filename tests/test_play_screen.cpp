@@ -1,5 +1,7 @@
 // The play screen around the board: the timer, the labels, retry, and the way out behind the fades.
 #include "PlayFixture.h"
+#include "board/AmbientRest.h"
+#include "engine/Sprite.h"
 #include "game/Keys.h"
 #include "panels/LosePanel.h"
 #include "panels/TipPanel.h"
@@ -28,7 +30,11 @@ TEST_F(PlayFixture, TimerCountsDownAndTheGameOverPanelComesOnceAfterZero) {
 
 TEST_F(PlayFixture, GameOverRetryReloadsTheSameLevelWithAFullTimer) {
     play(1);
-    seconds(123);
+    seconds(121.5);
+    tapOn("btnLoseRetry");  // still sliding in: ignored
+    seconds(1);
+    ASSERT_EQ(panelY("PanelGameOver"), 0);
+    ASSERT_TRUE(e().find("PanelGameOver")->getComponent<LosePanel>()->isShowed);
     press(1);
     press(2);
     tapOn("btnLoseRetry");
@@ -183,4 +189,36 @@ TEST_F(PlayFixture, PanelsRestWhollyOutOfSightAndCoverTheViewWhenIn) {
     EXPECT_NEAR(shown.y, 0, 0.5);
     EXPECT_NEAR(shown.w, 720, 0.5);
     EXPECT_NEAR(shown.h, 1280, 0.5);
+}
+
+namespace {
+// What the ambient effects put on screen: every drifting light's place and glow, and the halo's.
+std::vector<float> ambientLook(engine::Engine& e) {
+    std::vector<float> look;
+    for (const auto& light : e.find("particle")->children()) {
+        const engine::Vec3 p = light->localPosition();
+        look.insert(look.end(), {p.x, p.y, light->getComponent<engine::SpriteRenderer>()->color.a});
+    }
+    const engine::GameObject& halo = *e.find("halo");
+    look.insert(look.end(), {halo.getComponent<engine::SpriteRenderer>()->color.a, halo.localScale().x});
+    return look;
+}
+}  // namespace
+
+TEST_F(PlayFixture, LeftAloneTheAmbientEffectsSettleAndWakeWithTheNextTouch) {
+    play();
+    press(1);  // a current node, so the halo breathes
+    seconds(1);
+    const std::vector<float> lively = ambientLook(e());
+    h().frames(1);
+    EXPECT_NE(ambientLook(e()), lively) << "lights drift and the halo breathes while the player is at it";
+
+    seconds(AmbientRest::kRestAfterSeconds + AmbientRest::kEaseSeconds + 0.1);
+    const std::vector<float> still = ambientLook(e());
+    seconds(2);
+    EXPECT_EQ(ambientLook(e()), still) << "a screen left alone stops changing, so nothing needs drawing";
+
+    e().post(engine::InputEvent::pointer(engine::PointerPhase::Move, 10, 10));
+    seconds(0.5);
+    EXPECT_NE(ambientLook(e()), still) << "a touch wakes them";
 }
