@@ -6,10 +6,15 @@
 #include <memory>
 #include <sstream>
 
+#include "app/FrameLoop.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
 #include "engine/Log.h"
 #include "platform/SdlHost.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserSession.h"
+#include "platform/web/BrowserStorage.h"
+#endif
 
 namespace app {
 
@@ -24,14 +29,7 @@ void openScenes(engine::Engine& e, const Options& o, const GameHooks& hooks) {
 }
 
 int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o) {
-    std::ifstream in(o.script, std::ios::binary);
-    if (!in) {
-        engine::log::write("script: cannot read " + o.script);
-        return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    const ParsedScript script = parseScript(text.str(), o.script);
+    const ParsedScript script = readScript(o.script);
     if (!script.ok()) {
         engine::log::write(script.error);
         return 2;
@@ -47,20 +45,8 @@ int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o) {
 }
 
 int runInteractive(engine::Engine& e, platform::SdlHost& host, bool headless) {
-    platform::SdlInput& input = host.input();
-    double last = host.seconds();
-    while (!input.quitRequested()) {
-        input.pump([&](const engine::InputEvent& ev) { e.post(ev); });
-        const double now = host.seconds();
-        // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump in time.
-        const float dt = static_cast<float>(std::min(0.1, now - last));
-        last = now;
-        e.step(dt);
-        if (headless)
-            host.sleep(0.016);
-        else
-            e.render();
-    }
+    FrameLoop loop(e, host, headless);
+    while (loop.pass()) host.sleep(loop.rest());
     return 0;
 }
 
@@ -85,7 +71,11 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
     if (!o.logFile.empty()) engine::log::toFile(o.logFile);
 
     int status = 1;
-    if (auto host = platform::SdlHost::open({o.headless, {o.width, o.height}, o.dataDir})) {
+    platform::HostOptions hostOptions{o.headless, {o.width, o.height}, o.dataDir, {}};
+#ifdef __EMSCRIPTEN__
+    hostOptions.afterSave = platform::web::keepSaves;
+#endif
+    if (auto host = platform::SdlHost::open(hostOptions)) {
         engine::EngineSetup setup;
         setup.renderer = &host->renderer();
         setup.audio = &host->audio();
@@ -95,12 +85,18 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         const platform::PixelSize drawn = host->renderer().outputSize();
         setup.screenWidth = drawn.w;
         setup.screenHeight = drawn.h;
-        engine::Engine e(setup);
-        if (!o.lang.empty()) e.device().setLanguageOverride(o.lang);
-        host->input().onResize = [&e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
+        auto e = std::make_unique<engine::Engine>(setup);
+        if (!o.lang.empty()) e->device().setLanguageOverride(o.lang);
+        host->input().onResize = [&e = *e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
 
-        openScenes(e, o, hooks);
-        status = o.script.empty() ? runInteractive(e, *host, o.headless) : runScript(e, *host, o);
+        openScenes(*e, o, hooks);
+#ifdef __EMSCRIPTEN__
+        // The page's frames drive the game from here on; the session outlives this call.
+        web::handOff(std::move(host), std::move(e), o);
+        return 0;
+#else
+        status = o.script.empty() ? runInteractive(*e, *host, o.headless) : runScript(*e, *host, o);
+#endif
     }
     engine::log::closeFile();
     return status;

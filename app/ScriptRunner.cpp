@@ -108,6 +108,18 @@ ParsedScript parseScript(const std::string& text, const std::string& fileName) {
     return result;
 }
 
+ParsedScript readScript(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        ParsedScript failed;
+        failed.error = "script: cannot read " + file;
+        return failed;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return parseScript(text.str(), file);
+}
+
 void ScriptRunner::frame() {
     engine_.step(engine::Time::kFixedStep);
     if (afterFrame) afterFrame();
@@ -126,16 +138,35 @@ std::optional<engine::Vec2> ScriptRunner::resolve(const ScriptTarget& t, int lin
 }
 
 int ScriptRunner::run(const ParsedScript& script, const std::string& fileName) {
+    start(script, fileName);
+    while (next()) {
+    }
+    return status();
+}
+
+void ScriptRunner::start(const ParsedScript& script, const std::string& fileName) {
+    script_ = script;
+    error_.clear();
+    steps_ = commands(script_, fileName);
+}
+
+bool ScriptRunner::next() {
+    if (!steps_.resume()) return false;
+    frame();
+    return true;
+}
+
+ScriptRunner::Steps ScriptRunner::commands(const ParsedScript& script, std::string fileName) {
     using K = ScriptCommand::Kind;
     using engine::PointerPhase;
     for (const ScriptCommand& c : script.commands) {
         switch (c.kind) {
             case K::Wait:
-                for (int i = 0; i < c.frames; ++i) frame();
+                for (int i = 0; i < c.frames; ++i) co_await NeedFrame{};
                 break;
             case K::WaitSec: {
                 const int frames = static_cast<int>(std::ceil(c.seconds / engine::Time::kFixedStep - 1e-6));
-                for (int i = 0; i < frames; ++i) frame();
+                for (int i = 0; i < frames; ++i) co_await NeedFrame{};
                 break;
             }
             case K::Tap:
@@ -146,20 +177,20 @@ int ScriptRunner::run(const ParsedScript& script, const std::string& fileName) {
                 if (!p) break;
                 if (c.kind == K::Tap) {
                     pointer(PointerPhase::Down, *p);
-                    frame();
+                    co_await NeedFrame{};
                     pointer(PointerPhase::Up, *p);
-                    frame();
+                    co_await NeedFrame{};
                 } else {
                     pointer(c.kind == K::Down ? PointerPhase::Down : c.kind == K::Move ? PointerPhase::Move : PointerPhase::Up, *p);
                 }
-                frame();
+                co_await NeedFrame{};
                 break;
             }
             case K::Drag: {
                 auto at = resolve(c.targets[0], c.line, fileName);
                 if (!at) break;
                 pointer(PointerPhase::Down, *at);
-                frame();
+                co_await NeedFrame{};
                 for (size_t i = 1; i < c.targets.size() && error_.empty(); ++i) {
                     // Each target is looked up when the pointer sets off towards it, as a finger would see it.
                     auto to = resolve(c.targets[i], c.line, fileName);
@@ -168,18 +199,18 @@ int ScriptRunner::run(const ParsedScript& script, const std::string& fileName) {
                     const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(d.x, d.y) / 10.0f)));
                     for (int s = 1; s <= steps; ++s) {
                         pointer(PointerPhase::Move, *at + d * (static_cast<float>(s) / steps));
-                        frame();
+                        co_await NeedFrame{};
                     }
                     at = to;
                 }
                 if (!error_.empty()) break;
                 pointer(PointerPhase::Up, *at);
-                frame();
+                co_await NeedFrame{};
                 break;
             }
             case K::KeyBack:
                 engine_.post(engine::InputEvent::back());
-                frame();
+                co_await NeedFrame{};
                 break;
             case K::Clock: engine_.device().moveClock(c.seconds); break;
             case K::Dump: {
@@ -188,20 +219,22 @@ int ScriptRunner::run(const ParsedScript& script, const std::string& fileName) {
                     error_ = fileName + ":" + std::to_string(c.line) + ": cannot write " + c.file;
                     break;
                 }
-                out << engine::dumpObjects(engine_).dump(1) << '\n';
+                const nlohmann::json objects = engine::dumpObjects(engine_);
+                out << objects.dump(1) << '\n';
+                if (onDump) onDump(c.file, objects);
                 break;
             }
             case K::Shot:
                 if (!shot_ || !shot_(c.file)) error_ = fileName + ":" + std::to_string(c.line) + ": cannot write " + c.file;
                 break;
-            case K::Quit: return 0;
+            case K::Quit: co_return 0;
         }
         if (!error_.empty()) {
             engine::log::write(error_);
-            return 2;
+            co_return 2;
         }
     }
-    return 0;
+    co_return 0;
 }
 
 }  // namespace app

@@ -1,10 +1,14 @@
 #pragma once
 // Replays a script of taps, drags, waits, dumps and screenshots against the engine, one fixed step a frame.
 // Players' bug replays, QA automation and the end-to-end tests all speak this format.
+#include <coroutine>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
 
@@ -33,6 +37,8 @@ struct ParsedScript {
 };
 
 ParsedScript parseScript(const std::string& text, const std::string& fileName);
+// Reads and parses the script in `file`; a file that cannot be read is an error naming it.
+ParsedScript readScript(const std::string& file);
 
 class ScriptRunner {
 public:
@@ -42,10 +48,60 @@ public:
 
     // Runs every command; the exit status: 0 when all ran, 2 when a target or a file could not be used.
     int run(const ParsedScript& script, const std::string& fileName);
+    // The same, a frame at a time, for a caller whose frames are driven from outside (the browser): start,
+    // then next() once a frame until it returns false; status() is then the exit status.
+    void start(const ParsedScript& script, const std::string& fileName);
+    // Runs the commands up to the next frame and steps it; false once the script has ended.
+    bool next();
+    int status() const { return steps_.status(); }
     // Called after every frame the runner steps (the windowed runner draws here).
     std::function<void()> afterFrame;
+    // Called after each dump with its file and objects (the browser build also prints them).
+    std::function<void(const std::string& file, const nlohmann::json& objects)> onDump;
 
 private:
+    // The commands as a coroutine that stops each time it needs a frame stepped.
+    class Steps {
+    public:
+        struct promise_type {
+            int status = 0;
+            Steps get_return_object() { return Steps(std::coroutine_handle<promise_type>::from_promise(*this)); }
+            std::suspend_always initial_suspend() noexcept { return {}; }
+            std::suspend_always final_suspend() noexcept { return {}; }
+            void return_value(int s) { status = s; }
+            void unhandled_exception() { throw; }
+        };
+        Steps() = default;
+        Steps(Steps&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+        Steps& operator=(Steps&& o) noexcept {
+            if (this != &o) {
+                if (h_) h_.destroy();
+                h_ = std::exchange(o.h_, {});
+            }
+            return *this;
+        }
+        ~Steps() {
+            if (h_) h_.destroy();
+        }
+        // Runs to the next frame; false once the commands have ended.
+        bool resume() {
+            if (!h_ || h_.done()) return false;
+            h_.resume();
+            return !h_.done();
+        }
+        int status() const { return h_ && h_.done() ? h_.promise().status : 0; }
+
+    private:
+        explicit Steps(std::coroutine_handle<promise_type> h) : h_(h) {}
+        std::coroutine_handle<promise_type> h_;
+    };
+    struct NeedFrame {
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<>) const noexcept {}
+        void await_resume() const noexcept {}
+    };
+    Steps commands(const ParsedScript& script, std::string fileName);
+
     std::optional<engine::Vec2> resolve(const ScriptTarget& t, int line, const std::string& fileName);
     void frame();
     void pointer(engine::PointerPhase phase, engine::Vec2 p);
@@ -53,6 +109,8 @@ private:
     engine::Engine& engine_;
     ShotFn shot_;
     std::string error_;
+    ParsedScript script_;
+    Steps steps_;
 };
 
 }  // namespace app

@@ -257,7 +257,10 @@ bool SqlitePreferences::save(const std::string& key, const std::variant<int, std
     const int rc = sqlite3_step(save_);
     sqlite3_reset(save_);
     sqlite3_clear_bindings(save_);
-    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_DONE) {
+        if (onCommitted) onCommitted();
+        return true;
+    }
     if (!saveFailing_)
         engine::log::write("prefs: cannot save \"" + key + "\" to " + file_ + " (" + sqlite3_errmsg(db_) +
                            "); changes are kept in memory until a save works again");

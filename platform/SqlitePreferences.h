@@ -7,6 +7,7 @@
 // is moved aside and a fresh store started; when no file can be used at all the values live in memory for
 // this run. A write that fails (a full disk) is logged once, and the player told once, until a write works
 // again; the values it missed are written then.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -35,6 +36,9 @@ public:
 
     // False when the values are kept in memory only.
     bool persistent() const { return save_ != nullptr; }
+    // Called after each write that is committed to the file (the browser build copies the file to lasting
+    // storage then).
+    std::function<void()> onCommitted;
 
 private:
     enum class Opened { Ok, Damaged, Unusable };

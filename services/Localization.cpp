@@ -42,8 +42,12 @@ void Localization::SetLanguage(int id) {
     current_ = languages[static_cast<size_t>(id)].name;
     // A subscriber may subscribe or unsubscribe others while it is called.
     const auto subscribers = onLocalize_;
-    for (const auto& [id_, notify] : subscribers)
-        if (std::any_of(onLocalize_.begin(), onLocalize_.end(), [&](const auto& s) { return s.first == id_; })) notify();
+    for (const auto& subscriber : subscribers) {
+        // Not a structured binding: the web build's compiler cannot capture one in the lambda.
+        const auto& id_ = subscriber.first;
+        if (std::any_of(onLocalize_.begin(), onLocalize_.end(), [&](const auto& s) { return s.first == id_; }))
+            subscriber.second();
+    }
 }
 
 int Localization::GetSystemLaguage() const { return languageIndexOf(engine().device().language()); }
