@@ -28,8 +28,9 @@ target_link_options(linklight PRIVATE
   --preload-file ${staged}/resources@/resources
   -sEXPORTED_RUNTIME_METHODS=FS
   # emscripten 3.1.6 forgets these two when its socket calls are pulled in.
-  -sEXPORTED_FUNCTIONS=_main,_htons,_ntohs)
-set_property(TARGET linklight APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js ${staged}/stamp)
+  -sEXPORTED_FUNCTIONS=_main,_htons,_ntohs
+  --js-library ${web_dir}/library.js -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=linklight_sdl_helpers)
+set_property(TARGET linklight APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js ${web_dir}/library.js ${staged}/stamp)
 
 # The page and its icon beside the game.
 add_custom_command(TARGET linklight POST_BUILD

@@ -25,7 +25,8 @@ for (let i = 0; i < args.length; i += 2) {
   else throw new Error('unknown argument ' + k);
 }
 
-const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+// Playwright adds --headless itself.
+const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync', '--use-gl=angle', '--use-angle=swiftshader',
   '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'];
 // Chromium's sandbox cannot start as root.
@@ -33,7 +34,7 @@ if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
 const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 
 const context = await chromium.launchPersistentContext(profile, {
-  executablePath, headless: true, args: flags, ignoreDefaultArgs: ['--headless'],
+  executablePath, headless: true, args: flags,
   viewport: { width: 390, height: 844 }, deviceScaleFactor: 1, hasTouch: true, isMobile: true,
 });
 let failed = false;
