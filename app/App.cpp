@@ -1,20 +1,31 @@
 #include "app/App.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
 
 #include "app/FrameLoop.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
+#include "app/Session.h"
+#include "app/StopSignals.h"
 #include "engine/Log.h"
+#include "platform/SqlitePreferences.h"
+#include "platform/SqliteScores.h"
+#include "services/HouseAds.h"
+#include "services/LocalLeaderboard.h"
 #include "platform/SdlHost.h"
 #ifdef __EMSCRIPTEN__
 #include "app/web/BrowserSession.h"
 #include "platform/web/BrowserStorage.h"
 #endif
+
+namespace fs = std::filesystem;
 
 namespace app {
 
@@ -28,13 +39,59 @@ void openScenes(engine::Engine& e, const Options& o, const GameHooks& hooks) {
     e.startAt(hooks.startScene, o.scene, std::move(prepare));
 }
 
+// The script's text, read only when it is a regular file no larger than a script may be.
+std::optional<std::string> readScript(const std::string& path, std::string* error) {
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) *error = "cannot read " + path + (ec ? " (" + ec.message() + ")" : "");
+    else if (fs::is_directory(status)) *error = path + " is a folder, not a script";
+    else if (!fs::is_regular_file(status)) *error = path + " is not a regular file";
+    else if (fs::file_size(path, ec) > kMaxScriptBytes) *error = path + " is larger than a script may be (" + std::to_string(kMaxScriptBytes) + " bytes)";
+    if (!error->empty()) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || (!in && !in.eof())) {
+        *error = "cannot read " + path;
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+// The folders and files named on the command line, checked before anything opens: a clear error beats a
+// silent fallback.
+std::string checkPaths(const Options& o) {
+    std::string error;
+    if (!o.script.empty()) readScript(o.script, &error);
+    if (!error.empty()) return "script: " + error;
+    if (!o.dataDir.empty()) {
+        std::error_code ec;
+        const auto status = fs::status(o.dataDir, ec);
+        if (fs::exists(status) && !fs::is_directory(status)) return "data folder: " + o.dataDir + " is not a folder";
+        if (fs::exists(status) && ::access(o.dataDir.c_str(), R_OK | W_OK | X_OK) != 0)
+            return "data folder: " + o.dataDir + " cannot be read and written";
+    }
+    return {};
+}
+
+#ifndef __EMSCRIPTEN__
+// The desktop's own loops; the browser build runs its frames from the page (app/web).
 int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o) {
-    const ParsedScript script = readScript(o.script);
+    std::string error;
+    const std::optional<std::string> text = readScript(o.script, &error);
+    if (!text) {
+        engine::log::write("script: " + error);
+        return 2;
+    }
+    const ParsedScript script = parseScript(*text, o.script);
     if (!script.ok()) {
         engine::log::write(script.error);
         return 2;
     }
+    StopSignals signals;
     ScriptRunner runner(e, [&](const std::string& file) { return e.screenshot(file); });
+    runner.stopSignal = &StopSignals::received;
     if (!o.headless)
         runner.afterFrame = [&] {
             // The window stays responsive while a script plays; the player's own input is not mixed in.
@@ -44,11 +101,16 @@ int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o) {
     return runner.run(script, o.script);
 }
 
+// Steps at 60 a second on the wall clock and rests in between: the frame is drawn only when it changed (or
+// the window was uncovered), and the wait for the next step wakes early for the player's input.
 int runInteractive(engine::Engine& e, platform::SdlHost& host, bool headless) {
     FrameLoop loop(e, host, headless);
-    while (loop.pass()) host.sleep(loop.rest());
+    while (loop.pass()) host.rest(loop.untilNext());
+    loop.report();
     return 0;
 }
+
+#endif
 
 }  // namespace
 
@@ -69,33 +131,54 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         return 0;
     }
     if (!o.logFile.empty()) engine::log::toFile(o.logFile);
+    if (const std::string error = checkPaths(o); !error.empty()) {
+        engine::log::write(error);
+        engine::log::closeFile();
+        return 2;
+    }
 
     int status = 1;
     platform::HostOptions hostOptions{o.headless, {o.width, o.height}, o.dataDir, {}};
 #ifdef __EMSCRIPTEN__
     hostOptions.afterSave = platform::web::keepSaves;
 #endif
-    if (auto host = platform::SdlHost::open(hostOptions)) {
+    auto run = std::make_unique<Session>();
+    if ((run->host = platform::SdlHost::open(hostOptions))) {
+        platform::SdlHost& host = *run->host;
         engine::EngineSetup setup;
-        setup.renderer = &host->renderer();
-        setup.audio = &host->audio();
-        setup.prefs = &host->prefs();
-        setup.device = &host->device();
-        setup.resourceRoot = host->resourceFolder();
-        const platform::PixelSize drawn = host->renderer().outputSize();
+        setup.renderer = &host.renderer();
+        setup.audio = &host.audio();
+        setup.prefs = &host.prefs();
+        setup.device = &host.device();
+        setup.ads = &run->ads;
+        // The scores go in the saved-progress file when there is one.
+        if (auto* file = dynamic_cast<platform::SqlitePreferences*>(&host.prefs()))
+            run->fileScores = std::make_unique<platform::SqliteScores>(*file);
+        run->leaderboard = std::make_unique<services::LocalLeaderboard>(
+            run->fileScores ? static_cast<engine::ScoreBook&>(*run->fileScores) : run->memoryScores);
+        setup.social = run->leaderboard.get();
+        setup.resourceRoot = host.resourceFolder();
+        const platform::PixelSize drawn = host.renderer().outputSize();
         setup.screenWidth = drawn.w;
         setup.screenHeight = drawn.h;
-        auto e = std::make_unique<engine::Engine>(setup);
-        if (!o.lang.empty()) e->device().setLanguageOverride(o.lang);
-        host->input().onResize = [&e = *e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
+        run->engine = std::make_unique<engine::Engine>(setup);
+        engine::Engine& e = *run->engine;
+        if (!o.lang.empty()) e.device().setLanguageOverride(o.lang);
+        host.input().onResize = [&e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
 
-        openScenes(*e, o, hooks);
+        openScenes(e, o, hooks);
 #ifdef __EMSCRIPTEN__
         // The page's frames drive the game from here on; the session outlives this call.
-        web::handOff(std::move(host), std::move(e), o);
+        std::optional<ParsedScript> script;
+        if (!o.script.empty()) {
+            std::string error;
+            const std::optional<std::string> text = readScript(o.script, &error);
+            script = text ? parseScript(*text, o.script) : ParsedScript{{}, "script: " + error};
+        }
+        web::handOff(std::move(run), o, std::move(script));
         return 0;
 #else
-        status = o.script.empty() ? runInteractive(*e, *host, o.headless) : runScript(*e, *host, o);
+        status = o.script.empty() ? runInteractive(e, host, o.headless) : runScript(e, host, o);
 #endif
     }
     engine::log::closeFile();

@@ -36,9 +36,17 @@ struct ParsedScript {
     bool ok() const { return error.empty(); }
 };
 
+// The most one line may ask for; past it a line is refused, naming the line. A script is a replay of a
+// few minutes of play, so an hour of frames, a drag of a few hundred screens, a target a hundred windows
+// away and a century of clock are already far past any real one.
+inline constexpr int kMaxWaitFrames = 60 * 60 * 60;
+inline constexpr double kMaxWaitSeconds = 60 * 60;
+inline constexpr int kMaxDragSteps = 100'000;
+inline constexpr double kMaxCoordinate = 100'000;  // window pixels, either way from the corner
+inline constexpr double kMaxClockSeconds = 100.0 * 365 * 24 * 60 * 60;
+inline constexpr std::size_t kMaxScriptBytes = 1 << 20;
+
 ParsedScript parseScript(const std::string& text, const std::string& fileName);
-// Reads and parses the script in `file`; a file that cannot be read is an error naming it.
-ParsedScript readScript(const std::string& file);
 
 class ScriptRunner {
 public:
@@ -46,7 +54,8 @@ public:
     using ShotFn = std::function<bool(const std::string& file)>;
     ScriptRunner(engine::Engine& engine, ShotFn shot) : engine_(engine), shot_(std::move(shot)) {}
 
-    // Runs every command; the exit status: 0 when all ran, 2 when a target or a file could not be used.
+    // Runs every command; the exit status: 0 when all ran, 2 when a target or a file could not be used,
+    // 128 + the signal when `stopSignal` gave one.
     int run(const ParsedScript& script, const std::string& fileName);
     // The same, a frame at a time, for a caller whose frames are driven from outside (the browser): start,
     // then next() once a frame until it returns false; status() is then the exit status.
@@ -54,10 +63,12 @@ public:
     // Runs the commands up to the next frame and steps it; false once the script has ended.
     bool next();
     int status() const { return steps_.status(); }
-    // Called after every frame the runner steps (the windowed runner draws here).
-    std::function<void()> afterFrame;
     // Called after each dump with its file and objects (the browser build also prints them).
     std::function<void(const std::string& file, const nlohmann::json& objects)> onDump;
+    // Asked after every frame: a signal number (SIGTERM, SIGINT) ends the run there.
+    std::function<int()> stopSignal;
+    // Called after every frame the runner steps (the windowed runner draws here).
+    std::function<void()> afterFrame;
 
 private:
     // The commands as a coroutine that stops each time it needs a frame stepped.
@@ -95,20 +106,25 @@ private:
         explicit Steps(std::coroutine_handle<promise_type> h) : h_(h) {}
         std::coroutine_handle<promise_type> h_;
     };
-    struct NeedFrame {
+    // Awaited where the commands need a frame: true when the run goes on after it (no stop signal).
+    struct NextFrame {
+        const int& stoppedBy;
         bool await_ready() const noexcept { return false; }
         void await_suspend(std::coroutine_handle<>) const noexcept {}
-        void await_resume() const noexcept {}
+        bool await_resume() const noexcept { return stoppedBy == 0; }
     };
+    NextFrame nextFrame() const { return {stoppedBy_}; }
     Steps commands(const ParsedScript& script, std::string fileName);
 
     std::optional<engine::Vec2> resolve(const ScriptTarget& t, int line, const std::string& fileName);
-    void frame();
+    // False once the run has to end (a stop signal).
+    bool frame();
     void pointer(engine::PointerPhase phase, engine::Vec2 p);
 
     engine::Engine& engine_;
     ShotFn shot_;
     std::string error_;
+    int stoppedBy_ = 0;
     ParsedScript script_;
     Steps steps_;
 };

@@ -130,7 +130,6 @@ public:
     void post(const InputEvent& event) { pending_.push_back(event); }
     // Runs call at the start of the next step, before input; safe from any thread. Platform services answer here.
     void queueCall(std::function<void()> call) { queue_.post(std::move(call)); }
-    MainThreadQueue& mainThreadQueue() { return queue_; }
 
     // One frame.
     void step(float dt);

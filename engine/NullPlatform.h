@@ -59,7 +59,9 @@ public:
     bool online = false;
     std::int64_t clock = 1'700'000'000;
     std::vector<std::string> openedUrls;
+    PlatformId platform = PlatformId::Desktop;
 
+    PlatformId platformId() const override { return platform; }
     std::string preferredLanguage() const override { return language; }
     bool networkReachable() const override { return online; }
     bool openUrl(const std::string& url) override {

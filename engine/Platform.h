@@ -90,9 +90,13 @@ public:
 };
 
 // What the device can tell or do beyond drawing and sound.
+// The system the game runs on, for the few things that differ by system (the store links).
+enum class PlatformId { Desktop, Android, IPhone, WindowsPhone8 };
+
 class DeviceBackend {
 public:
     virtual ~DeviceBackend() = default;
+    virtual PlatformId platformId() const { return PlatformId::Desktop; }
     // The player's preferred language as a lower-case code ("fr", "en", ...), "" when unknown.
     virtual std::string preferredLanguage() const = 0;
     virtual bool networkReachable() const = 0;

@@ -23,21 +23,21 @@ void ScreenFade::noMask(const Component& owner, const char* which) {
     log::write(std::string("fade: ") + owner.gameObject().path() + " has no mask image; the " + which + " fade is skipped");
 }
 
-void ScreenFade::run(const Component& owner, float from, float to, std::function<void(float)> step, std::function<void()> done) {
+Tween* ScreenFade::run(const Component& owner, float from, float to, std::function<void(float)> step) {
     Image* image = mask.get();
     if (!image) {
         noMask(owner, "opening");
-        return;
+        return nullptr;
     }
     GameObject& object = image->gameObject();
     object.setActive(true);
     setAlpha(from);
-    owner.engine()
-        .tweens()
-        .value(object, from, to, kSeconds)
-        .ignoreTimeScale(ignoreTimeScale)
-        .onUpdate(std::move(step))
-        .onComplete(std::move(done));
+    return &owner.engine()
+                .tweens()
+                .value(object, from, to, kSeconds)
+                .ownedBy(owner)
+                .ignoreTimeScale(ignoreTimeScale)
+                .onUpdate(std::move(step));
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Tween.h"
 #include "engine/UI.h"
 
 namespace engine {
@@ -31,8 +32,8 @@ public:
     template <class Controller>
     void open(Controller& controller) {
         Ref<Controller> self(&controller);
-        run(controller, 1, 0, [self](float v) { if (Controller* c = self.get()) c->OnUpdateTween(v); },
-            [self] { if (Controller* c = self.get()) c->fadeOutOver(); });
+        if (Tween* t = run(controller, 1, 0, [self](float v) { self->OnUpdateTween(v); }))
+            t->onComplete([self] { self->fadeOutOver(); });
     }
     // False when the request is dropped.
     template <class Controller>
@@ -45,8 +46,8 @@ public:
             controller.fadeInOver(sceneName);
             return true;
         }
-        run(controller, 0, 1, [self](float v) { if (Controller* c = self.get()) c->OnUpdateTween(v); },
-            [self, sceneName] { if (Controller* c = self.get()) c->fadeInOver(sceneName); });
+        run(controller, 0, 1, [self](float v) { self->OnUpdateTween(v); })
+            ->onComplete([self](const std::string& scene) { self->fadeInOver(scene); }, sceneName);
         return true;
     }
 
@@ -58,7 +59,8 @@ public:
     bool shown() const;
 
 private:
-    void run(const Component& owner, float from, float to, std::function<void(float)> step, std::function<void()> done);
+    // The tween of one fade, owned by the controller so it ends with it; none without a mask.
+    Tween* run(const Component& owner, float from, float to, std::function<void(float)> step);
     static void noMask(const Component& owner, const char* which);
 };
 

@@ -37,10 +37,12 @@ std::optional<int> plainNodeNumber(const std::string& text) {
     return static_cast<int>(value);
 }
 
+std::string levelName(int levelIndex) { return "level " + std::to_string(static_cast<long long>(levelIndex) + 1); }
+
 LevelData readLevelLine(const std::string& line, int levelIndex) {
     LevelData level;
     level.levelIndex = levelIndex;
-    const std::string prefix = "level " + std::to_string(levelIndex) + ": ";
+    const std::string prefix = levelName(levelIndex) + ": ";
     auto problem = [&](const std::string& what) { level.problems.push_back(prefix + what); };
 
     std::string parseError;
@@ -51,6 +53,9 @@ LevelData readLevelLine(const std::string& line, int levelIndex) {
     }
     level.readable = true;
     const engine::JsonValue& root = *parsed;
+    if (root.nestingCut())
+        problem("the line nests arrays deeper than " + std::to_string(engine::JsonValue::kMaxDepth) +
+                " levels; each array at that depth that held deeper ones reads as null");
     if (!root.isArray()) {
         problem("the line is not a JSON array");
     } else {

@@ -37,7 +37,8 @@ public:
     std::string resourceFolder() const;
     // Seconds on a clock that never goes back.
     double seconds() const;
-    void sleep(double seconds);
+    // Waits up to `seconds`; in a window, the player's input or the window's events end the wait early.
+    void rest(double seconds);
 
 private:
     SdlHost() = default;

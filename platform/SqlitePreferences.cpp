@@ -59,7 +59,12 @@ bool tableHasOurShape(sqlite3* db, int* rc) {
         else if (name == "value") ok = ok && (type.empty() || type == "BLOB") && pk == 0;
         else ok = false;
     });
-    return columns == 0 || (ok && columns == 2);
+    if (columns != 0 && !(ok && columns == 2)) return false;
+    // A trigger would change what a write does (undo it, or write elsewhere): not a file of ours.
+    int triggers = 0;
+    const int triggerRc = query(db, "SELECT 1 FROM sqlite_master WHERE type = 'trigger'", [&](sqlite3_stmt*) { ++triggers; });
+    if (*rc == SQLITE_OK) *rc = triggerRc;
+    return triggers == 0;
 }
 
 std::string brokenName(const fs::path& folder) {
@@ -125,7 +130,7 @@ SqlitePreferences::Opened SqlitePreferences::open(std::string* reason) {
         return Opened::Damaged;
     }
     if (!tableHasOurShape(db_, &rc)) {
-        *reason = "its prefs table has other columns";
+        *reason = "its prefs table has other columns or triggers";
         close();
         return Opened::Damaged;
     }
@@ -258,13 +263,29 @@ bool SqlitePreferences::save(const std::string& key, const std::variant<int, std
     sqlite3_reset(save_);
     sqlite3_clear_bindings(save_);
     if (rc == SQLITE_DONE) {
-        if (onCommitted) onCommitted();
+        committed();
         return true;
     }
+    if (isDamage(rc) && !restarting_) return restartAfterDamage(sqlite3_errmsg(db_));
     if (!saveFailing_)
         engine::log::write("prefs: cannot save \"" + key + "\" to " + file_ + " (" + sqlite3_errmsg(db_) +
                            "); changes are kept in memory until a save works again");
     return false;
+}
+
+bool SqlitePreferences::restartAfterDamage(const std::string& reason) {
+    const auto kept = values_;
+    close();
+    startFresh(reason);
+    values_ = kept;
+    if (!save_) return false;
+    restarting_ = true;
+    bool ok = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const auto& [key, value] : values_) ok = ok && save(key, value);
+    ok = ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    restarting_ = false;
+    return ok;
 }
 
 // A full disk would otherwise log every write: one line and one notice when saving stops, one line when it

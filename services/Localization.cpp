@@ -16,6 +16,16 @@ int languageIndexOf(const std::string& code) {
     return 0;
 }
 
+std::string localizedSpritePath(const std::string& key) {
+    const std::string name = Localization::Get(key);
+    const bool leaves = name.empty() || name.find_first_of("/\\:") != std::string::npos || name == "." || name == "..";
+    if (leaves) {
+        engine::log::write("texts: \"" + key + "\" names the picture \"" + name + "\", which is not a file in graphic/sprites/; no picture is shown");
+        return "";
+    }
+    return "graphic/sprites/" + name;
+}
+
 void Localization::awake() { engine().markPersistent(gameObject()); }
 
 std::string Localization::Get(const std::string& key) {
@@ -42,12 +52,9 @@ void Localization::SetLanguage(int id) {
     current_ = languages[static_cast<size_t>(id)].name;
     // A subscriber may subscribe or unsubscribe others while it is called.
     const auto subscribers = onLocalize_;
-    for (const auto& subscriber : subscribers) {
-        // Not a structured binding: the web build's compiler cannot capture one in the lambda.
-        const auto& id_ = subscriber.first;
-        if (std::any_of(onLocalize_.begin(), onLocalize_.end(), [&](const auto& s) { return s.first == id_; }))
+    for (const auto& subscriber : subscribers)
+        if (std::any_of(onLocalize_.begin(), onLocalize_.end(), [&](const auto& s) { return s.first == subscriber.first; }))
             subscriber.second();
-    }
 }
 
 int Localization::GetSystemLaguage() const { return languageIndexOf(engine().device().language()); }

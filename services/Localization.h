@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Resources.h"
-#include "services/Singleton.h"
+#include "engine/Singleton.h"
 
 class Localization : public Singleton<Localization> {
 public:
@@ -48,6 +48,11 @@ private:
     std::vector<std::pair<int, std::function<void()>>> onLocalize_;
     int nextSubscription_ = 1;
 };
+
+// The resource path of a picture whose name a language file gives under `key` ("titleImageName"):
+// "graphic/sprites/" + the name. A name that would leave that folder, or an empty one, is refused with a
+// log line and gives "".
+std::string localizedSpritePath(const std::string& key);
 
 // The language index of a language code ("fr", "pt-BR", "de_AT", ...).
 int languageIndexOf(const std::string& code);

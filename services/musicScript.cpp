@@ -12,7 +12,8 @@ namespace {
 
 std::uint64_t g_loadedIn = 0;  // the serial of the engine whose music object started first
 
-bool sameClip(const engine::AudioClip& a, const engine::AudioClip& b) { return &a == &b; }
+// Clips are the same sound when they were loaded by the same resource name.
+bool sameClip(const engine::AudioClip& a, const engine::AudioClip& b) { return &a == &b || (!a.name.empty() && a.name == b.name); }
 
 void collectSources(engine::GameObject& o, std::vector<engine::SoundSource*>& out) {
     for (const auto& c : o.components())
@@ -25,10 +26,7 @@ void collectSources(engine::GameObject& o, std::vector<engine::SoundSource*>& ou
 
 bool musicScript::loaded() { return engine::Engine::exists() && g_loadedIn == engine::Engine::current().serial(); }
 
-bool musicScript::clipIsNamed(const engine::AudioClip& clip, const std::string& name) {
-    const auto named = engine::Engine::current().resources().sound("sound/" + name);
-    return named && sameClip(clip, *named);
-}
+bool musicScript::clipIsNamed(const engine::AudioClip& clip, const std::string& name) { return clip.name == "sound/" + name; }
 
 void musicScript::start() {
     if (loaded()) return;

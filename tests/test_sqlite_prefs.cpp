@@ -255,6 +255,12 @@ void wrongShape(const fs::path& db) {
                 "INSERT INTO prefs(name, amount) VALUES('levelPassed', 9);");
 }
 
+void trigger(const fs::path& db) {
+    execSql(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                "CREATE TRIGGER undo AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;"
+                "INSERT INTO prefs VALUES('levelPassed', 9);");
+}
+
 class DamagedPrefs : public SqlitePrefs, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedPrefs, IsSetAsideUnchangedAndAFreshStoreWorks) {
@@ -281,8 +287,28 @@ TEST_P(DamagedPrefs, IsSetAsideUnchangedAndAFreshStoreWorks) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedPrefs,
                          ::testing::Values(Damage{"Garbage", garbage}, Damage{"Truncated", truncated},
-                                           Damage{"Scribbled", scribbled}, Damage{"WrongShape", wrongShape}),
+                                           Damage{"Scribbled", scribbled}, Damage{"WrongShape", wrongShape},
+                                           Damage{"Trigger", trigger}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePrefs, DamageThatOnlyAWriteFindsSetsTheFileAsideAndKeepsEveryValue) {
+    // A file that passes the check at opening but whose key index is broken (found by the store's fuzzer).
+    fs::copy_file(fs::path(LINKLIGHT_SOURCE_DIR) / "tests/data/prefs-damage-found-by-a-write.db", db());
+    {
+        SqlitePreferences prefs(dir.string());
+        EXPECT_EQ(prefs.getString("tipStart", ""), "1700000000");
+        engine::LogCapture log;
+        prefs.setInt("levelScore_3", 77);
+        ASSERT_EQ(brokenFiles(dir).size(), 1u);
+        EXPECT_TRUE(log.containsPart("prefs: prefs.db is damaged (database disk image is malformed); moved it to "));
+        prefs.setInt("levelPassed", 4);
+    }
+    SqlitePreferences reopened(dir.string());
+    EXPECT_EQ(reopened.getInt("levelScore_3", 0), 77);
+    EXPECT_EQ(reopened.getInt("levelPassed", 0), 4);
+    EXPECT_EQ(reopened.getInt("levelStar_0", 0), 3) << "what the damaged file held is carried over";
+    EXPECT_EQ(reopened.getString("tipStart", ""), "1700000000");
+}
 
 TEST_F(SqlitePrefs, TwoDamagedFilesInOneSecondGetTheirOwnNames) {
     garbage(db());

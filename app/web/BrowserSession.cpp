@@ -2,71 +2,71 @@
 
 #include <emscripten.h>
 
-#include <optional>
 #include <string>
 
 #include "app/FrameLoop.h"
-#include "app/ScriptRunner.h"
 #include "engine/Log.h"
 
 namespace app::web {
 
 namespace {
 
-struct Session {
-    std::unique_ptr<platform::SdlHost> host;
-    std::unique_ptr<engine::Engine> engine;
-    std::optional<FrameLoop> loop;
+struct Page {
+    std::unique_ptr<Session> session;
+    std::unique_ptr<FrameLoop> loop;
     std::unique_ptr<ScriptRunner> script;
+    ParsedScript parsed;
 };
 
-// The one running game of the page; it stays for the page's life.
-Session& session() {
-    static Session s;
-    return s;
+// The page's one game; it stays for the page's life (the browser never runs main's return path's cleanup).
+Page& page() {
+    static Page p;
+    return p;
 }
 
-// The page waits for the copy of the saves to finish, then says so on the console.
+// The page waits for the copy of the saves to finish, then writes the end line on the console.
 void ended(int status) {
     emscripten_cancel_main_loop();
     EM_ASM({ Module.linklightEnded($0); }, status);
 }
 
 void frame() {
-    Session& s = session();
-    if (s.script) {
+    Page& p = page();
+    if (p.script) {
         // The player's own input is not mixed into a script.
-        s.host->input().pump([](const engine::InputEvent&) {});
-        if (!s.script->next()) ended(s.script->status());
+        p.session->host->input().pump([](const engine::InputEvent&) {});
+        if (!p.script->next()) ended(p.script->status());
         return;
     }
-    if (!s.loop->pass()) ended(0);
+    if (!p.loop->pass()) {
+        p.loop->report();
+        ended(0);
+    }
 }
 
 }  // namespace
 
-void handOff(std::unique_ptr<platform::SdlHost> host, std::unique_ptr<engine::Engine> engine, const Options& o) {
-    Session& s = session();
-    s.host = std::move(host);
-    s.engine = std::move(engine);
-    engine::Engine& e = *s.engine;
-    if (o.script.empty()) {
-        s.loop.emplace(e, *s.host, o.headless);
+void handOff(std::unique_ptr<Session> session, const Options& o, std::optional<ParsedScript> script) {
+    Page& p = page();
+    p.session = std::move(session);
+    engine::Engine& e = *p.session->engine;
+    if (!script) {
+        p.loop = std::make_unique<FrameLoop>(e, *p.session->host, o.headless);
+    } else if (!script->ok()) {
+        engine::log::write(script->error);
+        EM_ASM({ Module.linklightEnded(2); });
+        return;
     } else {
-        const ParsedScript parsed = readScript(o.script);
-        if (!parsed.ok()) {
-            engine::log::write(parsed.error);
-            ended(2);
-            return;
-        }
-        s.script = std::make_unique<ScriptRunner>(e, [&e](const std::string& file) { return e.screenshot(file); });
-        s.script->afterFrame = [&e] { e.render(); };
-        s.script->onDump = [](const std::string& file, const nlohmann::json& objects) {
+        p.parsed = std::move(*script);
+        p.script = std::make_unique<ScriptRunner>(e, [&e](const std::string& file) { return e.screenshot(file); });
+        p.script->afterFrame = [&e] { e.render(); };
+        // A dump is one console line: "dump FILE" and the objects as compact JSON.
+        p.script->onDump = [](const std::string& file, const nlohmann::json& objects) {
             engine::log::write("dump " + file + " " + objects.dump());
         };
-        s.script->start(parsed, o.script);
+        p.script->start(p.parsed, o.script);
     }
-    // One pass per browser frame (requestAnimationFrame); the browser rests a hidden tab by itself.
+    // One pass per browser frame (requestAnimationFrame), which the browser stops for a hidden tab.
     emscripten_set_main_loop(frame, 0, false);
 }
 

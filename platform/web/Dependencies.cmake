@@ -8,6 +8,8 @@ endif()
 
 # What the web build's C++ library lacks of C++20, filled in (platform/web/include).
 include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/include)
+# ... which the compiler accepts with a warning about its future versions.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # The game catches exceptions (bad level lines, bad JSON); emscripten turns catching off unless asked.
 add_compile_options(-fexceptions)
