@@ -9,9 +9,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/FramePacer.h"
+#include "app/FrameLoop.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
+#include "app/Session.h"
 #include "app/StopSignals.h"
 #include "engine/Log.h"
 #include "platform/SqlitePreferences.h"
@@ -19,6 +20,10 @@
 #include "services/HouseAds.h"
 #include "services/LocalLeaderboard.h"
 #include "platform/SdlHost.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserSession.h"
+#include "platform/web/BrowserStorage.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -70,6 +75,8 @@ std::string checkPaths(const Options& o) {
     return {};
 }
 
+#ifndef __EMSCRIPTEN__
+// The desktop's own loops; the browser build runs its frames from the page (app/web).
 int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o) {
     std::string error;
     const std::optional<std::string> text = readScript(o.script, &error);
@@ -97,30 +104,13 @@ int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o) {
 // Steps at 60 a second on the wall clock and rests in between: the frame is drawn only when it changed (or
 // the window was uncovered), and the wait for the next step wakes early for the player's input.
 int runInteractive(engine::Engine& e, platform::SdlHost& host, bool headless) {
-    platform::SdlInput& input = host.input();
-    const double start = host.seconds();
-    FramePacer pacer(start);
-    bool redraw = true;
-    long stepped = 0, drawn = 0;
-    while (!input.quitRequested()) {
-        input.pump([&](const engine::InputEvent& ev) { e.post(ev); });
-        redraw = input.takeExposed() || redraw;
-        const int steps = pacer.due(host.seconds());
-        for (int i = 0; i < steps; ++i) e.step(engine::Time::kFixedStep);
-        stepped += steps;
-        if (steps > 0 && !headless) {
-            drawn += e.render(redraw) ? 1 : 0;
-            redraw = false;
-        }
-        host.rest(pacer.untilNext(host.seconds()));
-    }
-    // How hard the loop worked, for anyone measuring it.
-    char line[128];
-    std::snprintf(line, sizeof line, "app: %ld frame steps and %ld frames drawn in %.1f s", stepped, drawn,
-                  host.seconds() - start);
-    engine::log::write(line);
+    FrameLoop loop(e, host, headless);
+    while (loop.pass()) host.rest(loop.untilNext());
+    loop.report();
     return 0;
 }
+
+#endif
 
 }  // namespace
 
@@ -148,31 +138,48 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
     }
 
     int status = 1;
-    if (auto host = platform::SdlHost::open({o.headless, {o.width, o.height}, o.dataDir})) {
+    platform::HostOptions hostOptions{o.headless, {o.width, o.height}, o.dataDir, {}};
+#ifdef __EMSCRIPTEN__
+    hostOptions.afterSave = platform::web::keepSaves;
+#endif
+    auto run = std::make_unique<Session>();
+    if ((run->host = platform::SdlHost::open(hostOptions))) {
+        platform::SdlHost& host = *run->host;
         engine::EngineSetup setup;
-        setup.renderer = &host->renderer();
-        setup.audio = &host->audio();
-        setup.prefs = &host->prefs();
-        setup.device = &host->device();
-        services::HouseAds ads;
-        setup.ads = &ads;
+        setup.renderer = &host.renderer();
+        setup.audio = &host.audio();
+        setup.prefs = &host.prefs();
+        setup.device = &host.device();
+        setup.ads = &run->ads;
         // The scores go in the saved-progress file when there is one.
-        engine::MemoryScoreBook memoryScores;
-        std::unique_ptr<platform::SqliteScores> fileScores;
-        if (auto* file = dynamic_cast<platform::SqlitePreferences*>(&host->prefs()))
-            fileScores = std::make_unique<platform::SqliteScores>(*file);
-        services::LocalLeaderboard leaderboard(fileScores ? static_cast<engine::ScoreBook&>(*fileScores) : memoryScores);
-        setup.social = &leaderboard;
-        setup.resourceRoot = host->resourceFolder();
-        const platform::PixelSize drawn = host->renderer().outputSize();
+        if (auto* file = dynamic_cast<platform::SqlitePreferences*>(&host.prefs()))
+            run->fileScores = std::make_unique<platform::SqliteScores>(*file);
+        run->leaderboard = std::make_unique<services::LocalLeaderboard>(
+            run->fileScores ? static_cast<engine::ScoreBook&>(*run->fileScores) : run->memoryScores);
+        setup.social = run->leaderboard.get();
+        setup.resourceRoot = host.resourceFolder();
+        const platform::PixelSize drawn = host.renderer().outputSize();
         setup.screenWidth = drawn.w;
         setup.screenHeight = drawn.h;
-        engine::Engine e(setup);
+        run->engine = std::make_unique<engine::Engine>(setup);
+        engine::Engine& e = *run->engine;
         if (!o.lang.empty()) e.device().setLanguageOverride(o.lang);
-        host->input().onResize = [&e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
+        host.input().onResize = [&e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
 
         openScenes(e, o, hooks);
-        status = o.script.empty() ? runInteractive(e, *host, o.headless) : runScript(e, *host, o);
+#ifdef __EMSCRIPTEN__
+        // The page's frames drive the game from here on; the session outlives this call.
+        std::optional<ParsedScript> script;
+        if (!o.script.empty()) {
+            std::string error;
+            const std::optional<std::string> text = readScript(o.script, &error);
+            script = text ? parseScript(*text, o.script) : ParsedScript{{}, "script: " + error};
+        }
+        web::handOff(std::move(run), o, std::move(script));
+        return 0;
+#else
+        status = o.script.empty() ? runInteractive(e, host, o.headless) : runScript(e, host, o);
+#endif
     }
     engine::log::closeFile();
     return status;

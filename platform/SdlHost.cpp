@@ -32,7 +32,9 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
         engine::log::write("app: no folder for saved progress; progress lasts until the game closes");
         host->prefs_ = std::make_unique<engine::MemoryPreferences>();
     } else {
-        host->prefs_ = std::make_unique<SqlitePreferences>(dataDir);
+        auto prefs = std::make_unique<SqlitePreferences>(dataDir);
+        prefs->onCommitted = o.afterSave;
+        host->prefs_ = std::move(prefs);
     }
     host->input_ = std::make_unique<SdlInput>(host->renderer_->window());
     return host;

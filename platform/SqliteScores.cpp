@@ -7,7 +7,7 @@
 
 namespace platform {
 
-SqliteScores::SqliteScores(SqlitePreferences& prefs) : db_(prefs.database()) {
+SqliteScores::SqliteScores(SqlitePreferences& prefs) : prefs_(prefs), db_(prefs.database()) {
     if (!db_) {
         engine::log::write("scores: the preference store has no file; scores last until the game closes");
         return;
@@ -41,6 +41,7 @@ bool SqliteScores::add(const std::string& board, std::int64_t value, const std::
         engine::log::write("scores: a score of " + std::to_string(value) + " could not be saved (" + sqlite3_errmsg(db_) + ")");
         return false;
     }
+    prefs_.committed();
     return true;
 }
 
