@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +23,36 @@ namespace fs = std::filesystem;
 namespace app {
 
 namespace {
+
+// The start-up's length, from the process start to the first frame of the menu (or of the screen asked
+// for): scripts/bench-startup reads it. The process start is the launcher's LINKLIGHT_LAUNCH_NS (wall-clock
+// nanoseconds) when given, else the moment this file's statics were made, just before main.
+const auto g_processStart = std::chrono::steady_clock::now();
+
+class FirstFrame {
+public:
+    explicit FirstFrame(std::string scene) : scene_(std::move(scene)) {}
+    // After every frame shown (or stepped, headless).
+    void frameDone(const engine::Engine& e) {
+        if (done_ || e.currentSceneName() != scene_) return;
+        done_ = true;
+        engine::log::write("first frame after " + std::to_string(static_cast<long>(elapsedMs() + 0.5)) + " ms");
+    }
+
+private:
+    static double elapsedMs() {
+        if (const char* launch = std::getenv("LINKLIGHT_LAUNCH_NS")) {
+            char* end = nullptr;
+            const long long at = std::strtoll(launch, &end, 10);
+            const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch()).count();
+            if (end && *end == '\0' && at > 0 && now >= at) return static_cast<double>(now - at) / 1e6;
+        }
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_processStart).count();
+    }
+    std::string scene_;
+    bool done_ = false;
+};
 
 // The start: the start-up scene, then the asked-for scene once the start-up's surviving services exist.
 void openScenes(engine::Engine& e, const Options& o, const GameHooks& hooks) {
@@ -66,7 +98,7 @@ std::string checkPaths(const Options& o) {
     return {};
 }
 
-int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o) {
+int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o, FirstFrame& first) {
     std::string error;
     const std::optional<std::string> text = readScript(o.script, &error);
     if (!text) {
@@ -81,16 +113,18 @@ int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o) {
     StopSignals signals;
     ScriptRunner runner(e, [&](const std::string& file) { return e.screenshot(file); });
     runner.stopSignal = &StopSignals::received;
-    if (!o.headless)
-        runner.afterFrame = [&] {
+    runner.afterFrame = [&] {
+        if (!o.headless) {
             // The window stays responsive while a script plays; the player's own input is not mixed in.
             host.input().pump([](const engine::InputEvent&) {});
             e.render();
-        };
+        }
+        first.frameDone(e);
+    };
     return runner.run(script, o.script);
 }
 
-int runInteractive(engine::Engine& e, platform::SdlHost& host, bool headless) {
+int runInteractive(engine::Engine& e, platform::SdlHost& host, bool headless, FirstFrame& first) {
     platform::SdlInput& input = host.input();
     double last = host.seconds();
     while (!input.quitRequested()) {
@@ -104,6 +138,7 @@ int runInteractive(engine::Engine& e, platform::SdlHost& host, bool headless) {
             host.sleep(0.016);
         else
             e.render();
+        first.frameDone(e);
     }
     return 0;
 }
@@ -151,7 +186,8 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         host->input().onResize = [&e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
 
         openScenes(e, o, hooks);
-        status = o.script.empty() ? runInteractive(e, *host, o.headless) : runScript(e, *host, o);
+        FirstFrame first(o.scene.empty() ? hooks.menuScene : o.scene);
+        status = o.script.empty() ? runInteractive(e, *host, o.headless, first) : runScript(e, *host, o, first);
     }
     engine::log::closeFile();
     return status;
