@@ -11,12 +11,21 @@
 #include <memory>
 #include <optional>
 
+#include "app/FrameLoop.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
+#include "app/Session.h"
 #include "app/StopSignals.h"
 #include "engine/Log.h"
+#include "platform/SqlitePreferences.h"
+#include "platform/SqliteScores.h"
 #include "services/HouseAds.h"
+#include "services/LocalLeaderboard.h"
 #include "platform/SdlHost.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserSession.h"
+#include "platform/web/BrowserStorage.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -98,6 +107,8 @@ std::string checkPaths(const Options& o) {
     return {};
 }
 
+#ifndef __EMSCRIPTEN__
+// The desktop's own loops; the browser build runs its frames from the page (app/web).
 int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o, FirstFrame& first) {
     std::string error;
     const std::optional<std::string> text = readScript(o.script, &error);
@@ -124,24 +135,19 @@ int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o, Firs
     return runner.run(script, o.script);
 }
 
+// Steps at 60 a second on the wall clock and rests in between: the frame is drawn only when it changed (or
+// the window was uncovered), and the wait for the next step wakes early for the player's input.
 int runInteractive(engine::Engine& e, platform::SdlHost& host, bool headless, FirstFrame& first) {
-    platform::SdlInput& input = host.input();
-    double last = host.seconds();
-    while (!input.quitRequested()) {
-        input.pump([&](const engine::InputEvent& ev) { e.post(ev); });
-        const double now = host.seconds();
-        // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump in time.
-        const float dt = static_cast<float>(std::min(0.1, now - last));
-        last = now;
-        e.step(dt);
-        if (headless)
-            host.sleep(0.016);
-        else
-            e.render();
+    FrameLoop loop(e, host, headless);
+    while (loop.pass()) {
         first.frameDone(e);
+        host.rest(loop.untilNext());
     }
+    loop.report();
     return 0;
 }
+
+#endif
 
 }  // namespace
 
@@ -169,25 +175,49 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
     }
 
     int status = 1;
-    if (auto host = platform::SdlHost::open({o.headless, {o.width, o.height}, o.dataDir})) {
+    platform::HostOptions hostOptions{o.headless, {o.width, o.height}, o.dataDir, {}};
+#ifdef __EMSCRIPTEN__
+    hostOptions.afterSave = platform::web::keepSaves;
+#endif
+    auto run = std::make_unique<Session>();
+    if ((run->host = platform::SdlHost::open(hostOptions))) {
+        platform::SdlHost& host = *run->host;
         engine::EngineSetup setup;
-        setup.renderer = &host->renderer();
-        setup.audio = &host->audio();
-        setup.prefs = &host->prefs();
-        setup.device = &host->device();
-        services::HouseAds ads;
-        setup.ads = &ads;
-        setup.resourceRoot = host->resourceFolder();
-        const platform::PixelSize drawn = host->renderer().outputSize();
+        setup.renderer = &host.renderer();
+        setup.audio = &host.audio();
+        setup.prefs = &host.prefs();
+        setup.device = &host.device();
+        setup.ads = &run->ads;
+        // The scores go in the saved-progress file when there is one.
+        if (auto* file = dynamic_cast<platform::SqlitePreferences*>(&host.prefs()))
+            run->fileScores = std::make_unique<platform::SqliteScores>(*file);
+        run->leaderboard = std::make_unique<services::LocalLeaderboard>(
+            run->fileScores ? static_cast<engine::ScoreBook&>(*run->fileScores) : run->memoryScores);
+        setup.social = run->leaderboard.get();
+        setup.resourceRoot = host.resourceFolder();
+        const platform::PixelSize drawn = host.renderer().outputSize();
         setup.screenWidth = drawn.w;
         setup.screenHeight = drawn.h;
-        engine::Engine e(setup);
+        run->engine = std::make_unique<engine::Engine>(setup);
+        engine::Engine& e = *run->engine;
         if (!o.lang.empty()) e.device().setLanguageOverride(o.lang);
-        host->input().onResize = [&e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
+        host.input().onResize = [&e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
 
         openScenes(e, o, hooks);
+#ifdef __EMSCRIPTEN__
+        // The page's frames drive the game from here on; the session outlives this call.
+        std::optional<ParsedScript> script;
+        if (!o.script.empty()) {
+            std::string error;
+            const std::optional<std::string> text = readScript(o.script, &error);
+            script = text ? parseScript(*text, o.script) : ParsedScript{{}, "script: " + error};
+        }
+        web::handOff(std::move(run), o, std::move(script));
+        return 0;
+#else
         FirstFrame first(o.scene.empty() ? hooks.menuScene : o.scene);
-        status = o.script.empty() ? runInteractive(e, *host, o.headless, first) : runScript(e, *host, o, first);
+        status = o.script.empty() ? runInteractive(e, host, o.headless, first) : runScript(e, host, o, first);
+#endif
     }
     engine::log::closeFile();
     return status;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "engine/Log.h"
 #include "engine/NullPlatform.h"
 #include "platform/SdlAudio.h"
@@ -30,7 +32,9 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
         engine::log::write("app: no folder for saved progress; progress lasts until the game closes");
         host->prefs_ = std::make_unique<engine::MemoryPreferences>();
     } else {
-        host->prefs_ = std::make_unique<SqlitePreferences>(dataDir);
+        auto prefs = std::make_unique<SqlitePreferences>(dataDir);
+        prefs->onCommitted = o.afterSave;
+        host->prefs_ = std::move(prefs);
     }
     host->input_ = std::make_unique<SdlInput>(host->renderer_->window());
     return host;
@@ -55,8 +59,13 @@ double SdlHost::seconds() const {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void SdlHost::sleep(double seconds) {
-    if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+void SdlHost::rest(double seconds) {
+    if (seconds <= 0) return;
+    // Rounded up: waking a little early would only spin until the deadline.
+    const int ms = static_cast<int>(std::ceil(seconds * 1000.0));
+    // Without a window SDL would poll for events every millisecond; a plain sleep does.
+    if (renderer_->window()) SDL_WaitEventTimeout(nullptr, ms);
+    else SDL_Delay(static_cast<Uint32>(ms));
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // The machine side of one run of the game: SDL started, a window (or an offscreen surface), sound, the
 // saved-progress store, the device and the input. SDL closes when the host goes.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,8 @@ struct HostOptions {
     bool headless = false;  // no window, no display, silent sound
     PixelSize size;
     std::string dataDir;  // where prefs.db lives; empty: the player's data folder
+    // Called after each saved write has reached prefs.db.
+    std::function<void()> afterSave;
 };
 
 class SdlHost {
@@ -34,7 +37,8 @@ public:
     std::string resourceFolder() const;
     // Seconds on a clock that never goes back.
     double seconds() const;
-    void sleep(double seconds);
+    // Waits up to `seconds`; in a window, the player's input or the window's events end the wait early.
+    void rest(double seconds);
 
 private:
     SdlHost() = default;

@@ -50,12 +50,16 @@ void SdlInput::handle(const SDL_Event& event, const Sink& sink) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
             else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) cancelAll(sink);
-            else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && onResize) {
+            else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+            else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                exposed_ = true;
                 PixelSize size{event.window.data1, event.window.data2};
                 if (window_) SDL_GetWindowSizeInPixels(window_, &size.w, &size.h);
-                onResize(size);
+                if (onResize) onResize(size);
             }
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: exposed_ = true; break;
         case SDL_KEYDOWN:
             if (!event.key.repeat && (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
                 sink(InputEvent::back());

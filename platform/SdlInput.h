@@ -26,6 +26,12 @@ public:
     bool quitRequested() const { return quit_; }
     // Called when the window's drawing size changes.
     std::function<void(PixelSize)> onResize;
+    // True once after the window was uncovered, resized or lost its drawing: what it showed may be gone.
+    bool takeExposed() {
+        const bool was = exposed_;
+        exposed_ = false;
+        return was;
+    }
 
 private:
     struct Finger {
@@ -41,6 +47,7 @@ private:
 
     SDL_Window* window_;
     bool quit_ = false;
+    bool exposed_ = false;
     bool mouseDown_ = false;
     engine::Vec2 mouseAt_;
     std::vector<Finger> fingers_;  // the slot index is the touch id handed to the engine

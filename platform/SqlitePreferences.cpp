@@ -262,7 +262,10 @@ bool SqlitePreferences::save(const std::string& key, const std::variant<int, std
     const int rc = sqlite3_step(save_);
     sqlite3_reset(save_);
     sqlite3_clear_bindings(save_);
-    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_DONE) {
+        committed();
+        return true;
+    }
     if (isDamage(rc) && !restarting_) return restartAfterDamage(sqlite3_errmsg(db_));
     if (!saveFailing_)
         engine::log::write("prefs: cannot save \"" + key + "\" to " + file_ + " (" + sqlite3_errmsg(db_) +

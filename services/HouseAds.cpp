@@ -3,19 +3,12 @@
 #include <filesystem>
 
 #include "engine/Engine.h"
-#include "engine/MainThreadQueue.h"
 #include "engine/UI.h"
 #include "services/Localization.h"
+#include "services/ServiceChannel.h"
+#include "services/Widgets.h"
 
 namespace services {
-
-// Where answers go: the engine's queue while one is attached. Banners and cards keep it after the service.
-struct HouseChannel {
-    engine::MainThreadQueue* queue = nullptr;
-    void post(std::function<void()> call) {
-        if (queue) queue->post(std::move(call));
-    }
-};
 
 namespace {
 
@@ -29,23 +22,9 @@ bool pictureExists(const std::string& path) {
     return std::filesystem::is_regular_file(engine::Engine::current().resources().root() / (path + ".png"), ec);
 }
 
-engine::GameObject& canvasRoot(const char* name, int sortOrder) {
-    engine::GameObject& root = engine::Engine::current().create(name);
-    root.addComponent<engine::Canvas>().sortOrder = sortOrder;
-    return root;
-}
-
-engine::Image& picture(engine::GameObject& parent, const char* name, const std::string& path, engine::Vec2 size) {
-    engine::GameObject& o = engine::Engine::current().create(name, &parent);
-    auto& image = o.addComponent<engine::Image>();
-    image.sprite = engine::Engine::current().resources().sprite(path);
-    image.size = size;
-    return image;
-}
-
 // Fires a slot of an ad on the next step, unless the ad is gone or destroyed by then.
 template <class Ad, class Base, class Slot, class... Args>
-void raise(HouseChannel& channel, const std::shared_ptr<Ad>& ad, Slot Base::*slot, Args... args) {
+void raise(ServiceChannel& channel, const std::shared_ptr<Ad>& ad, Slot Base::*slot, Args... args) {
     std::weak_ptr<Ad> weak = ad;
     channel.post([weak, slot, args...] {
         auto self = weak.lock();
@@ -55,7 +34,7 @@ void raise(HouseChannel& channel, const std::shared_ptr<Ad>& ad, Slot Base::*slo
 
 class HouseBanner : public engine::BannerView, public std::enable_shared_from_this<HouseBanner> {
 public:
-    HouseBanner(std::shared_ptr<HouseChannel> channel, engine::AdPosition position) : channel_(std::move(channel)), position_(position) {}
+    HouseBanner(std::shared_ptr<ServiceChannel> channel, engine::AdPosition position) : channel_(std::move(channel)), position_(position) {}
     bool destroyed() const { return destroyed_; }
 
     void load(const engine::AdRequest&) override {
@@ -84,10 +63,10 @@ private:
             return;
         }
         if (engine::GameObject* old = root_.get()) old->engine().destroyImmediate(*old);
-        engine::GameObject& root = canvasRoot("HouseBanner", kBannerSortOrder);
+        engine::Engine& e = engine::Engine::current();
+        engine::GameObject& root = widgets::canvas(e, "HouseBanner", kBannerSortOrder);
         const float edge = engine::kCanvasHeight / 2 - kBannerSize.y / 2 - 8;
-        engine::Image& strip = picture(root, "adBanner", picture_, kBannerSize);
-        strip.gameObject().setLocalPosition({0, position_ == engine::AdPosition::Bottom ? -edge : edge, 0});
+        engine::Image& strip = widgets::image(e, root, "adBanner", picture_, kBannerSize, {}, {0, position_ == engine::AdPosition::Bottom ? -edge : edge, 0});
         std::weak_ptr<HouseBanner> weak = shared_from_this();
         strip.gameObject().addComponent<engine::Button>().onClick = [weak](engine::GameObject&) {
             if (auto self = weak.lock(); self && !self->destroyed_ && self->onClicked) self->onClicked();
@@ -98,7 +77,7 @@ private:
         if (!destroyed_) raise(*channel_, shared_from_this(), &engine::BannerView::onImpression);
     }
 
-    std::shared_ptr<HouseChannel> channel_;
+    std::shared_ptr<ServiceChannel> channel_;
     engine::AdPosition position_;
     engine::Ref<engine::GameObject> root_;
     std::string picture_;
@@ -107,7 +86,7 @@ private:
 
 class HouseInterstitial : public engine::InterstitialAd, public std::enable_shared_from_this<HouseInterstitial> {
 public:
-    HouseInterstitial(std::shared_ptr<HouseChannel> channel, std::string picturePath) : channel_(std::move(channel)), picture_(std::move(picturePath)) {}
+    HouseInterstitial(std::shared_ptr<ServiceChannel> channel, std::string picturePath) : channel_(std::move(channel)), picture_(std::move(picturePath)) {}
     bool destroyed() const { return destroyed_; }
 
     bool canShow() const override { return !destroyed_ && !shown_; }
@@ -118,9 +97,10 @@ public:
             return;
         }
         shown_ = true;
-        engine::GameObject& root = canvasRoot("HouseInterstitial", kInterstitialSortOrder);
+        engine::Engine& e = engine::Engine::current();
+        engine::GameObject& root = widgets::canvas(e, "HouseInterstitial", kInterstitialSortOrder);
         // The card covers the screen and takes every press: a press on it is a click on the ad.
-        engine::Image& card = picture(root, "adCard", picture_, {engine::kCanvasWidth, engine::kCanvasHeight});
+        engine::Image& card = widgets::image(e, root, "adCard", picture_, {engine::kCanvasWidth, engine::kCanvasHeight});
         std::weak_ptr<HouseInterstitial> weak = shared_from_this();
         card.gameObject().addComponent<engine::Button>().onClick = [weak](engine::GameObject&) {
             if (auto self = weak.lock(); self && !self->destroyed_) {
@@ -128,17 +108,10 @@ public:
                 self->close();
             }
         };
-        engine::GameObject& close = engine::Engine::current().create("btnCloseAd", &root);
-        close.setLocalPosition({engine::kCanvasWidth / 2 - 70, engine::kCanvasHeight / 2 - 70, 0});
-        auto& disc = close.addComponent<engine::Image>();
-        disc.sprite = engine::Engine::current().resources().sprite("graphic/sprites/button_round");
-        disc.size = {88, 88};
-        disc.color = kCloseButton;
-        engine::GameObject& cross = engine::Engine::current().create("cross", &close);
-        auto& mark = cross.addComponent<engine::Text>();
-        mark.text = "\xC3\x97";  // the multiplication sign
-        mark.fontSize = 56;
-        mark.size = {88, 88};
+        engine::GameObject& close = widgets::image(e, root, "btnCloseAd", "graphic/sprites/button_round", {88, 88}, kCloseButton,
+                                                   {engine::kCanvasWidth / 2 - 70, engine::kCanvasHeight / 2 - 70, 0})
+                                        .gameObject();
+        widgets::text(e, close, "cross", "\xC3\x97", {}, {88, 88}, 56, {1, 1, 1, 1});  // the multiplication sign
         close.addComponent<engine::Button>().onClick = [weak](engine::GameObject&) {
             if (auto self = weak.lock()) self->close();
         };
@@ -163,7 +136,7 @@ private:
         card_.reset();
     }
 
-    std::shared_ptr<HouseChannel> channel_;
+    std::shared_ptr<ServiceChannel> channel_;
     std::string picture_;
     engine::Ref<engine::GameObject> card_;
     bool shown_ = false;
@@ -180,7 +153,7 @@ std::string housePicture(const std::string& base) {
     return "";
 }
 
-HouseAds::HouseAds() : channel_(std::make_shared<HouseChannel>()) {}
+HouseAds::HouseAds() : channel_(std::make_shared<ServiceChannel>()) {}
 HouseAds::~HouseAds() { channel_->queue = nullptr; }
 
 void HouseAds::attach(engine::MainThreadQueue& queue) { channel_->queue = &queue; }
@@ -197,7 +170,7 @@ std::shared_ptr<engine::BannerView> HouseAds::createBanner(const std::string&, e
 void HouseAds::loadInterstitial(const std::string&, const engine::AdRequest&,
                                 std::function<void(std::shared_ptr<engine::InterstitialAd>, std::optional<engine::AdError>)> done) {
     if (!done) return;
-    std::shared_ptr<HouseChannel> channel = channel_;
+    std::shared_ptr<ServiceChannel> channel = channel_;
     channel_->post([channel, done = std::move(done)] {
         const std::string path = housePicture("ad_interstitial");
         if (path.empty())
