@@ -72,6 +72,12 @@ public:
     // Scenes, registered by name with the code that builds them.
     void registerScene(const std::string& name, SceneBuilder builder);
     bool hasScene(const std::string& name) const { return builders_.count(name) != 0; }
+    // Every registered scene, by name in alphabetical order (tools that visit every screen).
+    std::vector<std::string> sceneNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : builders_) names.push_back(entry.first);
+        return names;
+    }
     // Scene requests: the last one wins, so a load asked for later replaces one still pending.
     // Replaces the current scene at this frame's scene switch (or at once between frames via flush).
     void loadScene(const std::string& name);
@@ -150,6 +156,9 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     const Input& input() const { return input_; }
+    // Real seconds since the player last pressed, moved or held anything; ambient effects settle as it grows,
+    // so a screen left alone stops changing and the loop can rest.
+    double secondsSinceInput() const { return time_.unscaledTime() - lastInputAt_; }
     Tweens& tweens() { return tweens_; }
     Resources& resources() { return resources_; }
     PreferenceStore& prefs() { return *prefs_; }
@@ -206,6 +215,7 @@ private:
     std::shared_ptr<Font> defaultFont_;
     bool defaultFontLoaded_ = false;
     std::string notice_;
+    double lastInputAt_ = 0;  // unscaled time
     double noticeUntil_ = 0;  // unscaled time
 
     std::map<std::string, SceneBuilder> builders_;

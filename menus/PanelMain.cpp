@@ -1,7 +1,6 @@
 #include "menus/PanelMain.h"
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "game/GameData.h"
 #include "game/Keys.h"
 #include "menus/SceneNames.h"
@@ -58,6 +57,8 @@ void PanelMain::OnClick(engine::GameObject& g) {
         engine().device().openUrl(Const::rateURL() + std::to_string(Const::appid()));
     } else if (name == "btnShop") {
         if (engine::GameObject* shop = panelShop.get()) shop->setActive(true);
+    } else {
+        hub.ShowLeaderboard();
     }
 }
 

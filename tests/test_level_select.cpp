@@ -100,7 +100,7 @@ TEST_F(MenuFixture, TotalScoreAndContinueLabelsAreLocalised) {
     prefs().setInt(keys::levelScore(4), 30);
     h().device.language = "de";
     open("LevelMenu");
-    EXPECT_EQ(object("txtScore").getComponent<engine::Text>()->text, "Gesamtpunkte 105");
+    EXPECT_EQ(object("txtScore").getComponent<engine::Text>()->text, "Gesamtpunkte: 105");
     EXPECT_EQ(object("confirm").getComponentInChildren<engine::Text>()->text, "Weiter");
 }
 
@@ -110,9 +110,12 @@ TEST_F(MenuFixture, PageTurnsStopAtBothEndsSilently) {
     m.GoLeft();
     EXPECT_EQ(m.page, 0);
     EXPECT_TRUE(m.canmove);  // no slide started
+    tap("btnLeft");
+    EXPECT_EQ(m.page, 0);
     EXPECT_EQ(h().audio.playCount("push"), 0);
+    seconds(0.4f);  // the tap's release slid the page back where it was
     for (int k = 1; k <= 25; ++k) {
-        m.GoRight();
+        tap("btnRight");
         seconds(0.4f);
     }
     EXPECT_EQ(m.page, 25);

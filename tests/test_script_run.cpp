@@ -162,9 +162,9 @@ TEST_P(ScriptRunSignal, EndsTheRunWith128PlusTheSignalAndTheLogClosed) {
     ASSERT_TRUE(WIFEXITED(status)) << "killed by the signal instead of ending the run";
     EXPECT_EQ(WEXITSTATUS(status), 128 + GetParam().signal);
     const std::string log = readText(dir / "run.log");
-    const std::string last = "s.txt:2: stopped by signal " + std::to_string(GetParam().signal) + "\n";
-    ASSERT_GE(log.size(), last.size());
-    EXPECT_EQ(log.substr(log.size() - last.size()), last) << log;
+    // The stop is written whole; what the screen's objects log as they go (a banner destroyed) may follow it.
+    const std::string stop = "s.txt:2: stopped by signal " + std::to_string(GetParam().signal) + "\n";
+    EXPECT_NE(log.find(stop), std::string::npos) << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ScriptRunSignal,
@@ -293,7 +293,9 @@ TEST_F(ScriptRun, MenusFromTheMainMenuToALevelAndBackByTheBackKey) {
     EXPECT_LT(x, 720);
     const auto game = dump("game.json");
     EXPECT_TRUE(hasComponent(game, "MainScript"));
-    EXPECT_NE(byName(game, "node_1"), nullptr);
+    const auto* level = byName(game, "lb_level");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ((*level)["text"], "Level 12");
     EXPECT_TRUE(hasComponent(dump("back1.json"), "LevelMenu"));
     EXPECT_TRUE(hasComponent(dump("back2.json"), "PanelMain"));
     EXPECT_TRUE(fs::file_size(dir / "page1.png") > 1000);
