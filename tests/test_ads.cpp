@@ -252,6 +252,7 @@ struct PictureCase {
     const char* language;
     const char* base;
 };
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.base << " in " << c.language; }
 class HousePicture : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(HousePicture, IsTheLanguagesWhenTheGameHasItElseTheCommonOne) {

@@ -169,6 +169,7 @@ struct BackKeyCase {
     const char* scene;
     const char* goesTo;  // "" when the screen stays
 };
+void PrintTo(const BackKeyCase& c, std::ostream* os) { *os << c.scene << " to " << (*c.goesTo ? c.goesTo : "nowhere"); }
 class BackKey : public Audio, public ::testing::WithParamInterface<BackKeyCase> {};
 
 TEST_P(BackKey, MovesAtOnceWithEffectsStopped) {

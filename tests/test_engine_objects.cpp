@@ -243,6 +243,7 @@ struct Reparent {
     Vec3 toScale;
     bool toRoot;
 };
+void PrintTo(const Reparent& c, std::ostream* os) { *os << c.name; }
 
 class SetParentKeepingWorld : public ::testing::TestWithParam<Reparent> {};
 

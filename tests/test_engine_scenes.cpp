@@ -22,6 +22,7 @@ struct RequestCase {
     Request first, second;
     int framesUntilSwitch;  // the frame whose scene switch shows the winner
 };
+void PrintTo(const RequestCase& c, std::ostream* os) { *os << c.name; }
 
 // A screen whose controller asks for two scenes in one frame step, as a fade ending beside a back key would.
 struct AsksTwice : ComponentOf<AsksTwice> {
@@ -86,6 +87,7 @@ struct StartCase {
     const char* requested;
     std::vector<std::string> built;  // every scene built, in order; the last one is on show
 };
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
 class StartAt : public ::testing::TestWithParam<StartCase> {};
 

@@ -65,6 +65,7 @@ struct SocialCase {
     FakeAnswer answer;
     bool signedIn;
 };
+void PrintTo(const SocialCase& c, std::ostream* os) { *os << c.name; }
 
 class FakeSocialAnswers : public ::testing::TestWithParam<SocialCase> {};
 

@@ -63,6 +63,7 @@ struct BadLine {
     const char* text;
     int line;
 };
+void PrintTo(const BadLine& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.text)) << " fails on line " << c.line; }
 class ScriptParseErrors : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(ScriptParseErrors, NameTheLine) {

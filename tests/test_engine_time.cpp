@@ -147,6 +147,7 @@ struct OwnedTween {
         void (*end)(Engine&, GameObject& screen, Ticker& owner, GameObject& mask);
     };
 };
+void PrintTo(const OwnedTween::Case& c, std::ostream* os) { *os << c.name; }
 
 class TweenOwner : public ::testing::TestWithParam<OwnedTween::Case> {};
 

@@ -30,6 +30,7 @@ struct LockCase {
     int levelPassed;
     int lastPlayable;  // counted from 1
 };
+void PrintTo(const LockCase& c, std::ostream* os) { *os << "passed " << c.levelPassed << ", last playable " << c.lastPlayable; }
 
 class LevelLocks : public MenuFixture, public ::testing::WithParamInterface<LockCase> {};
 
@@ -167,6 +168,7 @@ struct ReleaseCase {
     float force;
     int endPage;
 };
+void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.label; }
 
 class SwipeRelease : public MenuFixture, public ::testing::WithParamInterface<ReleaseCase> {};
 
@@ -249,6 +251,7 @@ struct ContinueCase {
     int stored;
     int opened;
 };
+void PrintTo(const ContinueCase& c, std::ostream* os) { *os << c.label; }
 
 class Continue : public MenuFixture, public ::testing::WithParamInterface<ContinueCase> {};
 

@@ -19,6 +19,7 @@ struct FileCase {
     Pairs expected;
     const char* logged;  // a part of the one log line the fault gives, or "" for none
 };
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyValueFormat : public ::testing::TestWithParam<FileCase> {};
 
@@ -84,6 +85,7 @@ struct DeviceLanguage {
     const char* code;
     int index;
 };
+void PrintTo(const DeviceLanguage& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.code)) << " is language " << c.index; }
 class SystemLanguage : public ::testing::TestWithParam<DeviceLanguage> {};
 
 TEST_P(SystemLanguage, PicksTheFileByTheDeviceLanguage) {

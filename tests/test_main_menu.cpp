@@ -24,6 +24,7 @@ struct SwitchCase {
     const char* label;
     int sound, sfx;  // stored; -1: nothing stored
 };
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.label; }
 
 class StoredSwitches : public MainMenu, public ::testing::WithParamInterface<SwitchCase> {};
 
@@ -103,6 +104,7 @@ struct ButtonCase {
     const char* openPanel;  // an object shown by the press, or ""
     int leaderboards = 0;   // times the leaderboard page is shown
 };
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuButtons : public MainMenu, public ::testing::WithParamInterface<ButtonCase> {};
 

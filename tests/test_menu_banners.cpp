@@ -9,6 +9,7 @@ struct BannerCase {
     const char* scene;
     bool banner;
 };
+void PrintTo(const BannerCase& c, std::ostream* os) { *os << c.scene << (c.banner ? " with a banner" : " without a banner"); }
 
 class MenuBanner : public MenuFixture, public ::testing::WithParamInterface<BannerCase> {};
 

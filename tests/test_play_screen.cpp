@@ -94,6 +94,7 @@ struct Way {
     const char* button;
     const char* scene;
 };
+void PrintTo(const Way& c, std::ostream* os) { *os << c.button << " to " << c.scene; }
 
 class PlayNavigation : public PlayFixture, public ::testing::WithParamInterface<Way> {};
 

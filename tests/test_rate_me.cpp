@@ -45,6 +45,9 @@ struct CounterCase {
     bool shows;
     int stores;
 };
+void PrintTo(const CounterCase& c, std::ostream* os) {
+    *os << "stored " << (c.stored ? std::to_string(*c.stored) : std::string("none")) << (c.online ? ", online" : ", offline");
+}
 
 class LaunchCounter : public ::testing::TestWithParam<CounterCase> {};
 

@@ -9,6 +9,7 @@ struct ParCase {
     int links;
     int par;
 };
+void PrintTo(const ParCase& c, std::ostream* os) { *os << c.links << " links, par " << c.par << " s"; }
 
 class ParTime : public ::testing::TestWithParam<ParCase> {};
 
@@ -27,6 +28,7 @@ struct StarCase {
     int elapsed;
     int stars;
 };
+void PrintTo(const StarCase& c, std::ostream* os) { *os << c.links << " links in " << c.elapsed << " s: " << c.stars << " stars"; }
 
 class Stars : public ::testing::TestWithParam<StarCase> {};
 

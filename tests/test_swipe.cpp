@@ -33,6 +33,7 @@ struct DragCase {
     int steps;     // frames the finger takes
     int endPage;
 };
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.label; }
 
 class SwipeDrag : public Swipe, public ::testing::WithParamInterface<DragCase> {};
 

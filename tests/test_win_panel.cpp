@@ -18,6 +18,7 @@ struct RecordCase {
     int starsAfter;        // stored stars afterwards, -1 for none
     int passedAfter;
 };
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 
 class WinRecord : public PlayFixture, public ::testing::WithParamInterface<RecordCase> {};
 
