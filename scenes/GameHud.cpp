@@ -1,6 +1,7 @@
 // The play screen's controls around the board: navigation and the level at the top, the timer, the hint
 // button and retry under them, the first level's instructions below the board, and the fade mask.
 #include "board/MainScript.h"
+#include "board/Tints.h"
 #include "engine/Engine.h"
 #include "panels/TipPanel.h"
 #include "scenes/GameControls.h"
@@ -15,13 +16,14 @@ namespace {
 using engine::GameObject;
 namespace ui = controls;
 
-// The first level's picture of how to draw: a finger dragging a lit link from one node to the next.
+// The first level's picture of how to draw: a finger dragging a lit link from one node to the next, in the
+// board's own tints so that it reads as the move it shows.
 void drawingHint(engine::Engine& e, GameObject& parent) {
     GameObject& hint = e.create("Sprite 2", &parent);
     hint.setLocalPosition({0, -412, 0});
-    ui::picture(e, hint, "from", "node", {-110, 0}, {58, 58}, {0.2f, 0.6f, 0.8f, 1});
-    ui::picture(e, hint, "stroke", "line", {-10, 0}, {200, 24}, {0.2f, 0.6f, 0.8f, 1});
-    ui::picture(e, hint, "to", "node", {90, 0}, {58, 58}, {0, 1, 0, 1});
+    ui::picture(e, hint, "from", "node", {-110, 0}, {58, 58}, tints::visited);
+    ui::picture(e, hint, "stroke", "line", {-10, 0}, {200, 24}, tints::visited);
+    ui::picture(e, hint, "to", "node", {90, 0}, {58, 58}, tints::current);
     // The fingertip, at (52, 9) of the 128 px picture, rests on the node just reached.
     ui::picture(e, hint, "hand", "hand", {90 + 12, -55}, {110, 110}, {1, 1, 1, 1});
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The game's look in one place: sizes in world units, colours, drawing order.
+#include "board/Tints.h"
 #include "engine/Math.h"
 
 namespace scenes::look {
@@ -41,7 +42,7 @@ inline constexpr engine::Color kText{0.93f, 0.95f, 0.98f, 1};
 inline constexpr engine::Color kMuted{0.60f, 0.68f, 0.78f, 1};
 inline constexpr engine::Color kGold{1.0f, 0.80f, 0.31f, 1};
 inline constexpr engine::Color kButtonQuiet{0.20f, 0.28f, 0.40f, 1};
-inline constexpr engine::Color kButtonLead{0.2f, 0.6f, 0.8f, 1};
+inline constexpr engine::Color kButtonLead = tints::visited;
 inline constexpr engine::Color kButtonHint{0.96f, 0.68f, 0.22f, 1};
 inline constexpr engine::Color kDim{0.02f, 0.03f, 0.06f, 0.62f};
 

@@ -1,10 +1,11 @@
 #pragma once
 // The menus' look in one place: colours and the sizes the screens share, in canvas pixels.
+#include "board/Tints.h"
 #include "engine/Math.h"
 
 namespace scenes::menu_look {
 
-inline constexpr engine::Color kAccent{0.2f, 0.6f, 0.8f, 1};       // the lit-link blue: the main action
+inline constexpr engine::Color kAccent = tints::visited;           // the lit-link blue: the main action
 inline constexpr engine::Color kSlate{0.18f, 0.26f, 0.38f, 1};     // secondary buttons
 inline constexpr engine::Color kSlateDark{0.11f, 0.16f, 0.25f, 1};  // a switch that is off
 inline constexpr engine::Color kText{0.93f, 0.95f, 0.98f, 1};

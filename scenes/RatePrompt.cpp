@@ -1,5 +1,6 @@
 // The rate-the-game dialog: a panel over a dimmed screen with a title, a few words and three buttons. It is
 // made with the splash and survives every scene; it shows itself on the launches it is due.
+#include "board/Tints.h"
 #include "engine/UI.h"
 #include "scenes/SceneTable.h"
 #include "services/Const.h"
@@ -18,7 +19,7 @@ constexpr engine::Color kDim{0, 0, 0, 0.7f};
 constexpr engine::Color kTitle{0.95f, 0.96f, 1.0f, 1};
 constexpr engine::Color kBody{0.74f, 0.80f, 0.90f, 1};
 constexpr engine::Color kRate{1.0f, 0.78f, 0.25f, 1};
-constexpr engine::Color kLater{0.20f, 0.60f, 0.80f, 1};
+constexpr engine::Color kLater = tints::visited;
 constexpr engine::Color kNo{0.36f, 0.41f, 0.52f, 1};
 
 // A wide button; the dialog's handler runs on a click.

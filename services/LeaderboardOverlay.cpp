@@ -1,5 +1,6 @@
 #include "services/LeaderboardOverlay.h"
 
+#include "board/Tints.h"
 #include "engine/GameObject.h"
 #include "engine/UI.h"
 #include "services/Localization.h"
@@ -14,7 +15,7 @@ constexpr engine::Color kDim{0, 0, 0, 0.72f};
 constexpr engine::Color kText{0.90f, 0.93f, 0.98f, 1};
 constexpr engine::Color kQuiet{0.62f, 0.68f, 0.78f, 1};
 constexpr engine::Color kGold{1.0f, 0.82f, 0.30f, 1};
-constexpr engine::Color kButton{0.20f, 0.60f, 0.80f, 1};
+constexpr engine::Color kButton = tints::visited;
 constexpr float kRowTop = 170, kRowStep = 56;
 
 }  // namespace
