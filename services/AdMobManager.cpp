@@ -5,20 +5,20 @@
 
 AdMobManager& AdMobManager::Instance() {
     engine::Engine& e = engine::Engine::current();
-    if (AdMobManager* registered = instance.get(); registered && &registered->engine() == &e) return *registered;
+    if (AdMobManager* registered = instances.in(e)) return *registered;
     engine::GameObject& o = e.create("AdMobManager");
     AdMobManager& made = o.addComponent<AdMobManager>();
+    // Its start-up may wait for the scene being built; it is the instance from now on all the same.
+    instances.claim(made);
     e.markPersistent(o);
-    instance = engine::Ref<AdMobManager>(&made);
     return made;
 }
 
 void AdMobManager::awake() {
-    if (AdMobManager* registered = instance.get(); registered && registered != this && &registered->engine() == &engine()) {
+    if (!instances.claim(*this)) {
         engine().destroy(gameObject());
         return;
     }
-    instance = engine::Ref<AdMobManager>(this);
     engine().markPersistent(gameObject());
     engine().ads().initialize([] {});
 }

@@ -6,7 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Platform.h"
-#include "engine/Ref.h"
+#include "engine/Singleton.h"
 
 class AdMobManager : public engine::ComponentOf<AdMobManager> {
 public:
@@ -28,5 +28,5 @@ protected:
     void awake() override;
 
 private:
-    static inline engine::Ref<AdMobManager> instance;
+    static inline engine::InstancePerEngine<AdMobManager> instances;
 };

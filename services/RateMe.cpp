@@ -9,13 +9,11 @@
 #include "services/Localization.h"
 
 void RateMe::awake() {
-    // One per run of the engine: a prompt left by another engine (tests start many) does not count.
-    if (RateMe* registered = instance.get(); registered && registered != this && &registered->engine() == &engine()) {
+    if (!instances.claim(*this)) {
         // At once, not at the end of the frame: the copy must never start and count a launch.
         engine().destroyImmediate(gameObject());
         return;
     }
-    instance = engine::Ref<RateMe>(this);
     engine().markPersistent(gameObject());
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "engine/UI.h"
 #include "game/Keys.h"
 
@@ -45,5 +46,5 @@ protected:
 
 private:
     void hide();
-    static inline engine::Ref<RateMe> instance;
+    static inline engine::InstancePerEngine<RateMe> instances;  // one per run of the engine
 };

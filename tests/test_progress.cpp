@@ -82,6 +82,24 @@ TEST_F(Progress, SecondDatasRemovesItsOwnObjectAndInstanceFindsTheNextScenes) {
     EXPECT_NE(Datas::Instance(), nullptr);
 }
 
+// A Datas left in an engine still running beside a newer one (two launches in one test) is not the newer
+// engine's: that one starts with none, and its first Datas is its own instance, not a copy to remove.
+TEST_F(Progress, EachEngineHasItsOwnDatas) {
+    const auto game = [](engine::Engine& e) { e.create("Datas").addComponent<Datas>(); };
+    h.e().registerScene("Game", game);
+    h.load("Game");
+    Headless second;
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(Datas::Instance(), nullptr) << "a new engine starts with none";
+    }
+    second.e().registerScene("Game", game);
+    second.load("Game");
+    second.frames(1);
+    ASSERT_NE(second.e().find("Datas"), nullptr);
+    EXPECT_EQ(&Datas::Instance()->gameObject(), second.e().find("Datas"));
+}
+
 TEST_F(Progress, LevelFileLinesKeepEverythingButTheFinalLineFeed) {
     EXPECT_EQ(splitLines("a\r\nb\n\nc\n"), (std::vector<std::string>{"a\r", "b", "", "c", ""}));
     EXPECT_EQ(splitLines(""), (std::vector<std::string>{""}));
