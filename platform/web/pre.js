@@ -7,6 +7,9 @@ var linklightSaves = { running: false, again: false, waiting: [] };
 
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
+  // Asks the browser to keep the site's storage under storage pressure too (it may say no; then the saves
+  // last until the browser clears the site's data).
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
   FS.mkdir('/prefs');
   FS.mount(IDBFS, {}, '/prefs');
   addRunDependency('linklight-saves');
