@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -30,6 +32,36 @@ namespace fs = std::filesystem;
 namespace app {
 
 namespace {
+
+// The start-up's length, from the process start to the first frame of the menu (or of the screen asked
+// for): scripts/bench-startup reads it. The process start is the launcher's LINKLIGHT_LAUNCH_NS (wall-clock
+// nanoseconds) when given, else the moment this file's statics were made, just before main.
+const auto g_processStart = std::chrono::steady_clock::now();
+
+class FirstFrame {
+public:
+    explicit FirstFrame(std::string scene) : scene_(std::move(scene)) {}
+    // After every frame shown (or stepped, headless).
+    void frameDone(const engine::Engine& e) {
+        if (done_ || e.currentSceneName() != scene_) return;
+        done_ = true;
+        engine::log::write("first frame after " + std::to_string(static_cast<long>(elapsedMs() + 0.5)) + " ms");
+    }
+
+private:
+    static double elapsedMs() {
+        if (const char* launch = std::getenv("LINKLIGHT_LAUNCH_NS")) {
+            char* end = nullptr;
+            const long long at = std::strtoll(launch, &end, 10);
+            const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch()).count();
+            if (end && *end == '\0' && at > 0 && now >= at) return static_cast<double>(now - at) / 1e6;
+        }
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_processStart).count();
+    }
+    std::string scene_;
+    bool done_ = false;
+};
 
 // The start: the start-up scene, then the asked-for scene once the start-up's surviving services exist.
 void openScenes(engine::Engine& e, const Options& o, const GameHooks& hooks) {
@@ -77,7 +109,7 @@ std::string checkPaths(const Options& o) {
 
 #ifndef __EMSCRIPTEN__
 // The desktop's own loops; the browser build runs its frames from the page (app/web).
-int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o) {
+int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o, FirstFrame& first) {
     std::string error;
     const std::optional<std::string> text = readScript(o.script, &error);
     if (!text) {
@@ -92,20 +124,25 @@ int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o) {
     StopSignals signals;
     ScriptRunner runner(e, [&](const std::string& file) { return e.screenshot(file); });
     runner.stopSignal = &StopSignals::received;
-    if (!o.headless)
-        runner.afterFrame = [&] {
+    runner.afterFrame = [&] {
+        if (!o.headless) {
             // The window stays responsive while a script plays; the player's own input is not mixed in.
             host.input().pump([](const engine::InputEvent&) {});
             e.render();
-        };
+        }
+        first.frameDone(e);
+    };
     return runner.run(script, o.script);
 }
 
 // Steps at 60 a second on the wall clock and rests in between: the frame is drawn only when it changed (or
 // the window was uncovered), and the wait for the next step wakes early for the player's input.
-int runInteractive(engine::Engine& e, platform::SdlHost& host, bool headless) {
+int runInteractive(engine::Engine& e, platform::SdlHost& host, bool headless, FirstFrame& first) {
     FrameLoop loop(e, host, headless);
-    while (loop.pass()) host.rest(loop.untilNext());
+    while (loop.pass()) {
+        first.frameDone(e);
+        host.rest(loop.untilNext());
+    }
     loop.report();
     return 0;
 }
@@ -178,7 +215,8 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         web::handOff(std::move(run), o, std::move(script));
         return 0;
 #else
-        status = o.script.empty() ? runInteractive(e, host, o.headless) : runScript(e, host, o);
+        FirstFrame first(o.scene.empty() ? hooks.menuScene : o.scene);
+        status = o.script.empty() ? runInteractive(e, host, o.headless, first) : runScript(e, host, o, first);
 #endif
     }
     engine::log::closeFile();

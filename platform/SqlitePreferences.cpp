@@ -182,7 +182,8 @@ void SqlitePreferences::close() {
     if (save_) sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     sqlite3_finalize(save_);
     save_ = nullptr;
-    sqlite3_close(db_);
+    // close_v2: a connection the scores still hold statements of closes once they are finalized.
+    sqlite3_close_v2(db_);
     db_ = nullptr;
 }
 
