@@ -1,6 +1,7 @@
-// The play screen's words in each of the six languages, as they are drawn: every label keeps the lines it
+// The play screen's words as they are drawn. In each of the six languages every label keeps the lines it
 // was written with in the width it is drawn in (a line too long wraps and spills a word onto a line of its
-// own, under or over its neighbours), and no button's caption runs into its icon.
+// own, under or over its neighbours), and no button's caption runs into its icon. On every shipped level
+// the step numbers of a hint stay on one line inside the view.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -11,10 +12,14 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+#include <set>
+
 #include "PlayFixture.h"
 #include "engine/Inspector.h"
 #include "game/Keys.h"
 #include "panels/TipClock.h"
+#include "panels/TipPanel.h"
 
 namespace {
 
@@ -28,7 +33,7 @@ public:
     struct Drawn {
         std::string file, text;
         int size = 0;
-        float width = 0;
+        engine::Rect box;
     };
     std::vector<Drawn> texts;
 
@@ -40,7 +45,7 @@ public:
     void drawText(const engine::Font* font, std::string_view utf8, float pixelSize, engine::Rect box, engine::TextAlign,
                   engine::Color) override {
         const auto* named = dynamic_cast<const FontFile*>(font);
-        texts.push_back({named ? named->file : "", std::string(utf8), static_cast<int>(std::lround(pixelSize)), box.w});
+        texts.push_back({named ? named->file : "", std::string(utf8), static_cast<int>(std::lround(pixelSize)), box});
     }
     void endFrame() override {}
     bool savePng(const std::string&) override { return true; }
@@ -125,13 +130,13 @@ TEST_P(PlayTexts, EveryLabelKeepsItsLinesInTheWidthItIsDrawnIn) {
         std::vector<std::string> written;
         std::istringstream lines(drawn.text);
         for (std::string line; std::getline(lines, line);) written.push_back(line);
-        const int laidOut = ruler.lines(drawn.file, drawn.size, drawn.text, static_cast<int>(drawn.width));
+        const int laidOut = ruler.lines(drawn.file, drawn.size, drawn.text, static_cast<int>(drawn.box.w));
         ASSERT_GE(laidOut, 0) << drawn.file << ": " << TTF_GetError();
         std::string widths;
         for (const std::string& line : written)
             widths += "\n  \"" + line + "\": " + std::to_string(ruler.width(drawn.file, drawn.size, line)) + " px";
         EXPECT_EQ(laidOut, static_cast<int>(written.size()))
-            << "at " << drawn.size << " px in a box " << drawn.width << " px wide:" << widths;
+            << "at " << drawn.size << " px in a box " << drawn.box.w << " px wide:" << widths;
     }
 }
 
@@ -151,3 +156,43 @@ TEST_P(PlayTexts, NoCaptionRunsIntoItsButtonsIcon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PlayTexts, ::testing::Values("en", "es", "fr", "de", "pt", "it"));
+
+class HintNumbers : public PlayFixture {
+protected:
+    void SetUp() override { renderer = &recorder_; }
+    TextRecorder recorder_;
+};
+
+// A node's steps wrapped onto a second line read wrong: "2,13,25" became "2,13,2" over the node and "5" on
+// it. Cut at the edge of the view they would read wrong too.
+TEST_F(HintNumbers, StayOnOneLineInsideTheViewOnEveryShippedLevel) {
+    Ruler ruler;
+    ASSERT_TRUE(ruler.ready()) << TTF_GetError();
+    std::ifstream file(std::string(LINKLIGHT_RESOURCE_DIR) + "/datas/datas.txt");
+    std::vector<std::string> levels;
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty()) levels.push_back(line);
+    ASSERT_FALSE(levels.empty());
+    play(0, levels);
+    const float viewWidth = 720;
+    for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
+        data().cLevel = level;
+        main().OnRetryClick();
+        e().find("PanelTip")->getComponent<TipPanel>()->showTip();
+        std::set<std::string> steps;
+        for (int n = 1; engine::GameObject* o = node(n); ++n)
+            if (auto* label = o->child("Canvas")->child("lb_tip")->getComponent<engine::Text>(); !label->text.empty())
+                steps.insert(label->text);
+        ASSERT_FALSE(steps.empty()) << "level " << level + 1;
+        e().render(true);
+        for (const TextRecorder::Drawn& drawn : recorder_.texts) {
+            if (!steps.count(drawn.text)) continue;
+            const int w = ruler.width(drawn.file, drawn.size, drawn.text);
+            EXPECT_EQ(ruler.lines(drawn.file, drawn.size, drawn.text, static_cast<int>(drawn.box.w)), 1)
+                << "level " << level + 1 << ": \"" << drawn.text << "\" is " << w << " px in a box of " << drawn.box.w;
+            const float left = drawn.box.x + (drawn.box.w - static_cast<float>(w)) / 2;
+            EXPECT_GE(left, 0) << "level " << level + 1 << ": \"" << drawn.text << "\" is cut at the left";
+            EXPECT_LE(left + static_cast<float>(w), viewWidth) << "level " << level + 1 << ": \"" << drawn.text << "\" is cut at the right";
+        }
+    }
+}
