@@ -12,6 +12,7 @@
 #include "engine/NullPlatform.h"
 #include "game/GameData.h"
 #include "game/LevelReader.h"
+#include "menus/SceneNames.h"
 #include "scenes/SceneTable.h"
 
 namespace {
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     setup.resourceRoot = resourceRoot();
     engine::Engine game(setup);
     scenes::registerAll(game);
-    game.loadScene(scenes::kStartScene);
+    game.loadScene(scenes::kGame);
     game.flushSceneSwitch();
     game.runFrames(3);
     return 0;

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <optional>
 
 #include "engine/Log.h"
 
@@ -19,12 +22,16 @@ constexpr std::uint64_t kTextKeepFrames = 300;
 constexpr std::uint64_t kFontKeepFrames = 600;
 constexpr std::uint64_t kSweepEvery = 60;
 
+// A PNG is decoded when it is first drawn (what is never drawn, headless, costs only its header); other
+// pictures when they are loaded.
 struct SdlTexture : engine::Texture {
-    SDL_Texture* texture = nullptr;
+    mutable SDL_Texture* texture = nullptr;
+    std::string pending;          // the PNG still to decode
+    mutable bool failed = false;  // its decoding failed (logged once)
     std::weak_ptr<SDL_Renderer> owner;
     // Destroying the renderer has already freed its textures.
     ~SdlTexture() override {
-        if (auto renderer = owner.lock()) SDL_DestroyTexture(texture);
+        if (auto renderer = owner.lock(); renderer && texture) SDL_DestroyTexture(texture);
     }
 };
 
@@ -37,6 +44,49 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 bool validSize(PixelSize size) { return size.w > 0 && size.h > 0 && size.w <= kLargestSide && size.h <= kLargestSide; }
 
 std::string sizeText(PixelSize size) { return std::to_string(size.w) + "x" + std::to_string(size.h); }
+
+// The size a PNG file declares in its header, without decoding it; none when the file is not a PNG.
+std::optional<PixelSize> pngSize(const std::string& file) {
+    unsigned char head[24];
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    static const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(head, signature, sizeof signature) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return std::nullopt;
+    auto word = [&](int at) {
+        return static_cast<long>(head[at]) << 24 | static_cast<long>(head[at + 1]) << 16 | static_cast<long>(head[at + 2]) << 8 |
+               static_cast<long>(head[at + 3]);
+    };
+    const PixelSize size{static_cast<int>(std::min(word(16), 1L << 30)), static_cast<int>(std::min(word(20), 1L << 30))};
+    if (!validSize(size)) return std::nullopt;
+    return size;
+}
+
+// An SDL texture of a decoded picture, blended and smoothed; none (and *error) when it cannot be made.
+SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* picture, std::string* error) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
+    if (!texture) {
+        *error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+// The texture of t, decoding its PNG on the first call.
+SDL_Texture* decoded(SDL_Renderer* renderer, const SdlTexture& t) {
+    if (t.texture || t.failed || t.pending.empty()) return t.texture;
+    SDL_Surface* picture = IMG_Load(t.pending.c_str());
+    std::string error = picture ? "" : IMG_GetError();
+    if (picture && (picture->w != t.width || picture->h != t.height)) error = "its size is not the one its header gives";
+    if (error.empty()) t.texture = textureOf(renderer, picture, &error);
+    SDL_FreeSurface(picture);
+    if (!t.texture) {
+        t.failed = true;
+        engine::log::write("render: cannot load texture " + t.pending + ": " + error);
+    }
+    return t.texture;
+}
 
 }  // namespace
 
@@ -138,27 +188,32 @@ PixelSize SdlRenderer::outputSize() const {
 std::shared_ptr<engine::Texture> SdlRenderer::loadTexture(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end())
         if (auto cached = it->second.lock()) return cached;
-    SDL_Surface* picture = IMG_Load(file.c_str());
-    if (!picture) {
-        engine::log::write("render: cannot load texture " + file + ": " + IMG_GetError());
-        return nullptr;
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_.get(), picture);
     auto made = std::make_shared<SdlTexture>();
-    made->width = picture->w;
-    made->height = picture->h;
-    SDL_FreeSurface(picture);
-    if (!texture) {
-        engine::log::write("render: cannot make a texture of " + file + ": " + SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    made->texture = texture;
     made->owner = renderer_;
+    if (const auto size = pngSize(file)) {
+        made->width = size->w;
+        made->height = size->h;
+        made->pending = file;
+    } else {
+        SDL_Surface* picture = IMG_Load(file.c_str());
+        if (!picture) {
+            engine::log::write("render: cannot load texture " + file + ": " + IMG_GetError());
+            return nullptr;
+        }
+        made->width = picture->w;
+        made->height = picture->h;
+        std::string error;
+        made->texture = textureOf(renderer_.get(), picture, &error);
+        SDL_FreeSurface(picture);
+        if (!made->texture) {
+            engine::log::write("render: cannot make a texture of " + file + ": " + error);
+            return nullptr;
+        }
+    }
     textures_[file] = made;
     return made;
 }
+
 
 std::shared_ptr<engine::Font> SdlRenderer::loadFont(const std::string& file) {
     if (!ttfReady_) {
@@ -217,8 +272,8 @@ void SdlRenderer::drawQuad(const engine::Texture* texture, const engine::Quad& q
     SDL_Texture* drawn = white_;
     if (texture) {
         const auto* ours = dynamic_cast<const SdlTexture*>(texture);
-        if (!ours || !ours->texture) return;
-        drawn = ours->texture;
+        drawn = ours ? decoded(renderer_.get(), *ours) : nullptr;
+        if (!drawn) return;
     }
     if (!drawn) return;
     SDL_SetTextureColorMod(drawn, channel(tint.r), channel(tint.g), channel(tint.b));

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -291,6 +293,40 @@ TEST_F(SdlRender, MissingFilesGiveNoneAndALogLine) {
     const std::string unwritable = (dir / "no-such-folder" / "shot.png").string();
     EXPECT_FALSE(r->savePng(unwritable));
     EXPECT_TRUE(log.containsPart("shot: cannot write " + unwritable + ": "));
+}
+
+TEST_F(SdlRender, APictureIsDecodedWhenFirstDrawnAndADamagedOneIsLoggedOnce) {
+    auto r = SdlRenderer::createOffscreen({32, 32});
+    ASSERT_TRUE(r);
+    writePng(dir / "red.png", 8, 4, [](int, int) { return 0xFFFF0000u; });
+    // The header of a good picture, then noise where its pixels should be.
+    std::string damaged;
+    {
+        std::ifstream in(dir / "red.png", std::ios::binary);
+        damaged.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    damaged.resize(40);
+    damaged += std::string(64, '\x5a');
+    std::ofstream(dir / "damaged.png", std::ios::binary) << damaged;
+
+    engine::LogCapture log;
+    const auto red = r->loadTexture((dir / "red.png").string());
+    const auto bad = r->loadTexture((dir / "damaged.png").string());
+    ASSERT_TRUE(red);
+    ASSERT_TRUE(bad) << "its header reads, so it loads; the damage shows when it is drawn";
+    EXPECT_EQ(bad->width, 8);
+    EXPECT_EQ(bad->height, 4);
+    EXPECT_TRUE(log.lines().empty());
+    for (int frame = 0; frame < 2; ++frame) {
+        const Picture pic = shoot(*r, [&] {
+            r->drawQuad(red.get(), quadAt({0, 0, 16, 32}), {1, 1, 1, 1});
+            r->drawQuad(bad.get(), quadAt({16, 0, 16, 32}), {1, 1, 1, 1});
+        });
+        expectColour(pic, 8, 16, {255, 0, 0});
+        expectColour(pic, 24, 16, {0, 0, 0});
+    }
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].rfind("render: cannot load texture " + (dir / "damaged.png").string() + ": ", 0), 0u) << log.lines()[0];
 }
 
 TEST_F(SdlRender, AWindowShotHoldsTheFrameDrawn) {
