@@ -1,52 +1,87 @@
 #include "app/App.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
 
 #include "app/FramePacer.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
+#include "app/StopSignals.h"
 #include "engine/Log.h"
+#include "services/HouseAds.h"
 #include "platform/SdlHost.h"
+
+namespace fs = std::filesystem;
 
 namespace app {
 
 namespace {
 
-// The start: the start-up scene, then (after one frame, so its surviving services exist) the asked-for scene.
+// The start: the start-up scene, then the asked-for scene once the start-up's surviving services exist.
 void openScenes(engine::Engine& e, const Options& o, const GameHooks& hooks) {
     hooks.registerScenes(e);
-    if (o.level > 0 && hooks.setLevel) hooks.setLevel(o.level);
-    e.loadScene(hooks.startScene);
-    e.flushSceneSwitch();
-    if (o.scene.empty() || o.scene == hooks.startScene) return;
-    if (!e.hasScene(o.scene)) {
-        engine::log::write("app: no scene named \"" + o.scene + "\"; starting in \"" + hooks.startScene + "\"");
-        return;
+    std::function<void()> prepare;
+    if (o.level > 0 && hooks.setLevel) prepare = [set = hooks.setLevel, level = o.level] { set(level); };
+    e.startAt(hooks.startScene, o.scene, std::move(prepare));
+}
+
+// The script's text, read only when it is a regular file no larger than a script may be.
+std::optional<std::string> readScript(const std::string& path, std::string* error) {
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) *error = "cannot read " + path + (ec ? " (" + ec.message() + ")" : "");
+    else if (fs::is_directory(status)) *error = path + " is a folder, not a script";
+    else if (!fs::is_regular_file(status)) *error = path + " is not a regular file";
+    else if (fs::file_size(path, ec) > kMaxScriptBytes) *error = path + " is larger than a script may be (" + std::to_string(kMaxScriptBytes) + " bytes)";
+    if (!error->empty()) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || (!in && !in.eof())) {
+        *error = "cannot read " + path;
+        return std::nullopt;
     }
-    e.step(engine::Time::kFixedStep);
-    if (o.level > 0 && hooks.setLevel) hooks.setLevel(o.level);
-    e.loadScene(o.scene);
-    e.flushSceneSwitch();
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+// The folders and files named on the command line, checked before anything opens: a clear error beats a
+// silent fallback.
+std::string checkPaths(const Options& o) {
+    std::string error;
+    if (!o.script.empty()) readScript(o.script, &error);
+    if (!error.empty()) return "script: " + error;
+    if (!o.dataDir.empty()) {
+        std::error_code ec;
+        const auto status = fs::status(o.dataDir, ec);
+        if (fs::exists(status) && !fs::is_directory(status)) return "data folder: " + o.dataDir + " is not a folder";
+        if (fs::exists(status) && ::access(o.dataDir.c_str(), R_OK | W_OK | X_OK) != 0)
+            return "data folder: " + o.dataDir + " cannot be read and written";
+    }
+    return {};
 }
 
 int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o) {
-    std::ifstream in(o.script, std::ios::binary);
-    if (!in) {
-        engine::log::write("script: cannot read " + o.script);
+    std::string error;
+    const std::optional<std::string> text = readScript(o.script, &error);
+    if (!text) {
+        engine::log::write("script: " + error);
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const ParsedScript script = parseScript(text.str(), o.script);
+    const ParsedScript script = parseScript(*text, o.script);
     if (!script.ok()) {
         engine::log::write(script.error);
         return 2;
     }
+    StopSignals signals;
     ScriptRunner runner(e, [&](const std::string& file) { return e.screenshot(file); });
+    runner.stopSignal = &StopSignals::received;
     if (!o.headless)
         runner.afterFrame = [&] {
             // The window stays responsive while a script plays; the player's own input is not mixed in.
@@ -103,6 +138,11 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         return 0;
     }
     if (!o.logFile.empty()) engine::log::toFile(o.logFile);
+    if (const std::string error = checkPaths(o); !error.empty()) {
+        engine::log::write(error);
+        engine::log::closeFile();
+        return 2;
+    }
 
     int status = 1;
     if (auto host = platform::SdlHost::open({o.headless, {o.width, o.height}, o.dataDir})) {
@@ -111,6 +151,8 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         setup.audio = &host->audio();
         setup.prefs = &host->prefs();
         setup.device = &host->device();
+        services::HouseAds ads;
+        setup.ads = &ads;
         setup.resourceRoot = host->resourceFolder();
         const platform::PixelSize drawn = host->renderer().outputSize();
         setup.screenWidth = drawn.w;

@@ -43,10 +43,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
         if (a == "--headless") o.headless = true;
         else if (a == "--version") o.version = true;
         else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--script") { if (!value(o.script)) return fail("--script needs a file"); }
-        else if (a == "--data-dir") { if (!value(o.dataDir)) return fail("--data-dir needs a folder"); }
+        else if (a == "--script") { if (!value(o.script) || o.script.empty()) return fail("--script needs a file"); }
+        else if (a == "--data-dir") { if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder"); }
         else if (a == "--lang") { if (!value(o.lang) || o.lang.empty()) return fail("--lang needs a language code"); }
-        else if (a == "--log") { if (!value(o.logFile)) return fail("--log needs a file"); }
+        else if (a == "--log") { if (!value(o.logFile) || o.logFile.empty()) return fail("--log needs a file"); }
         else if (a == "--scene") { if (!value(o.scene)) return fail("--scene needs a scene name"); }
         else if (a == "--level") {
             if (!value(v) || !toInt(v, o.level) || o.level < 1) return fail("--level needs a level number from 1");

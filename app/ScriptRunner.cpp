@@ -26,9 +26,10 @@ bool number(const std::string& s, double& out) {
 }
 
 // Targets from the words after the command: "X Y" pairs or "@name" words. With `rest`, a single @name
-// takes the rest of the line, so names with spaces work for tap/down/move/up.
+// takes the rest of the line, so names with spaces work for tap/down/move/up. A coordinate past
+// kMaxCoordinate sets *tooFar.
 bool parseTargets(const std::vector<std::string>& w, size_t from, const std::string& rest, bool single,
-                  std::vector<ScriptTarget>& out) {
+                  std::vector<ScriptTarget>& out, bool* tooFar) {
     if (single && from < w.size() && w[from].size() > 1 && w[from][0] == '@') {
         out.push_back({true, rest.substr(rest.find('@') + 1), 0, 0});
         return true;
@@ -42,16 +43,26 @@ bool parseTargets(const std::vector<std::string>& w, size_t from, const std::str
         }
         double x, y;
         if (i + 1 >= w.size() || !number(w[i], x) || !number(w[i + 1], y)) return false;
+        if (std::fabs(x) > kMaxCoordinate || std::fabs(y) > kMaxCoordinate) {
+            *tooFar = true;
+            return false;
+        }
         out.push_back({false, "", static_cast<float>(x), static_cast<float>(y)});
         i += 2;
     }
     return single ? out.size() == 1 : out.size() >= 2;
 }
 
+std::string lineRef(const std::string& fileName, int line) { return fileName + ":" + std::to_string(line) + ": "; }
+
 }  // namespace
 
 ParsedScript parseScript(const std::string& text, const std::string& fileName) {
     ParsedScript result;
+    if (text.size() > kMaxScriptBytes) {
+        result.error = fileName + ": the script is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+        return result;
+    }
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
@@ -66,27 +77,32 @@ ParsedScript parseScript(const std::string& text, const std::string& fileName) {
         const std::string& cmd = w[0];
         const std::string rest = raw.substr(raw.find(cmd) + cmd.size());
         bool ok = true;
+        std::string tooMuch;  // set when the line is understood but asks for more than a line may
+        bool tooFar = false;
         double v = 0;
         if (cmd == "wait") {
             c.kind = K::Wait;
             ok = w.size() == 2 && number(w[1], v) && v >= 0 && v == std::floor(v);
-            c.frames = static_cast<int>(v);
+            if (ok && v > kMaxWaitFrames) tooMuch = "more than " + std::to_string(kMaxWaitFrames) + " frames";
+            else if (ok) c.frames = static_cast<int>(v);
         } else if (cmd == "waitsec") {
             c.kind = K::WaitSec;
             ok = w.size() == 2 && number(w[1], v) && v >= 0;
+            if (ok && v > kMaxWaitSeconds) tooMuch = "more than " + std::to_string(static_cast<int>(kMaxWaitSeconds)) + " seconds";
             c.seconds = v;
         } else if (cmd == "tap" || cmd == "down" || cmd == "move" || cmd == "up") {
             c.kind = cmd == "tap" ? K::Tap : cmd == "down" ? K::Down : cmd == "move" ? K::Move : K::Up;
-            ok = parseTargets(w, 1, rest, true, c.targets);
+            ok = parseTargets(w, 1, rest, true, c.targets, &tooFar);
         } else if (cmd == "drag") {
             c.kind = K::Drag;
-            ok = parseTargets(w, 1, rest, false, c.targets);
+            ok = parseTargets(w, 1, rest, false, c.targets, &tooFar);
         } else if (cmd == "key") {
             c.kind = K::KeyBack;
             ok = w.size() == 2 && w[1] == "back";
         } else if (cmd == "clock") {
             c.kind = K::Clock;
             ok = w.size() == 2 && (w[1][0] == '+' || w[1][0] == '-') && number(w[1], v);
+            if (ok && std::fabs(v) > kMaxClockSeconds) tooMuch = "a clock move of more than 100 years";
             c.seconds = v;
         } else if (cmd == "dump" || cmd == "shot") {
             c.kind = cmd == "dump" ? K::Dump : K::Shot;
@@ -98,8 +114,10 @@ ParsedScript parseScript(const std::string& text, const std::string& fileName) {
         } else {
             ok = false;
         }
-        if (!ok) {
-            result.error = fileName + ":" + std::to_string(lineNo) + ": cannot understand \"" + raw + "\"";
+        if (tooFar) tooMuch = "a point more than " + std::to_string(static_cast<int>(kMaxCoordinate)) + " pixels away";
+        if (!ok || !tooMuch.empty()) {
+            result.error = lineRef(fileName, lineNo) +
+                           (tooMuch.empty() ? "cannot understand \"" + raw + "\"" : "\"" + raw + "\" asks for " + tooMuch);
             result.commands.clear();
             return result;
         }
@@ -108,9 +126,12 @@ ParsedScript parseScript(const std::string& text, const std::string& fileName) {
     return result;
 }
 
-void ScriptRunner::frame() {
+bool ScriptRunner::frame() {
+    if (stoppedBy_) return false;
     engine_.step(engine::Time::kFixedStep);
     if (afterFrame) afterFrame();
+    if (stopSignal) stoppedBy_ = stopSignal();
+    return stoppedBy_ == 0;
 }
 
 void ScriptRunner::pointer(engine::PointerPhase phase, engine::Vec2 p) {
@@ -121,7 +142,7 @@ std::optional<engine::Vec2> ScriptRunner::resolve(const ScriptTarget& t, int lin
     if (!t.byName) return engine::Vec2{t.x, t.y};
     const engine::GameObject* o = engine_.find(t.name);
     std::optional<engine::Vec2> p = o ? engine::screenPointOf(engine_, *o) : std::nullopt;
-    if (!p) error_ = fileName + ":" + std::to_string(line) + ": no active object named \"" + t.name + "\"";
+    if (!p) error_ = lineRef(fileName, line) + "no active object named \"" + t.name + "\"";
     return p;
 }
 
@@ -131,11 +152,11 @@ int ScriptRunner::run(const ParsedScript& script, const std::string& fileName) {
     for (const ScriptCommand& c : script.commands) {
         switch (c.kind) {
             case K::Wait:
-                for (int i = 0; i < c.frames; ++i) frame();
+                for (int i = 0; i < c.frames && frame(); ++i) {}
                 break;
             case K::WaitSec: {
                 const int frames = static_cast<int>(std::ceil(c.seconds / engine::Time::kFixedStep - 1e-6));
-                for (int i = 0; i < frames; ++i) frame();
+                for (int i = 0; i < frames && frame(); ++i) {}
                 break;
             }
             case K::Tap:
@@ -160,18 +181,27 @@ int ScriptRunner::run(const ParsedScript& script, const std::string& fileName) {
                 if (!at) break;
                 pointer(PointerPhase::Down, *at);
                 frame();
-                for (size_t i = 1; i < c.targets.size() && error_.empty(); ++i) {
+                int stepsLeft = kMaxDragSteps;
+                for (size_t i = 1; i < c.targets.size() && error_.empty() && !stoppedBy_; ++i) {
                     // Each target is looked up when the pointer sets off towards it, as a finger would see it.
                     auto to = resolve(c.targets[i], c.line, fileName);
                     if (!to) break;
                     const engine::Vec2 d = *to - *at;
-                    const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(d.x, d.y) / 10.0f)));
+                    const double length = std::hypot(static_cast<double>(d.x), static_cast<double>(d.y));
+                    const double wanted = std::max(1.0, std::ceil(length / 10.0));
+                    if (wanted > stepsLeft) {
+                        error_ = lineRef(fileName, c.line) + "the drag needs more than " + std::to_string(kMaxDragSteps) + " steps";
+                        break;
+                    }
+                    const int steps = static_cast<int>(wanted);
+                    stepsLeft -= steps;
                     for (int s = 1; s <= steps; ++s) {
                         pointer(PointerPhase::Move, *at + d * (static_cast<float>(s) / steps));
-                        frame();
+                        if (!frame()) break;
                     }
                     at = to;
                 }
+                if (stoppedBy_) break;
                 if (!error_.empty()) break;
                 pointer(PointerPhase::Up, *at);
                 frame();
@@ -185,20 +215,24 @@ int ScriptRunner::run(const ParsedScript& script, const std::string& fileName) {
             case K::Dump: {
                 std::ofstream out(c.file);
                 if (!out) {
-                    error_ = fileName + ":" + std::to_string(c.line) + ": cannot write " + c.file;
+                    error_ = lineRef(fileName, c.line) + "cannot write " + c.file;
                     break;
                 }
                 out << engine::dumpObjects(engine_).dump(1) << '\n';
                 break;
             }
             case K::Shot:
-                if (!shot_ || !shot_(c.file)) error_ = fileName + ":" + std::to_string(c.line) + ": cannot write " + c.file;
+                if (!shot_ || !shot_(c.file)) error_ = lineRef(fileName, c.line) + "cannot write " + c.file;
                 break;
             case K::Quit: return 0;
         }
         if (!error_.empty()) {
             engine::log::write(error_);
             return 2;
+        }
+        if (stoppedBy_) {
+            engine::log::write(lineRef(fileName, c.line) + "stopped by signal " + std::to_string(stoppedBy_));
+            return 128 + stoppedBy_;
         }
     }
     return 0;

@@ -1,107 +1,56 @@
+// The play screen's controller: start sequence, labels, play timer, retry, navigation and fades.
 #include "board/MainScript.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "board/PulsorNode.h"
+#include "board/ScreenControls.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Sprite.h"
-#include "engine/UI.h"
-#include "game/Datas.h"
 #include "game/GameData.h"
-
-namespace {
-constexpr float kLevelUnit = 0.015f;  // board units per level unit
-}
+#include "menus/SceneNames.h"
+#include "panels/LosePanel.h"
+#include "services/GameManager.h"
+#include "services/Localization.h"
 
 void MainScript::start() {
     chessboard = engine::Ref<engine::GameObject>(engine().find("chessboard"));
     container = engine::Ref<engine::GameObject>(engine().find("container"));
     if (container) startPosition = container->position();
     initData();
+    refreshView();
+    startRoutine(waitAsecond());
+    fadeOut();
 }
 
-void MainScript::initData() {
-    GameData& data = GameData::getInstance();
-    data.resetData();
-    data.main = engine::Ref<MainScript>(this);
-    nodeOrigin = engine::Ref<engine::GameObject>(engine().find("nodeOri"));
-    linkLine = engine::Ref<engine::GameObject>(engine().find("linkLine"));
-
-    Datas* datas = Datas::Instance();
-    const std::vector<std::string> lines = datas ? datas->getData() : std::vector<std::string>{};
-    if (data.cLevel < 0 || data.cLevel >= static_cast<int>(lines.size())) {
-        engine::log::write("level " + std::to_string(data.cLevel) + ": the level file has no such line (it has " +
-                           std::to_string(lines.size()) + "); the board stays empty");
-        levelData = LevelData{};
-        levelData.levelIndex = data.cLevel;
-    } else {
-        levelData = readLevelLine(lines[static_cast<size_t>(data.cLevel)], data.cLevel);
-        for (const std::string& problem : levelData.problems) engine::log::write(problem);
-    }
-    if (container) container->setPosition(startPosition);
-    initLevelData();
+void MainScript::refreshView() {
+    Localization* texts = Localization::Instance();
+    if (texts) texts->SetLanguage(texts->GetSystemLaguage());
+    const auto text = [texts](const std::string& key) { return texts ? texts->GetString(key) : key; };
+    const GameData& data = GameData::getInstance();
+    if (engine::Text* hints = controls::labelIn(engine(), "btnTip")) hints->text = std::to_string(data.tipRemain);
+    if (engine::Text* level = controls::labelIn(engine(), "lb_level"))
+        level->text = text("level") + " " + std::to_string(data.cLevel + 1);
+    if (data.cLevel >= 1)
+        if (engine::GameObject* instructions = engine().find("lb_ins")) {
+            instructions->setActive(false);
+            if (engine::GameObject* hand = engine().find("Sprite 2")) hand->setActive(false);
+        }
+    timeTxt = engine::Ref<engine::Text>(controls::labelIn(engine(), "timeTxt"));
+    if (engine::Text* instructions = controls::labelIn(engine(), "lb_ins")) instructions->text = text("lb_ins");
 }
 
-void MainScript::initLevelData() {
-    lvAnswerData = levelData.answer;
-    GameData::getInstance().nLink = static_cast<int>(lvAnswerData.size()) - 1;
-    if (!container || !nodeOrigin || !linkLine) {
-        engine::log::write("board: the play screen lacks \"container\", \"nodeOri\" or \"linkLine\"; no board built");
-        return;
+engine::Routine MainScript::waitAsecond() {
+    co_await engine::waitSeconds(1);
+    const GameData& data = GameData::getInstance();
+    if (timeCount >= 1) {
+        if (data.isWin) co_return;
+        timeCount -= 1;
+        startRoutine(waitAsecond());
+        if (engine::Text* label = timeTxt.get()) label->text = std::to_string(timeCount);
+    } else if (!data.isWin) {
+        engine::GameObject* panel = engine().find("PanelGameOver");
+        panelLose = engine::Ref<engine::GameObject>(panel);
+        losePanel = engine::Ref<LosePanel>(panel ? panel->getComponent<LosePanel>() : nullptr);
+        if (LosePanel* lose = losePanel.get()) lose->showHidePanel();
     }
-    for (const LevelNode& node : levelData.nodes) createNode(node);
-    for (const LevelLink& link : levelData.links) createLink(link);
-    centre();
-}
-
-void MainScript::createNode(const LevelNode& node) {
-    const float x = node.x * kLevelUnit, y = node.y * kLevelUnit;
-    engine::GameObject& clone = engine().clone(*nodeOrigin, container.get());
-    clone.setLocalPosition({x, y, 0});
-    clone.setName(node.name);
-    nodes.emplace_back(&clone);
-    if (node.entry == 0) {
-        minx = maxx = x;
-        miny = maxy = y;
-    } else {
-        minx = std::min(minx, x), maxx = std::max(maxx, x);
-        miny = std::min(miny, y), maxy = std::max(maxy, y);
-    }
-}
-
-void MainScript::createLink(const LevelLink& link) {
-    engine::GameObject* a = engine().find("node_" + link.fromText);
-    engine::GameObject* b = engine().find("node_" + link.toText);
-    if (!link.buildable || !a || !b) return;  // the reader has logged why
-    const engine::Vec3 pA = a->position(), pB = b->position();
-    engine::GameObject& clone = engine().clone(*linkLine, container.get());
-    clone.setPosition((pA + pB) / 2);
-    clone.setName(*link.name);
-    if (engine::GameObject* mc = clone.child("mc")) {
-        const float d = engine::Vec3::distance(a->localPosition(), b->localPosition());
-        const auto* sprite = mc->getComponent<engine::SpriteRenderer>();
-        const float w = sprite ? sprite->bounds().extents.x * 2 : 0;
-        const engine::Vec3 s = mc->localScale();
-        if (w > 0) mc->setLocalScale({d / w * s.x, s.y, 1});
-        const float theta = std::atan2(pA.y - pB.y, pA.x - pB.x);
-        mc->rotate(theta * engine::kRadToDeg);
-    }
-    clone.setAsFirstSibling();
-    nodes.emplace_back(&clone);
-}
-
-void MainScript::centre() {
-    const auto* board = chessboard ? chessboard->getComponent<engine::SpriteRenderer>() : nullptr;
-    if (!board) {
-        engine::log::write("board: the play screen lacks the \"chessboard\" sprite; the board is not centred");
-        return;
-    }
-    const engine::Bounds bounds = board->bounds();
-    const float ex = bounds.extents.x, ey = bounds.extents.y;
-    const engine::Vec3 p = container->position();
-    container->setPosition({p.x + ex - (maxx - minx) / 2 - minx, p.y + ey - (maxy - miny) / 2 - miny, p.z});
 }
 
 void MainScript::clearGame() {
@@ -109,10 +58,43 @@ void MainScript::clearGame() {
         if (engine::GameObject* o = ref.get()) engine().destroyImmediate(*o);
     nodes.clear();
     PulsorNode::currentNode.reset();
-    if (engine::GameObject* tip = engine().find("btnTip"))
-        if (auto* button = tip->getComponent<engine::Button>()) button->interactable = true;
+    controls::setInteractable(engine(), "btnTip", true);
 }
 
-void MainScript::gameWin() {
-    // Rating, saving and the win panel belong to the level-completion flow of the play screen.
+void MainScript::OnRetryClick() {
+    GameManager::getInstance().playSfx("click");
+    clearGame();
+    initData();
 }
+
+void MainScript::buttonHandler(engine::GameObject& control) {
+    GameManager::getInstance().playSfx("click");
+    if (control.name() == "btnMain")
+        fadeIn(scenes::kMainMenu);
+    else if (control.name() == "btnMenu")
+        fadeIn(scenes::kLevelMenu);
+}
+
+void MainScript::loadMainScene() {
+    if (engine::GameObject* particle = engine().find("particle")) particle->setActive(false);
+    engine().loadScene(scenes::kMainMenu);
+}
+
+void MainScript::loadLevelScene() { engine().loadScene(scenes::kLevelMenu); }
+
+
+void MainScript::fadeOut() {
+    fade_.mask = mask;
+    fade_.open(*this);
+}
+
+void MainScript::fadeIn(const std::string& sceneName) {
+    fade_.mask = mask;
+    fade_.close(*this, sceneName);
+}
+
+void MainScript::OnUpdateTween(float value) { fade_.setAlpha(value); }
+
+void MainScript::fadeOutOver() { fade_.hide(); }
+
+void MainScript::fadeInOver(const std::string& sceneName) { engine().loadScene(sceneName); }

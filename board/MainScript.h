@@ -1,6 +1,6 @@
 #pragma once
-// The play screen's controller. This part of it builds the board: the level's nodes and links, cloned from
-// the scene's templates into the container and centred on the board sprite.
+// The play screen's controller: builds the level's board, fills the screen's labels, runs the 120-second
+// play timer, retries the level in place, leaves for the menus behind a fade, and rates a win.
 #include <string>
 #include <vector>
 
@@ -8,26 +8,53 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/ScreenFade.h"
+#include "engine/UI.h"
 #include "game/LevelReader.h"
+
+class LosePanel;
+class WinPanel;
 
 class MainScript : public engine::ComponentOf<MainScript> {
 public:
     int timeCount = 120;
+    engine::Ref<engine::Text> timeTxt;
     engine::Ref<engine::GameObject> chessboard;
     engine::Ref<engine::GameObject> container;
     engine::Vec3 startPosition;
+    engine::Ref<engine::GameObject> panelLose;
+    engine::Ref<LosePanel> losePanel;
     engine::Ref<engine::GameObject> nodeOrigin;
     engine::Ref<engine::GameObject> linkLine;
     std::vector<engine::Ref<engine::GameObject>> nodes;
     LevelData levelData;
     std::vector<std::string> lvAnswerData;
     float minx = 0, miny = 0, maxx = 0, maxy = 0;
+    engine::Ref<WinPanel> winpanel;
+    engine::Ref<engine::Image> mask;  // set by the scene: the full-screen black image of the fades
 
     // Prepares an attempt and builds the board of GameData.cLevel.
     void initData();
-    // Destroys the level's objects at once and forgets the stroke's current node.
+    // Hint count, level label, first-level instructions, and the timer label's reference.
+    void refreshView();
+    // One tick of the play timer; each tick schedules the next while the level is neither won nor lost.
+    engine::Routine waitAsecond();
+    // Destroys the level's objects at once, forgets the stroke's current node, turns the hint button on.
     void clearGame();
-    // Called by the node rules when the last link is lit.
+    // Rebuilds the same level in place; the timer runs on.
+    void OnRetryClick();
+    // "btnMain" leads to the main menu and "btnMenu" to the level select, behind the closing fade.
+    void buttonHandler(engine::GameObject& control);
+    void loadMainScene();
+    void loadLevelScene();
+    // The opening and closing fades on `mask`.
+    void fadeOut();
+    void fadeIn(const std::string& sceneName);
+    void OnUpdateTween(float value);
+    void fadeOutOver();
+    void fadeInOver(const std::string& sceneName);
+    // Called by the node rules when the last link is lit: rates, records and shows the win panel.
     void gameWin();
 
 protected:
@@ -38,4 +65,6 @@ private:
     void createNode(const LevelNode& node);
     void createLink(const LevelLink& link);
     void centre();
+
+    engine::ScreenFade fade_;
 };

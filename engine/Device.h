@@ -14,6 +14,7 @@ public:
     // The language code to use: the override when set (--lang), else the device's, else "en".
     std::string language() const;
     void setLanguageOverride(std::string code) { languageOverride_ = std::move(code); }
+    PlatformId platformId() const { return backend_ ? backend_->platformId() : PlatformId::Desktop; }
     bool networkReachable() const;
     bool openUrl(const std::string& url);
     std::int64_t localClockSeconds() const;

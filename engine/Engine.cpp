@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <utility>
 
 #include "engine/DrawList.h"
 #include "engine/Log.h"
+#include "engine/NullPlatform.h"
 #include "engine/Physics.h"
 #include "engine/Pointer.h"
 #include "engine/UI.h"
@@ -13,7 +16,16 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+std::uint64_t g_engines = 0;
+
+// Stands in for a platform service this machine does not have: it answers every request with a failure.
+template <class Fake>
+std::unique_ptr<Fake> unavailable() {
+    auto fake = std::make_unique<Fake>();
+    fake->setAnswer(FakeAnswer::Fail);
+    return fake;
 }
+}  // namespace
 
 struct Engine::RoutineSlot {
     std::weak_ptr<Object> owner;
@@ -34,15 +46,22 @@ Vec2 View::screenToCanvas(Vec2 s) const {
 }
 
 Engine::Engine(const EngineSetup& setup)
-    : renderer_(setup.renderer),
+    : serial_(++g_engines),
+      renderer_(setup.renderer),
       audio_(setup.audio),
       prefs_(setup.prefs),
+      ownSocial_(setup.social ? nullptr : unavailable<FakeSocial>()),
+      ownAds_(setup.ads ? nullptr : unavailable<FakeAds>()),
+      social_(setup.social ? setup.social : ownSocial_.get()),
+      ads_(setup.ads ? setup.ads : ownAds_.get()),
       resources_(setup.resourceRoot, setup.renderer, setup.audio),
       device_(setup.device),
       tweens_(time_),
       current_(std::make_unique<Scene>("")),
       pointer_(std::make_unique<PointerRouter>(*this)) {
     setScreenSize(setup.screenWidth, setup.screenHeight);
+    social_->attach(queue_);
+    ads_->attach(queue_);
     g_current = this;
 }
 
@@ -54,10 +73,16 @@ Engine::~Engine() {
     std::vector<std::shared_ptr<GameObject>> roots;
     rootsInOrder(roots);
     for (auto& r : roots) destroyImmediate(*r);
+    // Answers arriving from now on have no frame to run in.
+    social_->detach();
+    ads_->detach();
     if (g_current == this) g_current = nullptr;
 }
 
-Engine& Engine::current() { return *g_current; }
+Engine& Engine::current() {
+    if (!g_current) throw std::logic_error("Engine::current(): no engine is running (none made yet, or it has gone)");
+    return *g_current;
+}
 bool Engine::exists() { return g_current != nullptr; }
 
 void Engine::setScreenSize(int width, int height) {
@@ -77,6 +102,12 @@ std::shared_ptr<Font> Engine::defaultFont() {
     return defaultFont_;
 }
 
+void Engine::notify(const std::string& text) {
+    log::write("notice: " + text);
+    notice_ = text;
+    noticeUntil_ = time_.unscaledTime() + kNoticeSeconds;
+}
+
 // ---- scenes ----
 
 void Engine::registerScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
@@ -86,7 +117,7 @@ void Engine::loadScene(const std::string& name) {
         log::write("scene: no scene named \"" + name + "\"; staying on \"" + current_->name() + "\"");
         return;
     }
-    pendingScene_ = name;
+    request_ = {name, false, 0};
 }
 
 void Engine::loadSceneAsync(const std::string& name) {
@@ -94,28 +125,44 @@ void Engine::loadSceneAsync(const std::string& name) {
         log::write("scene: no scene named \"" + name + "\"; staying on \"" + current_->name() + "\"");
         return;
     }
-    asyncScene_ = name;
-    asyncReadyFrame_ = time_.frameCount() + 1;
+    request_ = {name, true, time_.frameCount() + 1};
 }
 
 void Engine::flushSceneSwitch() { switchScene(); }
+
+void Engine::startAt(const std::string& startScene, const std::string& requested, std::function<void()> prepare) {
+    const bool handOver = !requested.empty() && requested != startScene;
+    if (handOver && !hasScene(requested))
+        log::write("scene: no scene named \"" + requested + "\"; starting in \"" + startScene + "\"");
+    if (handOver && hasScene(requested)) {
+        startRequested_ = requested;
+        startPrepare_ = std::move(prepare);
+    } else if (prepare) {
+        prepare();
+    }
+    loadScene(startScene);
+    flushSceneSwitch();
+}
 
 const std::string& Engine::currentSceneName() const { return current_->name(); }
 
 void Engine::switchScene() {
     std::string next;
-    if (!pendingScene_.empty()) {
-        next = std::move(pendingScene_);
-        pendingScene_.clear();
-    } else if (!asyncScene_.empty() && time_.frameCount() >= asyncReadyFrame_) {
-        next = std::move(asyncScene_);
-        asyncScene_.clear();
+    std::function<void()> prepare;
+    if (!startRequested_.empty() && (request_.name.empty() || request_.background)) {
+        // The start-up has settled: the asked-for scene in place of the one it would open in the background.
+        next = std::exchange(startRequested_, {});
+        prepare = std::exchange(startPrepare_, {});
+        request_ = {};
+    } else if (!request_.name.empty() && (!request_.background || time_.frameCount() >= request_.readyFrame)) {
+        next = std::exchange(request_, {}).name;
     } else {
         return;
     }
     const auto roots = current_->roots_;
     for (const auto& r : roots) destroyImmediate(*r);
     current_ = std::make_unique<Scene>(next);
+    if (prepare) prepare();
     ++buildDepth_;
     builders_.at(next)(*this);
     --buildDepth_;
@@ -406,8 +453,9 @@ void Engine::runFrameSteps() {
 
 void Engine::step(float dt) {
     time_.advance(dt);
-    std::vector<InputEvent> events;
-    events.swap(pending_);
+    queue_.drain();
+    if (!notice_.empty() && time_.unscaledTime() >= noticeUntil_) notice_.clear();
+    const std::vector<InputEvent> events = takeFrameEvents(pending_);
     input_.beginFrame(events);
     pointer_->dispatch(events);
     runFrameSteps();

@@ -1,9 +1,10 @@
 #pragma once
 // The engine: the loaded scenes and their objects, and the frame that drives them. One frame runs
-//   input -> frame steps (start, update) -> routines -> tweens -> end-of-frame routines
+//   queued calls -> input -> frame steps (start, update) -> routines -> tweens -> end-of-frame routines
 //   -> deferred destroys -> scene switch -> render.
 // The game steps it with SDL's measured delta; tests and scripts with the fixed 1/60 s.
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/InputEvent.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/Platform.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
@@ -34,6 +36,8 @@ struct EngineSetup {
     AudioBackend* audio = nullptr;      // none: silent
     PreferenceStore* prefs = nullptr;   // required
     DeviceBackend* device = nullptr;    // none: English, no network, the system clock
+    SocialService* social = nullptr;    // none: the machine has no such service; every request fails (quietly)
+    AdService* ads = nullptr;           // none: likewise, no ad ever loads
     std::filesystem::path resourceRoot;
     int screenWidth = 720;
     int screenHeight = 1280;
@@ -58,18 +62,30 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // The engine that is running; the game's plain objects (the hub, the game state) reach it here.
+    // Throws std::logic_error when there is none: a plain object used before the engine exists or after it went.
     static Engine& current();
     static bool exists();
+    // A number no other engine of this process has had: plain objects that cache what they found in one
+    // engine's scenes (the service hub) see by it that a new engine has started.
+    std::uint64_t serial() const { return serial_; }
 
     // Scenes, registered by name with the code that builds them.
     void registerScene(const std::string& name, SceneBuilder builder);
     bool hasScene(const std::string& name) const { return builders_.count(name) != 0; }
+    // Scene requests: the last one wins, so a load asked for later replaces one still pending.
     // Replaces the current scene at this frame's scene switch (or at once between frames via flush).
     void loadScene(const std::string& name);
     // Replaces the current scene when it is ready: at the scene switch of the next frame.
     void loadSceneAsync(const std::string& name);
     // Runs a pending scene switch now; used before the first frame.
     void flushSceneSwitch();
+    // Opens the game in `startScene` now. When `requested` names another scene, the game goes there in
+    // place of wherever the start-up leads: the start-up's immediate loads are followed (a splash opening
+    // the next scene), and at the first scene switch with none pending, once the start-up's objects have
+    // started, `requested` replaces the current scene; a background load the start-up asked for is dropped.
+    // Objects the start-up made persistent stay. `prepare` runs just before the scene the game starts in
+    // is built.
+    void startAt(const std::string& startScene, const std::string& requested = "", std::function<void()> prepare = {});
     const std::string& currentSceneName() const;
     // Moves a root object into the scene that survives scene loads.
     void markPersistent(GameObject& object);
@@ -95,11 +111,25 @@ public:
         });
         return found;
     }
+    // Every active and enabled T of the loaded scenes, in enumeration order; for use within the frame.
+    template <class T>
+    std::vector<T*> findComponents() const {
+        std::vector<T*> found;
+        forEachObject([&](GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            for (const auto& c : o.components())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed() && c->enabled()) found.push_back(t);
+        });
+        return found;
+    }
     // Every object of the loaded scenes, active or not, in enumeration order.
     void forEachObject(const std::function<void(GameObject&)>& visit) const;
 
-    // Input comes in here only, from the SDL layer, the script runner and the tests; applied next frame.
+    // Input comes in here only, from the SDL layer, the script runner and the tests; applied next frame
+    // (a release posted with its press, the frame after: see takeFrameEvents).
     void post(const InputEvent& event) { pending_.push_back(event); }
+    // Runs call at the start of the next step, before input; safe from any thread. Platform services answer here.
+    void queueCall(std::function<void()> call) { queue_.post(std::move(call)); }
 
     // One frame.
     void step(float dt);
@@ -125,8 +155,18 @@ public:
     PreferenceStore& prefs() { return *prefs_; }
     Device& device() { return device_; }
     AudioBackend* audio() const { return audio_; }
+    SocialService& social() { return *social_; }
+    AdService& ads() { return *ads_; }
     RenderBackend* renderer() const { return renderer_; }
     std::shared_ptr<Font> defaultFont();
+
+    // One line of small text at the bottom of the view, over everything, for a few seconds of real time:
+    // what the player has to know and cannot act on ("Progress cannot be saved"). A new line replaces the
+    // one shown.
+    static constexpr double kNoticeSeconds = 4.0;
+    void notify(const std::string& text);
+    // The line shown now; empty when none.
+    const std::string& notice() const { return notice_; }
 
     // Routines (see Component::startRoutine).
     void addRoutine(Component& owner, Routine routine, std::string name);
@@ -143,16 +183,20 @@ private:
     void runLifecycle(const std::vector<Component*>& created);
     void destroyTree(GameObject& object);
     void switchScene();
-    void dispatchPointer();
     void runFrameSteps();
     void runRoutines(bool endOfFrame);
     void resumeSlot(RoutineSlot& slot);
-    Scene* sceneFor(const GameObject* parent);
     void rootsInOrder(std::vector<std::shared_ptr<GameObject>>& out) const;
 
+    std::uint64_t serial_;
     RenderBackend* renderer_;
     AudioBackend* audio_;
     PreferenceStore* prefs_;
+    MainThreadQueue queue_;
+    std::unique_ptr<SocialService> ownSocial_;  // the fallbacks when the setup gives none
+    std::unique_ptr<AdService> ownAds_;
+    SocialService* social_;
+    AdService* ads_;
     Resources resources_;
     Device device_;
     Time time_;
@@ -161,13 +205,20 @@ private:
     View view_;
     std::shared_ptr<Font> defaultFont_;
     bool defaultFontLoaded_ = false;
+    std::string notice_;
+    double noticeUntil_ = 0;  // unscaled time
 
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> current_;
     Scene persistent_{"DontDestroyOnLoad"};
-    std::string pendingScene_;
-    std::string asyncScene_;
-    long asyncReadyFrame_ = 0;
+    struct SceneRequest {
+        std::string name;  // empty: none
+        bool background = false;
+        long readyFrame = 0;  // a background load waits for this frame's scene switch
+    };
+    SceneRequest request_;
+    std::string startRequested_;  // the scene a start-up hands over to (startAt)
+    std::function<void()> startPrepare_;
     int buildDepth_ = 0;
     std::vector<Component*> pendingLifecycle_;
 

@@ -63,7 +63,7 @@ void GameObject::detachFromParent() {
     }
 }
 
-void GameObject::setParent(GameObject* parent) {
+void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     for (GameObject* p = parent; p; p = p->parent_)
         if (p == this) {
@@ -72,6 +72,8 @@ void GameObject::setParent(GameObject* parent) {
         }
     std::shared_ptr<GameObject> self = std::static_pointer_cast<GameObject>(shared_from_this());
     Scene* scene = this->scene();
+    const Vec3 worldPosition = position(), worldScale = lossyScale();
+    const float worldRotation = rotation();
     detachFromParent();
     if (parent) {
         parent_ = parent;
@@ -80,6 +82,14 @@ void GameObject::setParent(GameObject* parent) {
         scene_ = scene;
         if (scene_) scene_->roots_.push_back(self);
     }
+    if (!worldPositionStays) return;
+    setPosition(worldPosition);
+    setRotation(worldRotation);
+    // Scale per axis, as lossyScale composes it; an axis the new parents flatten to 0 keeps its local value.
+    const Vec3 by = parent ? parent->lossyScale() : Vec3{1, 1, 1};
+    auto keep = [](float world, float parentAxis, float local) { return parentAxis == 0 ? local : world / parentAxis; };
+    localScale_ = {keep(worldScale.x, by.x, localScale_.x), keep(worldScale.y, by.y, localScale_.y),
+                   keep(worldScale.z, by.z, localScale_.z)};
 }
 
 void GameObject::setAsFirstSibling() {

@@ -35,8 +35,9 @@ public:
     const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
     // The direct child with this exact name (active or not), or nullptr.
     GameObject* child(std::string_view name) const;
-    // Moves the object under a new parent (nullptr: a root of its scene), keeping its local values.
-    void setParent(GameObject* parent);
+    // Moves the object under a new parent (nullptr: a root of its scene). With worldPositionStays it keeps its
+    // world position, rotation and scale (the local values change to match); without, its local values.
+    void setParent(GameObject* parent, bool worldPositionStays = true);
     void setAsFirstSibling();
     // The scene the object belongs to (its root's).
     Scene* scene() const;

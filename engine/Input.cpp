@@ -4,6 +4,29 @@
 
 namespace engine {
 
+std::vector<InputEvent> takeFrameEvents(std::vector<InputEvent>& posted) {
+    std::vector<InputEvent> now, later;
+    std::vector<int> pressed, held;  // pointers pressed in this frame; pointers whose rest waits
+    auto has = [](const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    for (const InputEvent& e : posted) {
+        if (e.kind != InputEvent::Kind::Pointer) {
+            now.push_back(e);
+            continue;
+        }
+        const int id = std::max(0, e.touchId);  // the mouse is touch 0
+        const bool ends = e.phase == PointerPhase::Up || e.phase == PointerPhase::Cancel;
+        if (has(held, id) || (ends && has(pressed, id))) {
+            if (!has(held, id)) held.push_back(id);
+            later.push_back(e);
+            continue;
+        }
+        if (e.phase == PointerPhase::Down) pressed.push_back(id);
+        now.push_back(e);
+    }
+    posted = std::move(later);
+    return now;
+}
+
 void Input::beginFrame(const std::vector<InputEvent>& events) {
     down_ = up_ = back_ = false;
     axis_ = {};

@@ -17,6 +17,11 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// Takes this frame's share of the posted events out of `posted`, in order. A press released within the
+// same frame would leave no frame that sees it pressed: the release, and whatever that pointer does after
+// it, stay in `posted` for the next frame. Other pointers, the back key and the mouse axis are not held.
+std::vector<InputEvent> takeFrameEvents(std::vector<InputEvent>& posted);
+
 class Input {
 public:
     Vec2 pointerPosition() const { return pointer_; }

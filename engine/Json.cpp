@@ -8,11 +8,35 @@
 
 namespace engine {
 
+struct JsonValue::Document {
+    nlohmann::json tree;
+    bool cut = false;
+};
+
 std::optional<JsonValue> JsonValue::parse(std::string_view text, std::string* error) {
     try {
-        auto root = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
-        const nlohmann::json* node = root.get();
-        return JsonValue(std::move(root), node);
+        auto document = std::make_shared<Document>();
+        // The parser itself keeps its nesting on the heap; what it hands over is kept shallow here. A container
+        // opening at kMaxDepth is dropped (and whatever it holds with it), and the container it was opened in
+        // becomes null when it closes, so the elements around it keep their places.
+        bool dropped = false;
+        auto bound = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+            using Event = nlohmann::json::parse_event_t;
+            const bool opens = event == Event::array_start || event == Event::object_start;
+            if (opens && depth >= kMaxDepth) {
+                dropped = document->cut = true;
+                return false;
+            }
+            const bool closes = event == Event::array_end || event == Event::object_end;
+            if (closes && depth == kMaxDepth - 1 && dropped) {
+                dropped = false;
+                parsed = nullptr;
+            }
+            return true;
+        };
+        document->tree = nlohmann::json::parse(text, bound);
+        const nlohmann::json* node = &document->tree;
+        return JsonValue(std::move(document), node);
     } catch (const nlohmann::json::exception& e) {
         if (error) *error = e.what();
     } catch (const std::exception& e) {
@@ -21,11 +45,13 @@ std::optional<JsonValue> JsonValue::parse(std::string_view text, std::string* er
     return std::nullopt;
 }
 
+bool JsonValue::nestingCut() const { return document_ && document_->cut; }
+
 bool JsonValue::isArray() const { return node_ && node_->is_array(); }
 
 JsonValue JsonValue::at(std::size_t i) const {
     if (!isArray() || i >= node_->size()) return {};
-    return JsonValue(root_, &(*node_)[i]);
+    return JsonValue(document_, &(*node_)[i]);
 }
 
 std::size_t JsonValue::size() const { return isArray() ? node_->size() : 0; }

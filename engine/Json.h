@@ -16,8 +16,14 @@ public:
     // An absent value: what reading past the end of an array gives.
     JsonValue() = default;
 
+    // Arrays and objects nested deeper than this are not kept: each container at the last kept depth that held
+    // one reads as null. Bad data never gets to exhaust the stack of whoever walks or writes the tree.
+    static constexpr int kMaxDepth = 100;
+
     // The parsed text; none, with *error set to a one-line reason, when the text is not JSON.
     static std::optional<JsonValue> parse(std::string_view text, std::string* error = nullptr);
+    // The text this value came from nested deeper than kMaxDepth somewhere, and was cut there.
+    bool nestingCut() const;
 
     bool isAbsent() const { return node_ == nullptr; }
     bool isArray() const;
@@ -40,10 +46,11 @@ public:
     bool equalsZero() const;
 
 private:
-    JsonValue(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* node)
-        : root_(std::move(root)), node_(node) {}
+    struct Document;
+    JsonValue(std::shared_ptr<const Document> document, const nlohmann::json* node)
+        : document_(std::move(document)), node_(node) {}
 
-    std::shared_ptr<const nlohmann::json> root_;  // keeps the parsed tree alive for every element taken from it
+    std::shared_ptr<const Document> document_;  // keeps the parsed tree alive for every element taken from it
     const nlohmann::json* node_ = nullptr;
 };
 

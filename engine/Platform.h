@@ -2,10 +2,12 @@
 // The seam between the engine and the machine it runs on. The SDL2 layer implements these interfaces for the
 // game; the tests use the quiet ones in engine/NullPlatform.h. Nothing here names SDL.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -27,6 +29,9 @@ struct Font {
 struct AudioClip {
     virtual ~AudioClip() = default;
     float lengthSeconds = 0;
+    // The resource name it was loaded by ("sound/click"); two sources play the same sound when their clips' names
+    // match. Set by the resource cache; empty for a clip loaded straight from a backend.
+    std::string name;
 };
 
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
@@ -85,15 +90,107 @@ public:
 };
 
 // What the device can tell or do beyond drawing and sound.
+// The system the game runs on, for the few things that differ by system (the store links).
+enum class PlatformId { Desktop, Android, IPhone, WindowsPhone8 };
+
 class DeviceBackend {
 public:
     virtual ~DeviceBackend() = default;
+    virtual PlatformId platformId() const { return PlatformId::Desktop; }
     // The player's preferred language as a lower-case code ("fr", "en", ...), "" when unknown.
     virtual std::string preferredLanguage() const = 0;
     virtual bool networkReachable() const = 0;
     virtual bool openUrl(const std::string& url) = 0;
     // Seconds since the epoch, local time.
     virtual std::int64_t localClockSeconds() const = 0;
+};
+
+class MainThreadQueue;
+
+// The platform's leaderboard and achievement service. Every result handler runs on the engine's main thread,
+// posted to the queue given to attach: never inside the call that asked, at the earliest on the next frame step.
+class SocialService {
+public:
+    virtual ~SocialService() = default;
+    // The engine attaches the services it is given when it is made, and detaches them when it goes; a result that
+    // arrives with no queue attached is dropped.
+    virtual void attach(MainThreadQueue& queue) = 0;
+    virtual void detach() = 0;
+
+    // Signs the local player in; true when signed in.
+    virtual void authenticate(std::function<void(bool)> done) = 0;
+    virtual bool isAuthenticated() const = 0;
+    virtual void loadFriends(std::function<void(bool)> done) = 0;
+    // The friend list of the last successful loadFriends.
+    virtual std::vector<std::string> friends() const = 0;
+    // Achievement ids, and their descriptions.
+    virtual void loadAchievements(std::function<void(std::vector<std::string>)> done) = 0;
+    virtual void loadAchievementDescriptions(std::function<void(std::vector<std::string>)> done) = 0;
+    virtual void reportScore(std::int64_t score, const std::string& board, std::function<void(bool)> done) = 0;
+    virtual void reportProgress(const std::string& achievement, double progress, std::function<void(bool)> done) = 0;
+    // The platform's own pages, shown over the game.
+    virtual void showLeaderboard() = 0;
+    virtual void showAchievements() = 0;
+};
+
+// Advertising. A request carries no targeting and no extras; the standard banner size is the only one the game uses.
+struct AdRequest {};
+enum class AdSize { Banner };
+enum class AdPosition { Top, Bottom };
+struct AdError {
+    std::string message;
+};
+
+// A banner at an edge of the screen. The service shows it when an ad has loaded into it. Events arrive through the
+// slots, on the main thread like every result; an empty slot is skipped.
+class BannerView {
+public:
+    virtual ~BannerView() = default;
+    virtual void load(const AdRequest& request) = 0;
+    virtual void show() = 0;
+    virtual void hide() = 0;
+    // Removes it from the screen for good; no event follows.
+    virtual void destroy() = 0;
+    // What the service says about the ad it holds; empty when none has loaded.
+    virtual std::string responseInfo() const = 0;
+
+    std::function<void()> onLoaded;
+    std::function<void(const AdError&)> onFailedToLoad;
+    std::function<void(std::int64_t value, const std::string& currency)> onPaid;
+    std::function<void()> onImpression;
+    std::function<void()> onClicked;
+    std::function<void()> onOpened;  // full-screen content opened from the banner
+    std::function<void()> onClosed;
+};
+
+// A full-screen ad, loaded ahead and shown once.
+class InterstitialAd {
+public:
+    virtual ~InterstitialAd() = default;
+    virtual bool canShow() const = 0;
+    virtual void show() = 0;
+    virtual void destroy() = 0;
+    virtual std::string responseInfo() const = 0;
+
+    std::function<void(std::int64_t value, const std::string& currency)> onPaid;
+    std::function<void()> onImpression;
+    std::function<void()> onClicked;
+    std::function<void()> onOpened;
+    std::function<void()> onClosed;
+    std::function<void(const AdError&)> onFailedToOpen;
+};
+
+class AdService {
+public:
+    virtual ~AdService() = default;
+    virtual void attach(MainThreadQueue& queue) = 0;
+    virtual void detach() = 0;
+
+    virtual void initialize(std::function<void()> done) = 0;
+    virtual std::shared_ptr<BannerView> createBanner(const std::string& unitId, AdSize size, AdPosition position) = 0;
+    // The completion gets the ad, or none and the error.
+    virtual void loadInterstitial(const std::string& unitId, const AdRequest& request,
+                                  std::function<void(std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error)> done) = 0;
 };
 
 }  // namespace engine

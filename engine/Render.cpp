@@ -38,6 +38,17 @@ float fadeFor(const GameObject& o) {
     return 1.0f;
 }
 
+// The notice sits on a dark strip along the bottom of the view, in 24-pixel text.
+void drawNotice(DrawList& list, const View& view, std::shared_ptr<Font> font, const std::string& text) {
+    const float scale = view.canvasScale;
+    const Rect vp = view.viewport;
+    Quad strip;
+    strip.dst = {vp.x, vp.y + vp.h - 56 * scale, vp.w, 56 * scale};
+    list.quad(nullptr, strip, {0, 0, 0, 0.7f});
+    const Rect box{strip.dst.x + 16 * scale, strip.dst.y, strip.dst.w - 32 * scale, strip.dst.h};
+    list.text(std::move(font), text, 24 * scale, box, TextAlign::MiddleCenter, {1, 1, 1, 1});
+}
+
 // The frame as it stands: everything is cut to the 9:16 view, so the bars around it show only the camera's
 // background (a level button of the next page waits there, unseen).
 DrawList frameOf(Engine& e) {
@@ -77,6 +88,7 @@ DrawList frameOf(Engine& e) {
             }
         }
     }
+    if (!e.notice().empty()) drawNotice(list, e.view(), e.defaultFont(), e.notice());
     return list;
 }
 

@@ -61,8 +61,11 @@ std::shared_ptr<Texture> Resources::sprite(const std::string& path) {
 }
 
 std::shared_ptr<AudioClip> Resources::sound(const std::string& path) {
-    return cached(sounds_, path, [&] { return resolve(path, {".wav", ".ogg"}, "sound"); },
-                  [&](const std::string& f) { return audio_ ? audio_->loadClip(f) : nullptr; });
+    return cached(sounds_, path, [&] { return resolve(path, {".wav", ".ogg"}, "sound"); }, [&](const std::string& f) {
+        std::shared_ptr<AudioClip> clip = audio_ ? audio_->loadClip(f) : nullptr;
+        if (clip) clip->name = path;
+        return clip;
+    });
 }
 
 std::shared_ptr<Font> Resources::font(const std::string& path) {

@@ -23,6 +23,7 @@ public:
 
     std::optional<TextResource> text(const std::string& path);
     std::shared_ptr<Texture> sprite(const std::string& path);
+    // The clip carries path as its name.
     std::shared_ptr<AudioClip> sound(const std::string& path);
     std::shared_ptr<Font> font(const std::string& path);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
@@ -23,8 +24,25 @@ float ease(Ease curve, float t) {
     return t;
 }
 
+void TweenHandle::cancel() {
+    if (auto t = tween_.lock()) t->done_ = true;
+}
+
+bool TweenHandle::running() const {
+    auto t = tween_.lock();
+    return t && !t->done_ && !t->orphaned();
+}
+
+Tween& Tween::ownedBy(const Component& owner) {
+    owner_ = Ref<const Component>(&owner);
+    owned_ = true;
+    return *this;
+}
+
+bool Tween::orphaned() const { return !target_.get() || (owned_ && !owner_.get()); }
+
 Tween& Tweens::add(GameObject& target, float seconds) {
-    auto t = std::make_unique<Tween>();
+    auto t = std::make_shared<Tween>();
     t->target_ = Ref<GameObject>(&target);
     t->duration_ = seconds;
     t->bornFrame_ = time_.frameCount();
@@ -69,11 +87,11 @@ void Tweens::step() {
     for (size_t i = 0; i < count; ++i) {
         Tween& t = *tweens_[i];
         if (t.done_ || t.bornFrame_ == time_.frameCount()) continue;
-        GameObject* target = t.target_.get();
-        if (!target) {
+        if (t.orphaned()) {
             t.done_ = true;
             continue;
         }
+        GameObject* target = t.target_.get();
         t.elapsed_ += t.unscaled_ ? time_.unscaledDeltaTime() : time_.deltaTime();
         // Summed frame steps land a hair short of the duration; that hair is not worth another frame.
         float progress = t.duration_ <= 0 ? 1.0f : t.elapsed_ / t.duration_;
@@ -101,8 +119,8 @@ void Tweens::step() {
         }
         if (progress >= 1 && !t.done_) {
             t.done_ = true;
-            // The update callback may have destroyed the target at once; then the tween ends silently.
-            if (t.onComplete_ && t.target_.get()) {
+            // The update callback may have destroyed the target or the owner at once; then the tween ends silently.
+            if (t.onComplete_ && !t.orphaned()) {
                 auto complete = std::move(t.onComplete_);
                 complete();
             }

@@ -10,8 +10,14 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
+std::vector<std::string> levelLines(const std::string& text) {
+    std::vector<std::string> lines = splitLines(text);
+    if (lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
 std::vector<std::string> Datas::getData() {
     datas = engine().resources().text("datas/datas");
     if (!datas) return {};
-    return splitLines(datas->text);
+    return levelLines(datas->text);
 }

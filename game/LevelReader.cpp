@@ -37,10 +37,12 @@ std::optional<int> plainNodeNumber(const std::string& text) {
     return static_cast<int>(value);
 }
 
+std::string levelName(int levelIndex) { return "level " + std::to_string(static_cast<long long>(levelIndex) + 1); }
+
 LevelData readLevelLine(const std::string& line, int levelIndex) {
     LevelData level;
     level.levelIndex = levelIndex;
-    const std::string prefix = "level " + std::to_string(levelIndex) + ": ";
+    const std::string prefix = levelName(levelIndex) + ": ";
     auto problem = [&](const std::string& what) { level.problems.push_back(prefix + what); };
 
     std::string parseError;
@@ -51,6 +53,9 @@ LevelData readLevelLine(const std::string& line, int levelIndex) {
     }
     level.readable = true;
     const engine::JsonValue& root = *parsed;
+    if (root.nestingCut())
+        problem("the line nests arrays deeper than " + std::to_string(engine::JsonValue::kMaxDepth) +
+                " levels; each array at that depth that held deeper ones reads as null");
     if (!root.isArray()) {
         problem("the line is not a JSON array");
     } else {
@@ -61,6 +66,18 @@ LevelData readLevelLine(const std::string& line, int levelIndex) {
     const engine::JsonValue nodeList = root.at(0);
     const engine::JsonValue linkList = root.at(1);
     const engine::JsonValue answerList = root.at(2);
+
+    // Every third element of a node entry from the third on makes a node; a link entry of two or more
+    // elements makes a link.
+    std::size_t nodeCount = 0, linkCount = 0;
+    for (std::size_t i = 0; i < nodeList.size(); ++i) nodeCount += nodeList.at(i).size() / 3;
+    for (std::size_t k = 0; k < linkList.size(); ++k) linkCount += linkList.at(k).size() >= 2 ? 1 : 0;
+    if (nodeCount > kMaxLevelNodes || linkCount > kMaxLevelLinks) {
+        problem("the line has " + std::to_string(nodeCount) + " nodes and " + std::to_string(linkCount) +
+                " links, more than a level may have (" + std::to_string(kMaxLevelNodes) + " nodes, " +
+                std::to_string(kMaxLevelLinks) + " links); nothing is built");
+        return level;
+    }
 
     for (std::size_t i = 0; i < answerList.size(); ++i) level.answer.push_back(answerList.at(i).asText().value_or(""));
 

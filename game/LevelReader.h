@@ -34,11 +34,19 @@ struct LevelData {
     std::vector<LevelNode> nodes;      // in creation order
     std::vector<LevelLink> links;      // in creation order
     int linkEntryCount = 0;            // elements of the link list, made into links or not
-    std::vector<std::string> problems; // one line each, "level <index>: ..."; the answer path's come last
+    std::vector<std::string> problems; // one line each, "level <number>: ..."; the answer path's come last
 };
+
+// Past these sizes a line is damage rather than a level (the largest shipped level is a small fraction of
+// them): it is refused whole, with one problem line, before anything is read into nodes or links.
+inline constexpr int kMaxLevelNodes = 1000;
+inline constexpr int kMaxLevelLinks = 2000;
 
 // Reads a level line the way the board builder does; levelIndex only names the level in problem messages.
 LevelData readLevelLine(const std::string& line, int levelIndex);
+
+// "level N" for the level with this 0-based index, numbered as the player sees it (the first line is level 1).
+std::string levelName(int levelIndex);
 
 // A node number as the level file writes it: digits only, no sign, no leading zero (but "0"), fitting a
 // 32-bit signed integer.

@@ -21,6 +21,14 @@ std::string languageOfLocale(std::string_view locale) {
     return lower;
 }
 
+engine::PlatformId SdlDevice::platformId() const {
+    const std::string_view name = SDL_GetPlatform();
+    if (name == "Android") return engine::PlatformId::Android;
+    if (name == "iOS") return engine::PlatformId::IPhone;
+    if (name == "WinRT") return engine::PlatformId::WindowsPhone8;  // SDL's port for Windows Phone
+    return engine::PlatformId::Desktop;
+}
+
 std::string SdlDevice::preferredLanguage() const {
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         const std::string first = locales[0].language ? languageOfLocale(locales[0].language) : std::string();

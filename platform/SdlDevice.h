@@ -10,6 +10,8 @@ namespace platform {
 
 class SdlDevice : public engine::DeviceBackend {
 public:
+    // From SDL's name of the system it was built for.
+    engine::PlatformId platformId() const override;
     std::string preferredLanguage() const override;
     // True when a network interface other than loopback is up with an address; nothing is sent.
     bool networkReachable() const override;

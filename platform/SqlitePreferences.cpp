@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 
 namespace fs = std::filesystem;
@@ -58,7 +59,12 @@ bool tableHasOurShape(sqlite3* db, int* rc) {
         else if (name == "value") ok = ok && (type.empty() || type == "BLOB") && pk == 0;
         else ok = false;
     });
-    return columns == 0 || (ok && columns == 2);
+    if (columns != 0 && !(ok && columns == 2)) return false;
+    // A trigger would change what a write does (undo it, or write elsewhere): not a file of ours.
+    int triggers = 0;
+    const int triggerRc = query(db, "SELECT 1 FROM sqlite_master WHERE type = 'trigger'", [&](sqlite3_stmt*) { ++triggers; });
+    if (*rc == SQLITE_OK) *rc = triggerRc;
+    return triggers == 0;
 }
 
 std::string brokenName(const fs::path& folder) {
@@ -124,7 +130,7 @@ SqlitePreferences::Opened SqlitePreferences::open(std::string* reason) {
         return Opened::Damaged;
     }
     if (!tableHasOurShape(db_, &rc)) {
-        *reason = "its prefs table has other columns";
+        *reason = "its prefs table has other columns or triggers";
         close();
         return Opened::Damaged;
     }
@@ -132,7 +138,7 @@ SqlitePreferences::Opened SqlitePreferences::open(std::string* reason) {
 
     const bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
     if (!readOnly) {
-        for (const char* sql : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL",
+        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
                                 "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)"}) {
             rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK) return fail(rc);
@@ -171,6 +177,9 @@ SqlitePreferences::Opened SqlitePreferences::open(std::string* reason) {
 }
 
 void SqlitePreferences::close() {
+    // Back to a rollback journal: the journal folds into the file, and the file at rest opens anywhere,
+    // read-only copies included.
+    if (save_) sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     sqlite3_finalize(save_);
     save_ = nullptr;
     sqlite3_close(db_);
@@ -204,32 +213,46 @@ void SqlitePreferences::startFresh(const std::string& reason) {
                        " and started a fresh store");
 }
 
-int SqlitePreferences::getInt(const std::string& key, int fallback) const {
+namespace {
+const char* kindName(const std::variant<int, std::string>& value) {
+    return std::holds_alternative<int>(value) ? "an integer" : "a text";
+}
+std::string shown(int value) { return std::to_string(value); }
+std::string shown(const std::string& value) { return "\"" + value + "\""; }
+}  // namespace
+
+template <typename T>
+T SqlitePreferences::read(const std::string& key, const T& fallback) const {
     const auto it = values_.find(key);
     if (it == values_.end()) return fallback;
-    const int* value = std::get_if<int>(&it->second);
-    return value ? *value : fallback;
+    if (const T* value = std::get_if<T>(&it->second)) return *value;
+    if (wrongKindLogged_.insert(key).second)
+        engine::log::write("prefs: key \"" + key + "\" holds " + kindName(it->second) + " where " +
+                           kindName(std::variant<int, std::string>(fallback)) + " is expected; reading " +
+                           shown(fallback));
+    return fallback;
 }
 
+int SqlitePreferences::getInt(const std::string& key, int fallback) const { return read(key, fallback); }
+
 std::string SqlitePreferences::getString(const std::string& key, const std::string& fallback) const {
-    const auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
-    const std::string* value = std::get_if<std::string>(&it->second);
-    return value ? *value : fallback;
+    return read(key, fallback);
 }
 
 void SqlitePreferences::setInt(const std::string& key, int value) {
     values_[key] = value;
-    save(key, value);
+    wrongKindLogged_.erase(key);
+    saved(key, save(key, value));
 }
 
 void SqlitePreferences::setString(const std::string& key, const std::string& value) {
     values_[key] = value;
-    save(key, value);
+    wrongKindLogged_.erase(key);
+    saved(key, save(key, value));
 }
 
-void SqlitePreferences::save(const std::string& key, const std::variant<int, std::string>& value) {
-    if (!save_) return;
+bool SqlitePreferences::save(const std::string& key, const std::variant<int, std::string>& value) {
+    if (!save_) return true;  // memory only, as logged when the store opened
     sqlite3_bind_text(save_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (const int* number = std::get_if<int>(&value)) sqlite3_bind_int(save_, 2, *number);
     else {
@@ -239,9 +262,36 @@ void SqlitePreferences::save(const std::string& key, const std::variant<int, std
     const int rc = sqlite3_step(save_);
     sqlite3_reset(save_);
     sqlite3_clear_bindings(save_);
-    if (rc != SQLITE_DONE)
+    if (rc == SQLITE_DONE) return true;
+    if (!saveFailing_)
         engine::log::write("prefs: cannot save \"" + key + "\" to " + file_ + " (" + sqlite3_errmsg(db_) +
-                           "); it is kept in memory for this run");
+                           "); changes are kept in memory until a save works again");
+    return false;
+}
+
+// A full disk would otherwise log every write: one line and one notice when saving stops, one line when it
+// works again, and then the values it missed go to the file.
+void SqlitePreferences::saved(const std::string& key, bool ok) {
+    if (!ok) {
+        unsaved_.insert(key);
+        if (!saveFailing_ && engine::Engine::exists()) engine::Engine::current().notify("Progress cannot be saved");
+        saveFailing_ = true;
+        return;
+    }
+    unsaved_.erase(key);
+    if (!saveFailing_) return;
+    saveFailing_ = false;
+    engine::log::write("prefs: saving to " + file_ + " works again");
+    const std::set<std::string> missed = std::move(unsaved_);
+    unsaved_.clear();
+    for (auto k = missed.begin(); k != missed.end(); ++k) {
+        const auto value = values_.find(*k);
+        if (value != values_.end() && !save(*k, value->second)) {
+            unsaved_.insert(k, missed.end());
+            saved(*k, false);
+            return;
+        }
+    }
 }
 
 std::string defaultDataFolder() {

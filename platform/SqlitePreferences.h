@@ -1,11 +1,14 @@
 #pragma once
 // The player's saved progress in "prefs.db", one SQLite file in the data folder.
 //
-// Durability: the file uses journal_mode DELETE with synchronous FULL and every set is its own autocommit
-// statement, so a value is on disk when the call returns and the store is a single file at rest (nothing
-// beside it to lose when the folder is copied or a damaged file is set aside). A damaged file is moved aside
-// and a fresh store started; when no file can be used at all the values live in memory for this run.
+// Durability: every set is its own autocommit statement in a WAL journal with synchronous FULL, so a value
+// is on disk when the call returns (a kill or a power cut keeps it) at the cost of one sync of the journal,
+// cheap enough for the main thread. Closing folds the journal back, leaving one file at rest. A damaged file
+// is moved aside and a fresh store started; when no file can be used at all the values live in memory for
+// this run. A write that fails (a full disk) is logged once, and the player told once, until a write works
+// again; the values it missed are written then.
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -38,13 +41,20 @@ private:
     Opened open(std::string* reason);
     void close();
     void startFresh(const std::string& reason);
-    void save(const std::string& key, const std::variant<int, std::string>& value);
+    bool save(const std::string& key, const std::variant<int, std::string>& value);
+    void saved(const std::string& key, bool ok);
+    // The value of key when it holds T; else the fallback, and a log line the first time the key is read so.
+    template <typename T>
+    T read(const std::string& key, const T& fallback) const;
 
     std::string folder_;
     std::string file_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* save_ = nullptr;
     std::map<std::string, std::variant<int, std::string>> values_;
+    mutable std::set<std::string> wrongKindLogged_;
+    std::set<std::string> unsaved_;  // keys whose last write failed; written again once writes work
+    bool saveFailing_ = false;
 };
 
 // Where the player's data lives: SDL's per-user folder for the game, else $HOME/.local/share/linklight;

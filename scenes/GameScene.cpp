@@ -1,6 +1,9 @@
-// The play screen "Game": the camera, the background and board, the templates the board is built from,
-// and the drawing area that takes strokes.
+// The play screen "Game": its world (the camera, the background and board, the templates the board is
+// built from, the drawing area that takes strokes, the current node's halo, the drifting lights), then the
+// controls and panels, and the services the screen talks to.
+#include "board/CurrentHalo.h"
 #include "board/DragDraw.h"
+#include "board/LightDrift.h"
 #include "board/MainScript.h"
 #include "board/PulsorLink.h"
 #include "board/PulsorNode.h"
@@ -8,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/UI.h"
 #include "game/Datas.h"
+#include "scenes/GameParts.h"
 #include "scenes/Look.h"
 #include "scenes/SceneTable.h"
 
@@ -47,8 +51,9 @@ void nodeTemplate(Engine& e) {
     GameObject& tip = e.create("lb_tip", &canvas);
     tip.setLocalPosition({0, look::kNodeSize * 0.75f, 0});
     auto& label = tip.addComponent<engine::Text>();
-    label.size = {120, 48};
-    label.fontSize = 30;
+    label.size = {160, 56};
+    label.fontSize = 40;
+    label.font = e.resources().font("fonts/DejaVuSans-Bold");
     label.color = look::kHintText;
     label.setEnabled(false);
 }
@@ -68,9 +73,25 @@ void bandTemplate(Engine& e) {
     s.pivot = {0, 0.5f};  // anchored at its left end: placed at a node, it reaches to the pointer
 }
 
+// Soft lights rising behind the board; "particle" is switched off when the screen leaves for the main menu.
+void lights(Engine& e) {
+    GameObject& particle = e.create("particle");
+    particle.setLocalPosition({0, 0, 8});
+    for (int i = 0; i < 14; ++i) {
+        GameObject& light = e.create("light", &particle);
+        // Spread over the view in a fixed scatter: lanes across, heights staggered.
+        const float x = -4.0f + 8.0f * static_cast<float>((i * 5) % 14) / 13.0f;
+        const float y = -7.5f + 15.0f * static_cast<float>((i * 9) % 14) / 14.0f;
+        light.setLocalPosition({x, y, 0});
+        const float size = 0.35f + 0.1f * static_cast<float>(i % 4);
+        sprite(e, light, "particle", {size, size}, look::kLight, look::kOrderLights);
+    }
+    particle.addComponent<LightDrift>();
+}
+
 }  // namespace
 
-void buildGame(Engine& e) {
+void buildGameWorld(Engine& e) {
     GameObject& cam = e.create("gameCam");
     cam.setLocalPosition({0, 0, -10});
     auto& camera = cam.addComponent<engine::Camera>();
@@ -88,9 +109,15 @@ void buildGame(Engine& e) {
     GameObject& container = e.create("container");
     container.setLocalPosition({-look::kBoardWidth / 2, look::kBoardCentreY - look::kBoardHeight / 2, 0});
 
+    lights(e);
     nodeTemplate(e);
     linkTemplate(e);
     bandTemplate(e);
+
+    GameObject& halo = e.create("halo");
+    halo.setLocalPosition({kTemplateX, 0, 1});
+    sprite(e, halo, "node_halo", {look::kHaloSize, look::kHaloSize}, {1, 1, 1, 0}, look::kOrderHalo);
+    halo.addComponent<CurrentHalo>();
 
     // In front of the nodes, so a stroke that starts on a node begins a drag; the drag presses the node.
     GameObject& area = e.create("drawArea");
@@ -99,7 +126,13 @@ void buildGame(Engine& e) {
     area.addComponent<DragDraw>();
 
     e.create("Datas").addComponent<Datas>();
-    e.create("main").addComponent<MainScript>();
+}
+
+void buildGame(Engine& e) {
+    buildGameWorld(e);
+    MainScript& main = e.create("main").addComponent<MainScript>();
+    buildGameHud(e, main);
+    buildGamePanels(e);
 }
 
 }  // namespace scenes

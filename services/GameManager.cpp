@@ -6,18 +6,22 @@
 #include "engine/Log.h"
 #include "game/GameData.h"
 #include "game/Keys.h"
+#include "services/Localization.h"
+#include "services/musicScript.h"
 
 GameManager& GameManager::getInstance() {
-    static GameManager* instance = [] {
-        auto* hub = new GameManager();
-        hub->music = engine::Ref<engine::GameObject>(engine::Engine::current().find("music"));
-        return hub;
-    }();
-    return *instance;
+    static GameManager hub;
+    engine::Engine& e = engine::Engine::current();
+    if (hub.engineSerial_ != e.serial()) {
+        hub = GameManager();
+        hub.engineSerial_ = e.serial();
+        hub.music = engine::Ref<engine::GameObject>(e.find("music"));
+    }
+    return hub;
 }
 
 void GameManager::initLocalize() {
-    // The language switch arrives with the localisation service; until then the texts stay as the scenes set them.
+    if (Localization* l = Localization::Instance()) l->SetLanguage(l->GetSystemLaguage());
 }
 
 void GameManager::init() {

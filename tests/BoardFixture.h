@@ -1,5 +1,5 @@
 #pragma once
-// The "Game" scene on a level file of the test's own, headless.
+// The "Game" scene on a level file of the test's own (and the shipped texts), headless.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "game/GameData.h"
 #include "scenes/SceneTable.h"
+#include "services/Localization.h"
 
 class BoardFixture : public ::testing::Test {
 protected:
@@ -28,10 +29,19 @@ protected:
         std::ofstream out(root / "datas" / "datas.txt");
         for (const auto& l : lines) out << l << '\n';
         out.close();
+        // The screen's texts come from the shipped language files.
+        std::filesystem::copy(std::filesystem::path(LINKLIGHT_RESOURCE_DIR) / "lang", root / "lang");
         GameData::getInstance() = GameData();
         GameData::getInstance().cLevel = level;
         h_ = std::make_unique<Headless>(nullptr, root.string());
         scenes::registerAll(h_->e());
+        // The texts live for the whole run, as when the game starts at its splash screen.
+        h_->e().registerScene("Texts", [](engine::Engine& e) {
+            auto& texts = e.create("Localization").addComponent<Localization>();
+            for (const char* code : {"en", "es", "fr", "de", "pt", "it"})
+                if (auto file = e.resources().text(std::string("lang/") + code)) texts.languages.push_back(std::move(*file));
+        });
+        h_->load("Texts");
         h_->load("Game");
         h_->frames(1);
     }

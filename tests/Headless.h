@@ -1,5 +1,6 @@
 #pragma once
-// A headless engine for tests: memory preferences, recording audio, a fake device, fixed 1/60 s frames.
+// A headless engine for tests: memory preferences, recording audio, a fake device, fake social and ad services,
+// fixed 1/60 s frames.
 #include <memory>
 #include <string>
 
@@ -10,6 +11,8 @@ struct Headless {
     engine::MemoryPreferences prefs;
     engine::RecordingAudio audio;
     engine::FakeDevice device;
+    engine::FakeSocial social;
+    engine::FakeAds ads;
     std::unique_ptr<engine::Engine> engine;
 
     explicit Headless(engine::RenderBackend* renderer = nullptr, std::string resourceRoot = LINKLIGHT_RESOURCE_DIR) {
@@ -18,6 +21,8 @@ struct Headless {
         setup.audio = &audio;
         setup.prefs = &prefs;
         setup.device = &device;
+        setup.social = &social;
+        setup.ads = &ads;
         setup.resourceRoot = resourceRoot;
         engine = std::make_unique<engine::Engine>(setup);
     }

@@ -91,7 +91,7 @@ TEST_P(BadLevelData, IsLoggedWithTheLevelAndBuildsWhatItCan) {
     engine::LogCapture log;
     open(GetParam().lines, GetParam().level);
     EXPECT_TRUE(log.containsPart(GetParam().logPart)) << GetParam().name;
-    EXPECT_TRUE(log.containsPart("level " + std::to_string(GetParam().level))) << GetParam().name;
+    EXPECT_TRUE(log.containsPart("level " + std::to_string(GetParam().level + 1))) << GetParam().name;
     h().frames(5);  // the screen goes on
     EXPECT_EQ(e().currentSceneName(), "Game");
 }
@@ -99,11 +99,23 @@ TEST_P(BadLevelData, IsLoggedWithTheLevelAndBuildsWhatItCan) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadLevelData,
     ::testing::Values(BadLevel{"beyond", {R"([[[1,0,0]],[],[1]])"}, 4, "no such line"},
-                      BadLevel{"notJson", {"[[[1,0,0]],[[1,2]"}, 0, "level 0"},
-                      BadLevel{"notArrays", {R"({"nodes":1})"}, 0, "level 0"},
+                      BadLevel{"pastTheLastLine", {R"([[[1,0,0]],[],[1]])"}, 1, "level 2: the level file has no such line (it has 1)"},
+                      BadLevel{"notJson", {"[[[1,0,0]],[[1,2]"}, 0, "level 1: the line is not JSON"},
+                      BadLevel{"notArrays", {R"({"nodes":1})"}, 0, "level 1: the line is not a JSON array"},
                       BadLevel{"unknownNode", {R"([[[1,0,0],[2,100,0]],[[1,2],[2,9]],[1,2,9]])"}, 0, "9"},
                       BadLevel{"notPlain", {R"([[[1,0,0],[2,100,0]],[["1.5",2]],[1,2]])"}, 0, "1.5"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardFixture, AnAnswerStepNestedTooDeepIsCutAndTheBoardStillBuilt) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    engine::LogCapture log;
+    open({"[[[1,0,0],[2,100,0]],[[1,2]],[1,2," + deep + "]]"});
+    EXPECT_NE(node(1), nullptr);
+    EXPECT_NE(node(2), nullptr);
+    EXPECT_NE(link(1, 2), nullptr);
+    EXPECT_TRUE(log.containsPart("level 1: the line nests arrays deeper than"));
+    EXPECT_TRUE(log.containsPart("level 1: answer step 3 is \"[["));
+}
 
 TEST_F(BoardFixture, UnknownNodeStillBuildsTheRest) {
     open({R"([[[1,0,0],[2,100,0],[3,0,100]],[[1,2],[2,9],[2,3]],[1,2,3]])"});

@@ -123,3 +123,16 @@ TEST_F(DragLine, LastLinkWinsAndTheNextFrameEndsTheDrag) {
     EXPECT_FALSE(drag().startDraw);
     EXPECT_EQ(band().position().x, -999999.0f);
 }
+
+TEST_F(DragLine, QuickTapsOnTwoNodesLightTheirLink) {
+    // A fast click puts its press and release into one frame; the drawing area still sees the press.
+    open({kPath});
+    for (int n : {1, 2}) {
+        const engine::Vec2 p = screenOf(n);
+        e().post(engine::InputEvent::pointer(engine::PointerPhase::Down, p.x, p.y));
+        e().post(engine::InputEvent::pointer(engine::PointerPhase::Up, p.x, p.y));
+        h().frames(2);
+    }
+    EXPECT_EQ(linkState(1, 2), 1);
+    EXPECT_FALSE(drag().startDraw);
+}

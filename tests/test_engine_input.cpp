@@ -128,3 +128,87 @@ TEST(Input, CanvasFollowsTheWindowAndTheCameraShowsTheSameView) {
     EXPECT_NEAR(p.x, -3.6f, 1e-4);
     EXPECT_NEAR(p.y, 6.4f, 1e-4);
 }
+
+namespace {
+
+// Holds while pressed and counts the frame steps that see it held, as the drag line's drawing area does.
+struct HoldWatcher : ComponentOf<HoldWatcher> {
+    bool held = false;
+    int heldSteps = 0;
+    void onPointerDown() override { held = true; }
+    void onPointerUp() override { held = false; }
+    void update() override { heldSteps += held ? 1 : 0; }
+};
+
+void quickTap(Headless& h, Vec2 p) {
+    h.e().post(InputEvent::pointer(PointerPhase::Down, p.x, p.y));
+    h.e().post(InputEvent::pointer(PointerPhase::Up, p.x, p.y));
+}
+
+}  // namespace
+
+TEST(QuickTap, PressedOneFrameOnAColliderAndInTheTouches) {
+    World w;
+    GameObject& area = w.h.e().create("drawArea");
+    area.addComponent<BoxCollider>().size = {7, 7};
+    HoldWatcher& watcher = area.addComponent<HoldWatcher>();
+    quickTap(w.h, {360, 640});
+    w.h.frames(1);
+    const Input& in = w.h.e().input();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.touch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(in.mouseButtonDown());
+    EXPECT_TRUE(watcher.held);
+    w.h.frames(1);
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.touch(0).phase, TouchPhase::Ended);
+    EXPECT_TRUE(in.mouseButtonUp());
+    EXPECT_FALSE(in.mouseButtonDown());
+    EXPECT_FALSE(watcher.held);
+    w.h.frames(1);
+    EXPECT_EQ(in.touchCount(), 0);
+    EXPECT_EQ(watcher.heldSteps, 1);
+}
+
+TEST(QuickTap, ClicksAButtonAndTwoInOneFrameClickTwice) {
+    World w;
+    GameObject& canvas = w.h.e().create("Canvas");
+    canvas.addComponent<Canvas>();
+    GameObject& btn = w.h.e().create("btnStart", &canvas);
+    btn.addComponent<Image>().size = {200, 100};
+    int clicks = 0;
+    btn.addComponent<Button>().onClick = [&](GameObject&) { ++clicks; };
+    const Vec3 rest = btn.localScale();
+    quickTap(w.h, {360, 640});
+    w.h.frames(1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_LT(btn.localScale().x, rest.x);  // shown pressed for a frame
+    w.h.frames(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(btn.localScale(), rest);
+    quickTap(w.h, {360, 640});
+    quickTap(w.h, {360, 640});
+    w.h.frames(4);
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST(QuickTap, HoldsOnlyThePointerThatTappedAndNeverTheBackKey) {
+    Headless h;
+    h.e().post(InputEvent::pointer(PointerPhase::Down, 10, 10, 0));
+    h.e().post(InputEvent::pointer(PointerPhase::Down, 50, 50, 1));
+    h.e().post(InputEvent::pointer(PointerPhase::Up, 10, 10, 0));
+    h.e().post(InputEvent::pointer(PointerPhase::Move, 60, 50, 1));
+    h.e().post(InputEvent::back());
+    h.frames(1);
+    const Input& in = h.e().input();
+    EXPECT_TRUE(in.backKeyDown());
+    ASSERT_EQ(in.touchCount(), 2);
+    EXPECT_EQ(in.touch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(in.touch(1).phase, TouchPhase::Began);
+    EXPECT_EQ(in.touch(1).position, (Vec2{60, 50}));  // the second finger's move is not held back
+    h.frames(1);
+    EXPECT_FALSE(in.backKeyDown());
+    ASSERT_EQ(in.touchCount(), 2);
+    EXPECT_EQ(in.touch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(in.touch(1).phase, TouchPhase::Stationary);
+}

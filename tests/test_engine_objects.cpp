@@ -207,3 +207,103 @@ TEST(EngineTransform, WorldValuesPassThroughParents) {
     c.setRotation(30);
     EXPECT_FLOAT_EQ(c.localRotation(), -60);
 }
+
+TEST(EngineLookup, FindComponentsGivesEveryActiveEnabledOneInEnumerationOrder) {
+    Headless h;
+    h.e().registerScene("A", [](Engine& e) {
+        GameObject& survivor = e.create("music");
+        survivor.addComponent<Probe>();
+        e.create("musicChild", &survivor).addComponent<Probe>();
+    });
+    h.e().registerScene("B", [](Engine& e) {
+        GameObject& group = e.create("group");
+        e.create("first", &group).addComponent<Probe>();
+        e.create("hidden", &group).addComponent<Probe>();
+        e.create("off").addComponent<Probe>();
+        e.create("second").addComponent<Probe>();
+    });
+    h.load("A");
+    h.e().markPersistent(*h.e().find("music"));
+    h.load("B");
+    h.e().find("hidden")->setActive(false);
+    h.e().find("off")->getComponent<Probe>()->setEnabled(false);
+    std::vector<std::string> names;
+    for (Probe* p : h.e().findComponents<Probe>()) names.push_back(p->gameObject().name());
+    // The current scene depth first, then the survivors.
+    EXPECT_EQ(names, (std::vector<std::string>{"first", "second", "music", "musicChild"}));
+}
+
+struct Reparent {
+    const char* name;
+    Vec3 fromPosition;  // the old parent's transform (the object starts under it at local (1, 2, 0), turned 10 degrees)
+    float fromRotation;
+    Vec3 fromScale;
+    Vec3 toPosition;  // the new parent's
+    float toRotation;
+    Vec3 toScale;
+    bool toRoot;
+};
+
+class SetParentKeepingWorld : public ::testing::TestWithParam<Reparent> {};
+
+TEST_P(SetParentKeepingWorld, KeepsPositionRotationAndScale) {
+    const Reparent& c = GetParam();
+    Headless h;
+    GameObject& from = h.e().create("from");
+    from.setLocalPosition(c.fromPosition);
+    from.setLocalRotation(c.fromRotation);
+    from.setLocalScale(c.fromScale);
+    GameObject& to = h.e().create("to");
+    to.setLocalPosition(c.toPosition);
+    to.setLocalRotation(c.toRotation);
+    to.setLocalScale(c.toScale);
+    GameObject& o = h.e().create("o", &from);
+    o.setLocalPosition({1, 2, 0});
+    o.setLocalRotation(10);
+    const Vec3 position = o.position(), scale = o.lossyScale();
+    const float rotation = o.rotation();
+    o.setParent(c.toRoot ? nullptr : &to);
+    EXPECT_EQ(o.parent(), c.toRoot ? nullptr : &to);
+    EXPECT_NEAR(o.position().x, position.x, 1e-4);
+    EXPECT_NEAR(o.position().y, position.y, 1e-4);
+    EXPECT_NEAR(o.rotation(), rotation, 1e-4);
+    EXPECT_NEAR(o.lossyScale().x, scale.x, 1e-5);
+    EXPECT_NEAR(o.lossyScale().y, scale.y, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transform, SetParentKeepingWorld,
+    ::testing::Values(Reparent{"MovedParents", {5, -3, 0}, 0, {1, 1, 1}, {-2, 4, 0}, 0, {1, 1, 1}, false},
+                      Reparent{"TurnedParents", {5, -3, 0}, 90, {1, 1, 1}, {-2, 4, 0}, -45, {1, 1, 1}, false},
+                      Reparent{"ScaledParents", {0, 0, 0}, 0, {2, 3, 1}, {1, 1, 0}, 0, {0.5f, 4, 1}, false},
+                      Reparent{"AllAtOnce", {5, -3, 0}, 30, {2, 2, 1}, {-2, 4, 0}, 120, {0.5f, 0.5f, 1}, false},
+                      Reparent{"ToTheRoot", {5, -3, 0}, 30, {2, 3, 1}, {}, 0, {1, 1, 1}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EngineTransform, SetParentWithoutWorldPositionStaysKeepsLocalValues) {
+    Headless h;
+    GameObject& from = h.e().create("from");
+    GameObject& to = h.e().create("to");
+    to.setLocalPosition({100, 0, 0});
+    to.setLocalScale({2, 2, 1});
+    GameObject& o = h.e().create("o", &from);
+    o.setLocalPosition({1, 2, 0});
+    o.setParent(&to, false);
+    EXPECT_FLOAT_EQ(o.localPosition().x, 1);
+    EXPECT_FLOAT_EQ(o.localScale().x, 1);
+    EXPECT_FLOAT_EQ(o.position().x, 102);
+}
+
+TEST(EngineCurrent, WithoutAnEngineIsAClearError) {
+    {
+        Headless h;
+        EXPECT_EQ(&Engine::current(), &h.e());
+    }
+    EXPECT_FALSE(Engine::exists());
+    try {
+        Engine::current();
+        FAIL() << "no error without an engine";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("no engine"), std::string::npos) << e.what();
+    }
+}

@@ -26,6 +26,15 @@ TEST(Resources, MissingResourceGivesNoneAndALogLine) {
     EXPECT_TRUE(log.containsPart("sound/nothing_here"));
 }
 
+TEST(Resources, SoundsCarryTheNameTheyWereLoadedBy) {
+    Headless h;
+    const auto click = h.e().resources().sound("sound/click");
+    const auto push = h.e().resources().sound("sound/push");
+    ASSERT_TRUE(click && push);
+    EXPECT_EQ(click->name, "sound/click");
+    EXPECT_EQ(push->name, "sound/push");
+}
+
 TEST(SoundSource, PlaysLoopsAndStopsThroughTheBackend) {
     Headless h;
     GameObject& music = h.e().create("music");

@@ -116,3 +116,108 @@ TEST(Tweens, EndSilentlyWithTheirTargetAndRunSideBySide) {
     EXPECT_EQ(completed, 1);  // only the panel's slide finished
     EXPECT_EQ(other.localPosition().y, 670.0f);
 }
+
+namespace {
+
+// A tween on a mask object, owned by a controller on another object, and what happens to that owner.
+struct OwnedTween {
+    struct Case {
+        const char* name;
+        void (*end)(Engine&, GameObject& screen, Ticker& owner, GameObject& mask);
+    };
+};
+
+class TweenOwner : public ::testing::TestWithParam<OwnedTween::Case> {};
+
+TEST_P(TweenOwner, EndsSilentlyWhenItsOwnerGoes) {
+    Headless h;
+    GameObject& screen = h.e().create("screen");
+    GameObject& controller = h.e().create("controller", &screen);
+    Ticker& owner = controller.addComponent<Ticker>();
+    GameObject& mask = h.e().create("mask");
+    h.e().markPersistent(mask);  // the target outlives the owner unless the case destroys it
+    int steps = 0, completed = 0;
+    TweenHandle handle = h.e().tweens().value(mask, 0, 1, 1).ownedBy(owner).onUpdate([&](float) { ++steps; }).onComplete([&] {
+        ++completed;
+    }).handle();
+    h.frames(3);
+    ASSERT_EQ(steps, 3);
+    EXPECT_TRUE(handle.running());
+    GetParam().end(h.e(), screen, owner, mask);
+    h.frames(1);  // a deferred destroy or scene switch happens at the end of this frame
+    const int stepsAtEnd = steps;
+    EXPECT_LE(stepsAtEnd, 4);
+    h.frames(70);
+    EXPECT_EQ(steps, stepsAtEnd);
+    EXPECT_EQ(completed, 0);
+    EXPECT_FALSE(handle.running());
+    EXPECT_EQ(h.e().tweens().running(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, TweenOwner,
+    ::testing::Values(
+        OwnedTween::Case{"ComponentRemoved", [](Engine&, GameObject&, Ticker& c, GameObject&) { c.gameObject().removeComponent(c); }},
+        OwnedTween::Case{"ObjectDestroyedNow", [](Engine& e, GameObject&, Ticker& c, GameObject&) { e.destroyImmediate(c.gameObject()); }},
+        OwnedTween::Case{"ParentDestroyedAtFrameEnd", [](Engine& e, GameObject& screen, Ticker&, GameObject&) { e.destroy(screen); }},
+        OwnedTween::Case{"TargetDestroyed", [](Engine& e, GameObject&, Ticker&, GameObject& mask) { e.destroyImmediate(mask); }},
+        OwnedTween::Case{"SceneReplaced", [](Engine& e, GameObject&, Ticker&, GameObject&) {
+            e.registerScene("Next", [](Engine&) {});
+            e.loadScene("Next");
+        }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Tweens, OwnedTweenWithALiveOwnerCompletesWithItsArgument) {
+    Headless h;
+    GameObject& screen = h.e().create("screen");
+    Ticker& owner = screen.addComponent<Ticker>();
+    GameObject& mask = h.e().create("mask");
+    std::vector<std::string> loaded;
+    TweenHandle handle = h.e().tweens().value(mask, 0, 1, 1).ownedBy(owner).onComplete(
+        [&](const std::string& scene) { loaded.push_back(scene); }, "LevelMenu").handle();
+    h.frames(59);
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_TRUE(handle.running());
+    h.frames(5);
+    EXPECT_EQ(loaded, std::vector<std::string>{"LevelMenu"});
+    EXPECT_FALSE(handle.running());
+    handle.cancel();  // the tween is gone: nothing to do, nothing to touch
+}
+
+TEST(Tweens, AHandleCancelsItsTweenOnlyAndOutlivesIt) {
+    Headless h;
+    GameObject& panel = h.e().create("panel");
+    int slideSteps = 0, fadeSteps = 0, completed = 0;
+    TweenHandle slide = h.e().tweens().moveLocal(panel, Axis::Y, 670, 1).onUpdate([&](float) { ++slideSteps; }).onComplete([&] {
+        ++completed;
+    }).handle();
+    h.e().tweens().value(panel, 0, 1, 1).onUpdate([&](float) { ++fadeSteps; });
+    h.frames(10);
+    const float stoppedAt = panel.localPosition().y;
+    slide.cancel();
+    EXPECT_FALSE(slide.running());
+    h.frames(60);
+    EXPECT_EQ(slideSteps, 10);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(panel.localPosition().y, stoppedAt);
+    EXPECT_EQ(fadeSteps, 60);  // the other tween on the same target ran to its end
+    slide.cancel();
+    EXPECT_FALSE(TweenHandle().running());
+    TweenHandle().cancel();
+}
+
+TEST(Tweens, CancelledFromItsOwnStepItNeverCompletes) {
+    Headless h;
+    GameObject& mask = h.e().create("mask");
+    int steps = 0, completed = 0;
+    TweenHandle self;
+    self = h.e().tweens().value(mask, 0, 1, 0.05f).onUpdate([&](float v) {
+        ++steps;
+        if (v >= 1) self.cancel();
+    }).onComplete([&] { ++completed; }).handle();
+    h.frames(10);
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(completed, 0);
+}
+
+}  // namespace

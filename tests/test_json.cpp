@@ -117,6 +117,33 @@ TEST(JsonValue, NumbersBeyondSinglePrecisionReadAsInfinity) {
     EXPECT_EQ(doc->at(2).asFloat(), 0.0f);  // as a text it is no single-precision number at all
 }
 
+std::string nested(int depth) { return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']'); }
+
+TEST(JsonValue, NestingIsKeptUpToTheBoundAndCutPastIt) {
+    const std::optional<JsonValue> atBound = JsonValue::parse(nested(JsonValue::kMaxDepth));
+    ASSERT_TRUE(atBound);
+    EXPECT_FALSE(atBound->nestingCut());
+    EXPECT_EQ(atBound->asText(), nested(JsonValue::kMaxDepth));
+
+    const std::optional<JsonValue> past = JsonValue::parse(nested(JsonValue::kMaxDepth + 1));
+    ASSERT_TRUE(past);
+    EXPECT_TRUE(past->nestingCut());
+    const std::string open(JsonValue::kMaxDepth - 1, '['), close(JsonValue::kMaxDepth - 1, ']');
+    EXPECT_EQ(past->asText(), open + "null" + close);
+}
+
+TEST(JsonValue, ATextNestedFarTooDeepKeepsTheElementsAroundTheCut) {
+    const std::optional<JsonValue> doc = JsonValue::parse("[[1,2]," + nested(200000) + ",{\"a\":" + nested(200000) + "},[3]]");
+    ASSERT_TRUE(doc);
+    EXPECT_TRUE(doc->nestingCut());
+    ASSERT_EQ(doc->size(), 4u);
+    EXPECT_EQ(doc->at(0).asText(), "[1,2]");
+    EXPECT_EQ(doc->at(3).asText(), "[3]");
+    EXPECT_NE(doc->at(1).asText()->find("null"), std::string::npos);
+    EXPECT_NE(doc->at(2).asText()->find("null"), std::string::npos);
+    EXPECT_EQ(doc->at(3).at(0).asFloat(), 3.0f);
+}
+
 TEST(JsonValue, CarriageReturnIsWhiteSpace) {
     const std::optional<JsonValue> doc = JsonValue::parse("[[1,2],[3]]\r");
     ASSERT_TRUE(doc);

@@ -84,7 +84,7 @@ TEST(LevelReader, TextZeroFromIsNodeZeroAndLeavesTheNumberingAlone) {
     EXPECT_FALSE(level.links[2].buildable);
     EXPECT_TRUE(level.links[0].buildable);
     EXPECT_TRUE(level.links[1].buildable);
-    EXPECT_EQ(level.problems, (Names{"level 7: link 3 (0-3) names node 0, which no node entry defines"}));
+    EXPECT_EQ(level.problems, (Names{"level 8: link 3 (0-3) names node 0, which no node entry defines"}));
 }
 
 TEST(LevelReader, EmptyIdentifierTakesTheNameHandedOutLast) {
@@ -129,8 +129,8 @@ TEST(LevelReader, CoordinateTextsReadAsNumbersAndNonNumbersAsZero) {
     EXPECT_FLOAT_EQ(level.nodes[1].x, 0.0f);
     EXPECT_FLOAT_EQ(level.nodes[1].y, 0.0f);
     EXPECT_EQ(level.problems,
-              (Names{"level 3: node entry 2 has x \"abc\", which is not a number; it reads as 0",
-                     "level 3: node entry 2 has y \"12ab\" at element 2, which is not a number; it reads as 0"}));
+              (Names{"level 4: node entry 2 has x \"abc\", which is not a number; it reads as 0",
+                     "level 4: node entry 2 has y \"12ab\" at element 2, which is not a number; it reads as 0"}));
 }
 
 TEST(LevelReader, ShortAnswerPathsAreRead) {
@@ -148,14 +148,17 @@ TEST(LevelReader, KeepsWhatCanBeBuilt) {
     EXPECT_EQ(level.links[1].name, "linkLine_2_9");
     EXPECT_TRUE(level.links[2].buildable);
     EXPECT_EQ(level.nodes.size(), 3u);
-    EXPECT_EQ(level.problems, (Names{"level 12: link 2 (2-9) names node 9, which no node entry defines",
-                                     "level 12: answer step 3 names node 9, which no node entry defines"}));
+    EXPECT_EQ(level.problems, (Names{"level 13: link 2 (2-9) names node 9, which no node entry defines",
+                                     "level 13: answer step 3 names node 9, which no node entry defines"}));
 }
+
+// A fine level whose ignored fourth element nests arrays a hundred thousand deep.
+const std::string kDeepLine = "[[[1,0,0]],[],[1]," + std::string(100000, '[') + std::string(100000, ']') + "]";
 
 struct BadLine {
     const char* name;
     const char* line;
-    const char* problem;  // the whole message for level 12
+    const char* problem;  // the whole message for index 12, which the player knows as level 13
     bool readable;
 };
 
@@ -179,31 +182,35 @@ TEST_P(BadLevelLine, GivesOneClearProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadLevelLine,
     testing::Values(
-        BadLine{"NotJson", "[[[1,0,0]],[],[]", "level 12: the line is not JSON (", false},
-        BadLine{"EmptyLine", "", "level 12: the line is not JSON (", false},
-        BadLine{"NotAnArray", R"({"nodes":[]})", "level 12: the line is not a JSON array", true},
-        BadLine{"NoAnswerPath", "[[[1,0,0]],[]]", "level 12: element 2 (answer path) is missing or not an array", true},
-        BadLine{"NodeListNotArray", "[5,[],[]]", "level 12: element 0 (node list) is missing or not an array", true},
-        BadLine{"NodeEntryNotArray", "[[1],[],[]]", "level 12: node entry 1 is not an array", true},
-        BadLine{"LinkEntryNotArray", "[[[1,0,0]],[\"1-2\"],[]]", "level 12: link entry 1 is not an array", true},
+        BadLine{"NotJson", "[[[1,0,0]],[],[]", "level 13: the line is not JSON (", false},
+        BadLine{"EmptyLine", "", "level 13: the line is not JSON (", false},
+        BadLine{"NotAnArray", R"({"nodes":[]})", "level 13: the line is not a JSON array", true},
+        BadLine{"NoAnswerPath", "[[[1,0,0]],[]]", "level 13: element 2 (answer path) is missing or not an array", true},
+        BadLine{"NodeListNotArray", "[5,[],[]]", "level 13: element 0 (node list) is missing or not an array", true},
+        BadLine{"NodeEntryNotArray", "[[1],[],[]]", "level 13: node entry 1 is not an array", true},
+        BadLine{"LinkEntryNotArray", "[[[1,0,0]],[\"1-2\"],[]]", "level 13: link entry 1 is not an array", true},
         BadLine{"UnknownTo", "[[[1,0,0],[2,100,0]],[[2,9]],[]]",
-                "level 12: link 1 (2-9) names node 9, which no node entry defines", true},
+                "level 13: link 1 (2-9) names node 9, which no node entry defines", true},
         BadLine{"UnknownFrom", "[[[1,0,0],[2,100,0]],[[5,2]],[]]",
-                "level 12: link 1 (5-2) names node 5, which no node entry defines", true},
+                "level 13: link 1 (5-2) names node 5, which no node entry defines", true},
         BadLine{"LeadingZero", R"([[[1,0,0],[2,100,0]],[["01",2]],[]])",
-                "level 12: link 1 (01-2) has from \"01\", which is not a plain node number", true},
+                "level 13: link 1 (01-2) has from \"01\", which is not a plain node number", true},
         BadLine{"Sign", R"([[[1,0,0],[2,100,0]],[[1,"+2"]],[]])",
-                "level 12: link 1 (1-+2) has to \"+2\", which is not a plain node number", true},
+                "level 13: link 1 (1-+2) has to \"+2\", which is not a plain node number", true},
         BadLine{"Fraction", "[[[1,0,0],[2,100,0]],[[1,1.5]],[]]",
-                "level 12: link 1 (1-1.5) has to \"1.5\", which is not a plain node number", true},
+                "level 13: link 1 (1-1.5) has to \"1.5\", which is not a plain node number", true},
         BadLine{"Beyond32Bits", "[[[1,0,0],[2,100,0]],[[1,4294967298]],[]]",
-                "level 12: link 1 (1-4294967298) has to \"4294967298\", which is not a plain node number", true},
+                "level 13: link 1 (1-4294967298) has to \"4294967298\", which is not a plain node number", true},
         BadLine{"NoFromYet", R"([[[1,0,0],[2,100,0]],[["",2]],[]])",
-                "level 12: link 1 (-2) has no from: neither it nor any link entry before it gives one", true},
+                "level 13: link 1 (-2) has no from: neither it nor any link entry before it gives one", true},
         BadLine{"AnswerNotPlain", R"([[[1,0,0]],[],["x"]])",
-                "level 12: answer step 1 is \"x\", which is not a plain node number", true},
+                "level 13: answer step 1 is \"x\", which is not a plain node number", true},
         BadLine{"AnswerUnknownNode", "[[[1,0,0]],[],[1,4]]",
-                "level 12: answer step 2 names node 4, which no node entry defines", true}),
+                "level 13: answer step 2 names node 4, which no node entry defines", true},
+        // Cut at the bound instead of exhausting the stack of whoever writes it out.
+        BadLine{"NestedTooDeep", kDeepLine.c_str(),
+                "level 13: the line nests arrays deeper than 100 levels; each array at that depth that held deeper "
+                "ones reads as null", true}),
     [](const testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
 
 TEST(PlainNodeNumber, AcceptsOnlyPlainDecimal32BitIntegers) {
@@ -215,3 +222,54 @@ TEST(PlainNodeNumber, AcceptsOnlyPlainDecimal32BitIntegers) {
 }
 
 }  // namespace
+
+// A line with `nodes` nodes in a row and `links` links between the first two, answer path 1, 2.
+std::string lineOfSize(int nodes, int links) {
+    std::string line = "[[";
+    for (int i = 1; i <= nodes; ++i) line += (i > 1 ? ",[" : "[") + std::to_string(i) + "," + std::to_string(i * 10) + ",0]";
+    line += "],[";
+    for (int k = 0; k < links; ++k) line += k ? ",[1,2]" : "[1,2]";
+    return line + "],[1,2]]";
+}
+
+struct LevelSize {
+    const char* name;
+    int nodes, links;
+    bool refused;
+};
+void PrintTo(const LevelSize& c, std::ostream* os) { *os << c.name; }
+
+class LevelSizeLimit : public testing::TestWithParam<LevelSize> {};
+
+TEST_P(LevelSizeLimit, ALinePastTheLimitIsRefusedWholeWithOneProblem) {
+    const LevelSize& c = GetParam();
+    const LevelData level = readLevelLine(lineOfSize(c.nodes, c.links), 7);
+    if (!c.refused) {
+        EXPECT_TRUE(level.problems.empty()) << level.problems.front();
+        EXPECT_EQ(level.nodes.size(), static_cast<std::size_t>(c.nodes));
+        EXPECT_EQ(level.links.size(), static_cast<std::size_t>(c.links));
+        return;
+    }
+    EXPECT_EQ(level.problems, (Names{"level 8: the line has " + std::to_string(c.nodes) + " nodes and " +
+                                     std::to_string(c.links) +
+                                     " links, more than a level may have (1000 nodes, 2000 links); nothing is built"}));
+    EXPECT_TRUE(level.nodes.empty());
+    EXPECT_TRUE(level.links.empty());
+    EXPECT_TRUE(level.answer.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LevelSizeLimit,
+                         testing::Values(LevelSize{"AtBothLimits", kMaxLevelNodes, kMaxLevelLinks, false},
+                                         LevelSize{"OneNodeTooMany", kMaxLevelNodes + 1, 1, true},
+                                         LevelSize{"OneLinkTooMany", 2, kMaxLevelLinks + 1, true},
+                                         LevelSize{"DamagedHuge", 16000, 3, true}),
+                         [](const testing::TestParamInfo<LevelSize>& info) { return std::string(info.param.name); });
+
+TEST(LevelSizeLimit, NodesOfLongEntriesCountToo) {
+    // One entry of 3003 elements makes 1001 nodes at one x.
+    std::string entry = "[1,0";
+    for (int j = 2; j < 3003; ++j) entry += "," + std::to_string(j);
+    const LevelData level = readLevelLine("[[" + entry + "]],[],[1]]", 3);
+    ASSERT_EQ(level.problems.size(), 1u);
+    EXPECT_NE(level.problems[0].find("the line has 1001 nodes and 0 links"), std::string::npos) << level.problems[0];
+}

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Datas.h"
 #include "tools/leveltool/Check.h"
 #include "tools/leveltool/LevelGraph.h"
 #include "tools/leveltool/Solve.h"
@@ -58,7 +59,7 @@ TEST_P(BrokenLevelLine, GivesItsMessage) {
     const BrokenLine& c = GetParam();
     const std::vector<std::string> problems = checkLine(c.line, 9);
     const bool found = std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
-        return p.rfind("level 9: ", 0) == 0 && p.find(c.message) != std::string::npos;
+        return p.rfind("level 10: ", 0) == 0 && p.find(c.message) != std::string::npos;
     });
     EXPECT_TRUE(found) << "wanted \"" << c.message << "\" in:" << joined(problems);
 }
@@ -138,7 +139,7 @@ TEST(CheckLines, FindsTheSameFigureMovedMirroredAndRenumbered) {
     EXPECT_EQ(byLine[1], std::vector<std::string>{});
     EXPECT_EQ(byLine[2], std::vector<std::string>{});
     EXPECT_EQ(byLine[3], (std::vector<std::string>{
-                             "level 2: the same figure as line 1 (level 0), up to renumbering, moving and mirroring"}));
+                             "level 3: the same figure as level 1, up to renumbering, moving and mirroring"}));
     EXPECT_EQ(byLine[4], (std::vector<std::string>{"the file holds 3 level lines; the game reads 260"}));
 }
 
@@ -147,12 +148,12 @@ TEST(CheckLines, AcceptsAFullFileWithAFinalLineFeed) {
     // 260 triangles of different heights: all distinct figures.
     for (int i = 0; i < 260; ++i)
         text += "[[[1,0,0],[2,200,0],[3,100," + std::to_string(100 + i) + "]],[[1,2],[2,3],[3,1]],[1,2,3,1]]\n";
-    const std::vector<std::string> lines = levelFileLines(text);
+    const std::vector<std::string> lines = levelLines(text);
     EXPECT_EQ(lines.size(), 260u);
     const std::vector<Finding> findings = checkLines(lines);
     EXPECT_TRUE(findings.empty()) << findings.front().line << ": " << findings.front().message;
     // An empty line inside the file is a level line that is not JSON.
-    EXPECT_EQ(levelFileLines("a\n\nb\n").size(), 3u);
+    EXPECT_EQ(levelLines("a\n\nb\n").size(), 3u);
 }
 
 TEST(LevelGraph, ShippedFormRoundsAndReadsBack) {

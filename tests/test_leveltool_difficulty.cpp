@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "game/Datas.h"
 #include "tools/leveltool/Campaign.h"
 #include "tools/leveltool/Check.h"
 #include "tools/leveltool/Difficulty.h"
@@ -198,7 +199,7 @@ class ShippedCampaign : public ::testing::Test {
 protected:
     void SetUp() override {
         text = readFile(std::string(LINKLIGHT_SOURCE_DIR) + "/resources/datas/datas.txt");
-        lines = levelFileLines(text);
+        lines = levelLines(text);
     }
     std::string text;
     std::vector<std::string> lines;

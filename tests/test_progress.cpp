@@ -82,9 +82,14 @@ TEST_F(Progress, SecondDatasRemovesItsOwnObjectAndInstanceFindsTheNextScenes) {
     EXPECT_NE(Datas::Instance(), nullptr);
 }
 
-TEST_F(Progress, LevelFileLinesKeepEverything) {
+TEST_F(Progress, LevelFileLinesKeepEverythingButTheFinalLineFeed) {
     EXPECT_EQ(splitLines("a\r\nb\n\nc\n"), (std::vector<std::string>{"a\r", "b", "", "c", ""}));
     EXPECT_EQ(splitLines(""), (std::vector<std::string>{""}));
+    // The empty piece after the last line feed is no level; an empty line inside the file still is one.
+    EXPECT_EQ(levelLines("a\r\nb\n\nc\n"), (std::vector<std::string>{"a\r", "b", "", "c"}));
+    EXPECT_EQ(levelLines("a\n\n"), (std::vector<std::string>{"a", ""}));
+    EXPECT_EQ(levelLines("a"), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(levelLines(""), (std::vector<std::string>{}));
 }
 
 TEST_F(Progress, GetObjectByNameGivesTheLastActiveMatch) {

@@ -1,15 +1,27 @@
 // The executable end to end: `linklight --headless --script` on the real "Game" scene and level file.
 #include <gtest/gtest.h>
 
+#include "StartupScenes.h"
 #include "TestFolder.h"
+#include "app/App.h"
+#include "app/ScriptRunner.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 namespace fs = std::filesystem;
 
@@ -36,6 +48,21 @@ protected:
         r.log = ss.str();
         return r;
     }
+    // The game with exactly these arguments; what it printed comes back as the log.
+    RunResult launchWith(const std::string& args) {
+        const std::string cmd = std::string("cd '") + dir.string() + "' && '" + LINKLIGHT_EXE + "' " + args + " >out.txt 2>&1";
+        const int raw = std::system(cmd.c_str());
+        RunResult r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.log = readText(dir / "out.txt");
+        return r;
+    }
+    static std::string readText(const fs::path& file) {
+        std::ifstream in(file);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
     nlohmann::json dump(const std::string& name) {
         std::ifstream in(dir / name);
         return nlohmann::json::parse(in, nullptr, false);
@@ -54,7 +81,7 @@ protected:
 TEST_F(ScriptRun, TapsAndDragsLightTheLinksOfARealLevel) {
     // Level 3 is a square with a diagonal: a tap starts the stroke, one drag draws the rest.
     const RunResult r = launch(
-        "wait 2\ntap @node_1\ndrag @node_1 @node_2 @node_3 @node_4 @node_1 @node_3\nwaitsec 0.5\ndump d.json\nshot s.png\n",
+        "wait 3\ntap @node_1\ndrag @node_1 @node_2 @node_3 @node_4 @node_1 @node_3\nwaitsec 0.5\ndump d.json\nshot s.png\n",
         "--scene Game --level 3");
     ASSERT_EQ(r.status, 0) << r.log;
     EXPECT_NE(r.log.find("win\n"), std::string::npos) << r.log;
@@ -83,4 +110,144 @@ TEST_F(ScriptRun, AMissingTargetStopsWithStatusTwo) {
     const RunResult r = launch("tap @no_such_object\n", "--scene Game --level 1");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.log.find("no_such_object"), std::string::npos) << r.log;
+}
+
+TEST_F(ScriptRun, SceneAndLevelOptionsOutlastAStartUpThatLoadsTheMenuInTheBackground) {
+    // In process, so the start-up can be one like the game's: splash, then the music object's background load.
+    StartupScenes s;
+    app::GameHooks hooks;
+    hooks.registerScenes = [&s](engine::Engine& e) { s.registerAll(e); };
+    hooks.startScene = "Splash";
+    hooks.setLevel = [&s](int level) { s.level = level; };
+    std::ofstream(dir / "s.txt") << "wait 10\n";
+    const std::string data = (dir / "data").string(), script = (dir / "s.txt").string();
+    const char* argv[] = {"linklight", "--headless", "--data-dir", data.c_str(), "--script", script.c_str(),
+                          "--scene", "Game", "--level", "12"};
+    EXPECT_EQ(app::runApp(static_cast<int>(std::size(argv)), argv, hooks), 0);
+    EXPECT_EQ(s.built, (std::vector<std::string>{"Splash", "mainMenu", "Game"}));
+    EXPECT_EQ(s.levelWhenGameBuilt, 12);
+    EXPECT_EQ(s.musicStarts, 1);
+}
+
+namespace {
+
+struct StopCase {
+    const char* name;
+    int signal;
+};
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class ScriptRunSignal : public ScriptRun, public ::testing::WithParamInterface<StopCase> {};
+
+}  // namespace
+
+TEST_P(ScriptRunSignal, EndsTheRunWith128PlusTheSignalAndTheLogClosed) {
+    std::ofstream(dir / "s.txt") << "dump started.json\nwait 216000\n";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::chdir(dir.c_str());
+        ::execl(LINKLIGHT_EXE, LINKLIGHT_EXE, "--headless", "--data-dir", "data", "--log", "run.log", "--script", "s.txt",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // The handlers are in place once the script runs: its first line writes a file.
+    for (int i = 0; i < 600 && !fs::exists(dir / "started.json"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(fs::exists(dir / "started.json"));
+    ::kill(child, GetParam().signal);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by the signal instead of ending the run";
+    EXPECT_EQ(WEXITSTATUS(status), 128 + GetParam().signal);
+    const std::string log = readText(dir / "run.log");
+    const std::string last = "s.txt:2: stopped by signal " + std::to_string(GetParam().signal) + "\n";
+    ASSERT_GE(log.size(), last.size());
+    EXPECT_EQ(log.substr(log.size() - last.size()), last) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ScriptRunSignal,
+                         ::testing::Values(StopCase{"Term", SIGTERM}, StopCase{"Int", SIGINT}),
+                         [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct BadPath {
+    const char* name;
+    const char* args;     // after --headless
+    const char* message;  // a part of what the game prints
+};
+void PrintTo(const BadPath& c, std::ostream* os) { *os << c.name; }
+
+class ScriptRunBadPath : public ScriptRun, public ::testing::WithParamInterface<BadPath> {};
+
+}  // namespace
+
+TEST_P(ScriptRunBadPath, IsAClearErrorWithStatusTwo) {
+    fs::create_directories(dir / "folder");
+    std::ofstream(dir / "plain") << "wait 1\n";
+    std::ofstream(dir / "huge") << std::string(app::kMaxScriptBytes + 1, '#');
+    const RunResult r = launchWith(std::string("--headless ") + GetParam().args);
+    EXPECT_EQ(r.status, 2) << r.log;
+    EXPECT_NE(r.log.find(GetParam().message), std::string::npos) << r.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ScriptRunBadPath,
+    ::testing::Values(BadPath{"EmptyScript", "--script ''", "--script needs a file"},
+                      BadPath{"MissingScript", "--data-dir data --script none.txt", "script: cannot read none.txt"},
+                      BadPath{"ScriptIsAFolder", "--data-dir data --script folder", "script: folder is a folder, not a script"},
+                      BadPath{"ScriptIsADevice", "--data-dir data --script /dev/zero", "script: /dev/zero is not a regular file"},
+                      BadPath{"ScriptTooLarge", "--data-dir data --script huge", "script: huge is larger than a script may be"},
+                      BadPath{"EmptyDataDir", "--data-dir '' --script plain", "--data-dir needs a folder"},
+                      BadPath{"DataDirIsAFile", "--data-dir plain --script plain", "data folder: plain is not a folder"},
+                      BadPath{"DataDirIsADevice", "--data-dir /dev/null --script plain", "data folder: /dev/null is not a folder"}),
+    [](const ::testing::TestParamInfo<BadPath>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Every key and value of the store the run left behind, as the game wrote them.
+std::map<std::string, std::string> storedKeys(const fs::path& file) {
+    std::map<std::string, std::string> out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return out;
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const auto* value = sqlite3_column_text(st, 1);
+            out[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = value ? reinterpret_cast<const char*>(value) : "";
+        }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(ScriptRun, SolvesTheFirstLevelByDraggingAndGoesOnToTheSecond) {
+    const RunResult r = launch(
+        "waitsec 0.2\n"
+        "drag @node_1 @node_2\n"
+        "waitsec 1.5\n"
+        "dump won.json\n"
+        "tap @btnContinue\n"
+        "waitsec 1.5\n"
+        "dump next.json\n",
+        "--scene Game --level 1");
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_NE(r.log.find("***lanza petición"), std::string::npos) << "the win panel slid in";
+    const auto won = dump("won.json");
+    const auto* rating = byName(won, "star3");
+    ASSERT_NE(rating, nullptr);
+    EXPECT_EQ((*rating)["enabled"], true) << "a one-link level drawn within two seconds earns three stars";
+    const auto next = dump("next.json");
+    const auto* level = byName(next, "lb_level");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ((*level)["text"], "Level 2");
+    const auto keys = storedKeys(dir / "data" / "prefs.db");
+    EXPECT_EQ(keys.count("levelPassed") ? keys.at("levelPassed") : "", "1");
+    EXPECT_EQ(keys.count("levelScore_0") ? keys.at("levelScore_0") : "", "119");
+    EXPECT_EQ(keys.count("levelStar_0") ? keys.at("levelStar_0") : "", "3");
 }

@@ -2,12 +2,15 @@
 // damaged or unusable file never costs the player a working store.
 #include <gtest/gtest.h>
 
+#include "Headless.h"
 #include "TestFolder.h"
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -103,18 +106,92 @@ TEST_F(SqlitePrefs, ValuesKeepTheirKindsAcrossAReopen) {
 }
 
 TEST_F(SqlitePrefs, EveryWriteIsOnDiskWhenTheCallReturns) {
-    SqlitePreferences prefs(dir.string());
-    prefs.setInt("tipRemain", 2);
-    auto stored = readStored(db(), "tipRemain");
-    ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->text, "2");
-    prefs.setString("tipStart", "42");
-    prefs.setInt("tipRemain", 1);
-    EXPECT_EQ(readStored(db(), "tipRemain")->text, "1");
+    {
+        SqlitePreferences prefs(dir.string());
+        prefs.setInt("tipRemain", 2);
+        auto stored = readStored(db(), "tipRemain");
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->text, "2");
+        prefs.setString("tipStart", "42");
+        prefs.setInt("tipRemain", 1);
+        EXPECT_EQ(readStored(db(), "tipRemain")->text, "1");
+        EXPECT_EQ(readStored(db(), "tipStart")->text, "42");
+    }
+    // The store is one file at rest: the journal is folded back on close.
+    for (const char* side : {"prefs.db-journal", "prefs.db-wal", "prefs.db-shm"}) EXPECT_FALSE(fs::exists(dir / side)) << side;
     EXPECT_EQ(readStored(db(), "tipStart")->text, "42");
-    // The store is one file at rest: no journal left beside it between writes.
-    EXPECT_FALSE(fs::exists(dir / "prefs.db-journal"));
-    EXPECT_FALSE(fs::exists(dir / "prefs.db-wal"));
+}
+
+TEST_F(SqlitePrefs, AValueOfTheOtherKindReadsAsTheFallbackWithOneLogLinePerKey) {
+    execSql(db(), "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                  "INSERT INTO prefs VALUES('levelScore_3', 'abc'), ('tipStart', 17);");
+    engine::LogCapture log;
+    SqlitePreferences prefs(dir.string());
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_EQ(prefs.getInt("levelScore_3", 0), 0);
+        EXPECT_EQ(prefs.getString("tipStart", "0"), "0");
+    }
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "prefs: key \"levelScore_3\" holds a text where an integer is expected; reading 0",
+                               "prefs: key \"tipStart\" holds an integer where a text is expected; reading \"0\""}));
+    // Written with its right kind, the key reads quietly; wrong again, it is logged again.
+    log.clear();
+    prefs.setInt("levelScore_3", 40);
+    EXPECT_EQ(prefs.getInt("levelScore_3", 0), 40);
+    EXPECT_TRUE(log.lines().empty());
+    prefs.setString("levelScore_3", "x");
+    EXPECT_EQ(prefs.getInt("levelScore_3", 5), 5);
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// Files may grow no further than `bytes` while it lives, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*signal_)(int) = nullptr;
+};
+
+TEST_F(SqlitePrefs, AFullDiskIsLoggedAndShownOnceAndTheMissedValuesAreSavedWhenWritesWorkAgain) {
+    Headless game;
+    SqlitePreferences prefs(dir.string());
+    prefs.setInt("levelPassed", 1);
+    engine::LogCapture log;
+    {
+        FileSizeLimit full(1);
+        prefs.setString("tipStart", "1700000000");
+        prefs.setInt("levelPassed", 2);
+        prefs.setInt("levelScore_1", 90);
+        EXPECT_EQ(prefs.getInt("levelPassed", 0), 2) << "the game goes on with the values in memory";
+    }
+    ASSERT_EQ(log.lines().size(), 2u) << "one line for the first failure, one for the notice";
+    EXPECT_TRUE(log.containsPart("prefs: cannot save \"tipStart\" to "));
+    EXPECT_EQ(game.e().notice(), "Progress cannot be saved");
+    game.frames(static_cast<int>(engine::Engine::kNoticeSeconds * 60) + 1);
+    EXPECT_EQ(game.e().notice(), "");
+
+    log.clear();
+    prefs.setInt("sfx", 1);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"prefs: saving to " + db().string() + " works again"});
+    EXPECT_EQ(game.e().notice(), "");
+    EXPECT_EQ(readStored(db(), "tipStart")->text, "1700000000");
+    EXPECT_EQ(readStored(db(), "levelScore_1")->text, "90");
+    EXPECT_EQ(readStored(db(), "levelPassed")->text, "2");
+    EXPECT_EQ(readStored(db(), "sfx")->text, "1");
 }
 
 TEST_F(SqlitePrefs, KeysAndValuesAreNeverReadAsSql) {
@@ -178,6 +255,12 @@ void wrongShape(const fs::path& db) {
                 "INSERT INTO prefs(name, amount) VALUES('levelPassed', 9);");
 }
 
+void trigger(const fs::path& db) {
+    execSql(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                "CREATE TRIGGER undo AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;"
+                "INSERT INTO prefs VALUES('levelPassed', 9);");
+}
+
 class DamagedPrefs : public SqlitePrefs, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedPrefs, IsSetAsideUnchangedAndAFreshStoreWorks) {
@@ -204,7 +287,8 @@ TEST_P(DamagedPrefs, IsSetAsideUnchangedAndAFreshStoreWorks) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedPrefs,
                          ::testing::Values(Damage{"Garbage", garbage}, Damage{"Truncated", truncated},
-                                           Damage{"Scribbled", scribbled}, Damage{"WrongShape", wrongShape}),
+                                           Damage{"Scribbled", scribbled}, Damage{"WrongShape", wrongShape},
+                                           Damage{"Trigger", trigger}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqlitePrefs, TwoDamagedFilesInOneSecondGetTheirOwnNames) {

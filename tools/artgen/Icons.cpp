@@ -126,6 +126,16 @@ Canvas more() {
     return c;
 }
 
+Canvas shop() {
+    Canvas c(96, 96);
+    Shape bag = roundRect(14, 34, 68, 52, 9);
+    Shape handle = arc({48, 36}, 17, 7, 180, 360);
+    c.fill(bag | handle, kWhite);
+    // Two rivets where the handle meets the bag, cut out so the tint shows through.
+    c.erase(circle({31, 46}, 4) | circle({65, 46}, 4));
+    return c;
+}
+
 }  // namespace
 
 std::vector<Sprite> iconSprites() {
@@ -135,6 +145,7 @@ std::vector<Sprite> iconSprites() {
         icon("icon_sfx_off", sfxOff), icon("icon_home", home),         icon("icon_levels", levels),
         icon("icon_retry", retry),   icon("icon_hint", hint),          icon("icon_next", next),
         icon("icon_trophy", trophy), icon("icon_rate", rate),          icon("icon_more", more),
+        icon("icon_shop", shop),
     };
 }
 

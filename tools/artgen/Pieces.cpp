@@ -72,8 +72,12 @@ Canvas board() {
 }
 
 Canvas node() {
+    // A lit bead: the tint fills the disc, deepens towards a rim that keeps the node's outline on any
+    // colour, and a soft highlight above the centre gives it a rounded face.
     Canvas c(128, 128);
-    c.fill(circle({64, 64}, 58), radial({64, 64}, 36, grey(1), 58, grey(0.72f)));
+    c.fill(circle({64, 64}, 58), grey(0.46f));
+    c.fill(circle({64, 64}, 53), radial({60, 58}, 10, grey(1), 53, grey(0.70f)));
+    c.fill(circle({56, 48}, 16), grey(1, 0.55f), 9);
     return c;
 }
 
@@ -114,6 +118,16 @@ Canvas starEmpty() {
     Shape s = star({64, 68}, 57, 25, 5, 7);
     c.fill(grow(s, 3), rgb(32, 48, 72, 0.9f));
     c.fill(edgeOf(grow(s, 3), 4), rgb(96, 122, 156));
+    return c;
+}
+
+// The win panel's rating: three stars in a row, the first `full` of them gold, the middle one raised.
+Canvas starRow(int full) {
+    Canvas c(420, 160);
+    for (int i = 0; i < 3; ++i) {
+        const Canvas star = i < full ? starFull() : starEmpty();
+        c.composite(star, 1.0f, 10 + i * 136, i == 1 ? 4 : 28);
+    }
     return c;
 }
 
@@ -220,6 +234,10 @@ std::vector<Sprite> pieceSprites() {
         {"band", 256, 24, plain(band)},
         {"star_full", 128, 128, plain(starFull)},
         {"star_empty", 128, 128, plain(starEmpty)},
+        {"stars_0", 420, 160, [](Fonts&) { return starRow(0); }},
+        {"stars_1", 420, 160, [](Fonts&) { return starRow(1); }},
+        {"stars_2", 420, 160, [](Fonts&) { return starRow(2); }},
+        {"stars_3", 420, 160, [](Fonts&) { return starRow(3); }},
         {"lock", 96, 96, plain(lock)},
         {"hand", 128, 128, plain(handPicture)},
         {"particle", 64, 64, plain(particle)},

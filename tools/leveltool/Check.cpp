@@ -225,7 +225,7 @@ void checkGeometry(const LevelGraph& g, std::vector<std::string>& out) {
 }  // namespace
 
 std::vector<std::string> checkLine(const std::string& line, int levelIndex) {
-    const std::string prefix = "level " + std::to_string(levelIndex) + ": ";
+    const std::string prefix = levelName(levelIndex) + ": ";
     const LevelData level = readLevelLine(line, levelIndex);
     std::vector<std::string> out = level.problems;
     if (!level.readable) return out;
@@ -305,21 +305,14 @@ std::vector<Finding> checkLines(const std::vector<std::string>& lines) {
         if (!g) continue;
         const auto [it, fresh] = firstLineOfFigure.emplace(figureKey(*g), lineNo);
         if (!fresh)
-            out.push_back({lineNo, "level " + std::to_string(i) + ": the same figure as line " + std::to_string(it->second) +
-                                       " (level " + std::to_string(it->second - 1) +
-                                       "), up to renumbering, moving and mirroring"});
+            out.push_back({lineNo, levelName(static_cast<int>(i)) + ": the same figure as " + levelName(it->second - 1) +
+                                       ", up to renumbering, moving and mirroring"});
     }
     if (lines.size() < static_cast<std::size_t>(levelsTheGameReads))
         out.push_back({static_cast<int>(lines.size()) + 1,
                        "the file holds " + std::to_string(lines.size()) + " level lines; the game reads " +
                            std::to_string(levelsTheGameReads)});
     return out;
-}
-
-std::vector<std::string> levelFileLines(const std::string& text) {
-    std::vector<std::string> lines = splitLines(text);
-    if (lines.back().empty()) lines.pop_back();
-    return lines;
 }
 
 std::optional<std::vector<std::string>> readLevelFile(const std::string& file, const char* command) {
@@ -330,7 +323,7 @@ std::optional<std::vector<std::string>> readLevelFile(const std::string& file, c
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return levelFileLines(text.str());
+    return levelLines(text.str());
 }
 
 int runCheck(const std::vector<std::string>& args) {

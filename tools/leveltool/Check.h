@@ -8,7 +8,7 @@
 
 namespace leveltool {
 
-// Every problem of one level line, each "level <levelIndex>: ..."; empty when the line is fit to ship.
+// Every problem of one level line, each "level <levelIndex + 1>: ..."; empty when the line is fit to ship.
 std::vector<std::string> checkLine(const std::string& line, int levelIndex = 0);
 
 // The same text for two figures that differ only by renumbering, moving and mirroring in x or y.
@@ -22,8 +22,6 @@ struct Finding {
 // Every problem of a whole level file: each line's own, figures repeated across lines, and too few lines.
 std::vector<Finding> checkLines(const std::vector<std::string>& lines);
 
-// The level file's text cut at line feeds, as the game cuts it, less the empty piece after a final line feed.
-std::vector<std::string> levelFileLines(const std::string& text);
 // The lines of a level file; none, after a message on stderr naming the command, when it cannot be read.
 std::optional<std::vector<std::string>> readLevelFile(const std::string& file, const char* command);
 

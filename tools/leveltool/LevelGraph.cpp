@@ -49,7 +49,7 @@ std::optional<LevelGraph> graphFromLine(const std::string& line, std::string* er
     };
     if (!level.problems.empty()) {
         // The reader names the level; a lone line has no index worth showing.
-        const std::string prefix = "level 0: ";
+        const std::string prefix = levelName(0) + ": ";
         const std::string& p = level.problems.front();
         return fail(p.compare(0, prefix.size(), prefix) == 0 ? p.substr(prefix.size()) : p);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The base of single-instance components: the first one created registers itself, later ones remove their
-// own object; `Instance` finds one in the loaded scenes when none is registered.
+// own object; `Instance` finds one in the loaded scenes when none is registered. It sits in the engine so that
+// the game state (Datas) and the services (Localization) can both derive from it; the game names it unqualified.
 #include <string>
 
 #include "engine/Component.h"

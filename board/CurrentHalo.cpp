@@ -1,0 +1,25 @@
+#include "board/CurrentHalo.h"
+
+#include <cmath>
+
+#include "board/PulsorNode.h"
+#include "engine/Engine.h"
+#include "engine/Sprite.h"
+
+void CurrentHalo::update() {
+    auto* halo = gameObject().getComponent<engine::SpriteRenderer>();
+    if (!halo) return;
+    const engine::SpriteRenderer* node = PulsorNode::currentNode.get();
+    if (!node || !node->gameObject().activeInHierarchy()) {
+        halo->color.a = 0;
+        return;
+    }
+    const engine::Vec3 at = node->gameObject().position();
+    gameObject().setPosition({at.x, at.y, gameObject().position().z});
+    const float breath = 0.5f + 0.5f * std::sin(static_cast<float>(engine().time().time()) * 3.0f);
+    engine::Color c = node->color;
+    c.a = opacity * (0.65f + 0.35f * breath);
+    halo->color = c;
+    const float s = 1.0f + 0.06f * breath;
+    gameObject().setLocalScale({s, s, 1});
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The glow behind the node the stroke stands on: it follows the current node, takes that node's own
+// colour (lit blue at the start, green after a move) and breathes slowly so the eye finds the stroke's end.
+#include "engine/Component.h"
+
+class CurrentHalo : public engine::ComponentOf<CurrentHalo> {
+public:
+    float opacity = 0.85f;  // of the node's colour, at the top of a breath
+
+protected:
+    void update() override;
+};

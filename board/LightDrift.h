@@ -1,0 +1,13 @@
+#pragma once
+// Soft lights drifting up behind the board: every child sprite rises at its own pace, sways a little and
+// fades in and out, and starts again at the bottom once it has left the top of the view.
+#include "engine/Component.h"
+
+class LightDrift : public engine::ComponentOf<LightDrift> {
+public:
+    float bottom = -8.0f, top = 8.0f;  // world y where a light starts and where it leaves
+    float sway = 0.25f;                // world units either side of its lane
+
+protected:
+    void update() override;
+};

@@ -1,0 +1,85 @@
+#pragma once
+// What the two level-select controllers share: every level button of the game built at once on pages that
+// lie side by side, a dot per page, page turns by dots, buttons and drags, and the level choice. LevelMenu
+// and its variant LevelMenu1 differ only in the points their `Style` and the two layout steps name.
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/ScreenFade.h"
+#include "engine/Tween.h"
+#include "engine/UI.h"
+
+class LevelPages : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> listItemg;
+    engine::Ref<engine::GameObject> mainContainer;  // its children are the page containers, in page order
+    std::vector<engine::Ref<engine::GameObject>> groups;
+    bool isMoving = false;  // from a gesture's first drag step to the end of the frame of its release
+    engine::Ref<engine::GameObject> levelButton;  // the template, inside the first page container
+    engine::Ref<engine::GameObject> dot;          // the template of a page dot
+    int page = 0;
+    int pages = 1;  // the index of the last page
+    int perpage = 10;
+    std::vector<engine::Ref<engine::GameObject>> gContainer;
+    std::vector<engine::Ref<engine::GameObject>> pageDots;
+    engine::Ref<engine::Image> mask;
+    bool canmove = true;  // false while a page slide runs
+
+    void initView();
+    // A drag step of `dis` screen pixels; ignored while a slide runs.
+    void move(float dis);
+    // The end of a gesture: where the page has been dragged, and how hard, choose the page.
+    void swipePage(float force);
+    void GoRight();
+    void GoLeft();
+    void returnPage();
+    // `tdot` is the pressed child of a dot named "dot_" and its page number.
+    void clickDot(engine::GameObject& tdot);
+    void dotclicked();
+    void setpageDot();
+    engine::Routine swiped();
+    void clickLevel(engine::GameObject& tbtn);
+    void continueLevel();
+    void backMain();
+    void loadGameScene();
+    void loadMainScene();
+
+    // The screen's fade; both directions run on unscaled time.
+    void fadeOut();
+    void fadeIn(const std::string& sceneName);
+    void OnUpdateTween(float value);
+    void fadeOutOver();
+    void fadeInOver(const std::string& sceneName);
+
+protected:
+    struct Style {
+        const char* playScene;      // the play screen the level choice opens
+        bool clickOnChoice;         // a level press and continue play "click"
+        bool pushOnTurn;            // GoRight and GoLeft play "push"
+        const char* scoreSeparator; // between the "totalScore" text and the number
+        bool whiteDots;             // dots painted white, else they keep their own colour
+    };
+    LevelPages() { fade_.ignoreTimeScale = true; }
+    LevelPages(const LevelPages&) = default;
+    virtual const Style& style() const = 0;
+
+    void start() override;
+    // The scale reset before the build, and the first page container's copy n placed beside it.
+    virtual void prepareBuild(engine::GameObject& firstContainer) = 0;
+    virtual engine::GameObject& copyPage(engine::GameObject& firstContainer, int n, float pageWidth) = 0;
+    virtual void scaleButton(engine::GameObject& button, engine::GameObject& container) = 0;
+    // After the view is built and the pages collected.
+    virtual void afterStart() {}
+
+private:
+    void slide();
+    void buildButton(int index, const std::vector<int>& stars, int levelPassed);
+    void fillLabels();
+    engine::TweenHandle slide_;
+    engine::ScreenFade fade_;
+};

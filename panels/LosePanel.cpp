@@ -1,0 +1,42 @@
+#include "panels/LosePanel.h"
+
+#include "board/ScreenControls.h"
+#include "engine/Engine.h"
+#include "menus/SceneNames.h"
+#include "panels/PanelSlide.h"
+#include "services/GameManager.h"
+#include "services/Localization.h"
+
+void LosePanel::start() {
+    Localization* texts = Localization::Instance();
+    if (!texts) return;
+    texts->SetLanguage(texts->GetSystemLaguage());
+    if (engine::Text* line = controls::labelIn(engine(), "lbText")) line->text = texts->GetString("txtTime0");
+    if (engine::Text* title = controls::labelIn(engine(), "txtGameOver")) title->text = texts->GetString("txtGameOver");
+}
+
+void LosePanel::showHidePanel() {
+    if (!canShow) return;
+    engine::Ref<LosePanel> self(this);
+    if (isShowed)
+        panelslide::slide(*this, panelslide::kHiddenY, [self] { self->OnHideCompleted(); });
+    else
+        panelslide::slide(*this, panelslide::kShownY, [self] { self->OnShowCompleted(); });
+    canShow = false;
+}
+
+void LosePanel::OnRetryEventHandler() {
+    GameManager::getInstance().playSfx("click");
+    showHidePanel();
+}
+
+void LosePanel::OnShowCompleted() {
+    isShowed = true;
+    canShow = true;
+}
+
+void LosePanel::OnHideCompleted() {
+    isShowed = false;
+    canShow = true;
+    engine().loadScene(scenes::kGame);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The game-over panel on "PanelGameOver": slides in when the play timer runs out; its retry slides it out
+// and reloads the play screen with the same level.
+#include "engine/Component.h"
+
+class LosePanel : public engine::ComponentOf<LosePanel> {
+public:
+    bool isShowed = false;
+    bool canShow = true;
+
+    // Slides in when hidden, out when shown; ignored while sliding.
+    void showHidePanel();
+    void OnRetryEventHandler();
+    void OnShowCompleted();
+    void OnHideCompleted();
+
+protected:
+    void start() override;
+};

@@ -1,0 +1,142 @@
+#include "panels/TipPanel.h"
+
+#include "board/MainScript.h"
+#include "board/ScreenControls.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "game/GameData.h"
+#include "game/Keys.h"
+#include "panels/PanelSlide.h"
+#include "panels/TipClock.h"
+#include "services/GameManager.h"
+#include "services/Localization.h"
+
+namespace {
+std::string text(const std::string& key) {
+    Localization* texts = Localization::Instance();
+    return texts ? texts->GetString(key) : key;
+}
+}  // namespace
+
+void TipPanel::start() {
+    lb_notip = engine::Ref<engine::Text>(controls::labelIn(engine(), "lb_notip"));
+    canTick = true;
+    if (engine::Text* title = controls::labelIn(engine(), "tipTitle")) title->text = text("askTip");
+}
+
+void TipPanel::update() {
+    // The clock and the label are only worth a look every 21st frame, and only while no hint is left.
+    if (n <= 19) {
+        ++n;
+        return;
+    }
+    n = 0;
+    GameData& data = GameData::getInstance();
+    if (!canTick || data.tipRemain != 0) return;
+    const std::int64_t now = tipclock::now(engine().device());
+    int left = tipclock::secondsLeft(tipclock::start(data.tickStartTime).value_or(0), now);
+    if (left <= 0) {
+        left = 0;
+        engine::PreferenceStore& prefs = engine().prefs();
+        prefs.setInt(keys::tipRemain, 1);
+        prefs.setString(keys::tipStart, "0");
+        data.tipRemain = 1;
+        data.tickStartTime = "0";
+        if (MainScript* main = data.main.get()) main->refreshView();
+        checkUI();
+        engine::log::write("startrefresh");
+    }
+    if (engine::Text* label = lb_notip.get()) label->text = text("nextTip") + std::to_string(left) + text("secondsUnit");
+}
+
+void TipPanel::showTipPanel() {
+    GameManager::getInstance().playSfx("click");
+    showOrHideTipPanel();
+}
+
+void TipPanel::showOrHideTipPanel() {
+    if (!canShow) return;
+    GameData& data = GameData::getInstance();
+    data.tickStartTime = engine().prefs().getString(keys::tipStart, "0");
+    engine::Ref<TipPanel> self(this);
+    if (isShowed) {
+        canShow = false;
+        panelslide::slide(*this, panelslide::kHiddenY, [self] { self->OnHideCompleted(); });
+        return;
+    }
+    panelslide::slide(*this, panelslide::kShownY, [self] { self->OnShowCompleted(); });
+    canShow = false;
+    data.isLock = true;
+    checkUI();
+}
+
+void TipPanel::checkUI() {
+    const auto button = [this](const char* name) {
+        engine::GameObject* o = engine().find(name);
+        return engine::Ref<engine::Button>(o ? o->getComponent<engine::Button>() : nullptr);
+    };
+    btnYes = button("btnYes");
+    btnNo = button("btnNo");
+    const GameData& data = GameData::getInstance();
+    if (engine::Text* label = lb_notip.get(); label && data.tipRemain == 0) label->setEnabled(true);
+    if (engine::Button* yes = btnYes.get()) yes->interactable = data.tipRemain != 0;
+    if (data.isLock) controls::setInteractable(engine(), "btnRetryB", false);
+}
+
+void TipPanel::yesHandler() {
+    // Only on the panel at rest: a second press during the slide-out would spend a second hint.
+    if (!isShowed || !canShow) return;
+    GameManager::getInstance().playSfx("click");
+    showOrHideTipPanel();
+    showTip();
+}
+
+void TipPanel::noHandler() {
+    GameManager::getInstance().playSfx("click");
+    showOrHideTipPanel();
+}
+
+void TipPanel::OnShowCompleted() {
+    isShowed = true;
+    canShow = true;
+}
+
+void TipPanel::OnHideCompleted() {
+    isShowed = false;
+    canShow = true;
+    GameData::getInstance().isLock = false;
+    controls::setInteractable(engine(), "btnRetryB", true);
+}
+
+void TipPanel::showTip() {
+    GameData& data = GameData::getInstance();
+    MainScript* main = data.main.get();
+    const std::vector<std::string> path = main ? main->lvAnswerData : std::vector<std::string>{};
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        engine::GameObject* node = engine().find("node_" + path[i]);
+        engine::GameObject* canvas = node ? node->child("Canvas") : nullptr;
+        engine::GameObject* tip = canvas ? canvas->child("lb_tip") : nullptr;
+        auto* label = tip ? tip->getComponent<engine::Text>() : nullptr;
+        if (!label) {
+            engine::log::write("hint: node_" + path[i] + " has no \"Canvas\"/\"lb_tip\" label; step " + std::to_string(i + 1) + " not shown");
+            continue;
+        }
+        label->setEnabled(true);
+        const std::string step = std::to_string(i + 1);
+        label->text = label->text.empty() ? step : label->text + "," + step;
+    }
+    if (data.tipRemain >= 1) {
+        engine::PreferenceStore& prefs = engine().prefs();
+        data.tipRemain -= 1;
+        prefs.setInt(keys::tipRemain, data.tipRemain);
+        if (main) main->refreshView();
+        data.tickStartTime = prefs.getString(keys::tipStart, "0");
+        if (!tipclock::start(data.tickStartTime)) {
+            data.tickStartTime = std::to_string(tipclock::now(engine().device()));
+            prefs.setString(keys::tipStart, data.tickStartTime);
+        }
+    }
+    canTick = data.tipRemain == 0;
+    controls::setInteractable(engine(), "btnTip", false);
+    engine::log::write("yes");
+}

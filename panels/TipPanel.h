@@ -1,0 +1,34 @@
+#pragma once
+// The hint panel: slides in from the hint button, spends a hint to write the answer path's step numbers
+// onto the nodes, and gives one hint back once none is left and 300 s of the local clock have passed
+// since the refill wait began. The board is locked while the panel is open.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/UI.h"
+
+class TipPanel : public engine::ComponentOf<TipPanel> {
+public:
+    bool canTick = true;  // the refill check runs only while set
+    int n = 0;            // frames since the last refill check
+    bool isShowed = false;
+    bool canShow = true;
+    engine::Ref<engine::Text> lb_notip;
+    engine::Ref<engine::Button> btnYes;
+    engine::Ref<engine::Button> btnNo;
+
+    // The hint button: a click, then the panel slides in or out.
+    void showTipPanel();
+    void showOrHideTipPanel();
+    void yesHandler();
+    void noHandler();
+    // The panel's buttons and countdown label for the current hint count.
+    void checkUI();
+    // Writes the step numbers on the path's nodes and spends a hint.
+    void showTip();
+    void OnShowCompleted();
+    void OnHideCompleted();
+
+protected:
+    void start() override;
+    void update() override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The win panel on "PanelWin": slides in with the stars of the win, leads on to the next level or retries
+// the same one, asks for an interstitial once it is in, and reloads the play screen once it is out.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+
+class WinPanel : public engine::ComponentOf<WinPanel> {
+public:
+    bool isShowed = false;
+    bool canShow = true;
+
+    // Slides in (enabling the "star" + nStarGet image) when hidden, out when shown; ignored while sliding.
+    void showHidePanel(int nStarGet);
+    void OnContinueEventHandler();
+    void OnRetryEventHandler();
+    void OnShowCompleted();
+    void OnHideCompleted();
+
+protected:
+    void start() override;
+};

@@ -1,0 +1,63 @@
+#include "scenes/GameControls.h"
+
+#include "services/TextLocalizer.h"
+
+namespace scenes::controls {
+
+using engine::GameObject;
+using engine::Vec2;
+
+engine::GameObject& canvas(engine::Engine& e, const std::string& name, int sortOrder) {
+    GameObject& o = e.create(name);
+    o.addComponent<engine::Canvas>().sortOrder = sortOrder;
+    return o;
+}
+
+engine::Text& label(engine::Engine& e, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, float fontSize,
+                    engine::Color colour, bool bold) {
+    GameObject& o = e.create(name, &parent);
+    o.setLocalPosition({at.x, at.y, 0});
+    auto& t = o.addComponent<engine::Text>();
+    t.size = size;
+    t.fontSize = fontSize;
+    t.color = colour;
+    if (bold) t.font = e.resources().font("fonts/DejaVuSans-Bold");
+    return t;
+}
+
+engine::Image& picture(engine::Engine& e, GameObject& parent, const std::string& name, const std::string& sprite, Vec2 at,
+                       Vec2 size, engine::Color colour) {
+    GameObject& o = e.create(name, &parent);
+    o.setLocalPosition({at.x, at.y, 0});
+    auto& img = o.addComponent<engine::Image>();
+    if (!sprite.empty()) img.sprite = e.resources().sprite("graphic/sprites/" + sprite);
+    img.size = size;
+    img.color = colour;
+    return img;
+}
+
+engine::Button& button(engine::Engine& e, GameObject& parent, const std::string& name, Vec2 at, const ButtonLook& look,
+                       std::function<void(GameObject&)> onClick) {
+    engine::Image& face = picture(e, parent, name, "button", at, look.size, look.colour);
+    face.border = 40;
+    GameObject& o = face.gameObject();
+    const float iconSize = look.size.y * 0.56f;
+    const bool captioned = !look.captionKey.empty();
+    if (!look.icon.empty()) {
+        // Beside a caption the icon keeps to the left end; alone it sits in the middle.
+        const float x = captioned ? -look.size.x / 2 + look.size.y * 0.52f : 0;
+        picture(e, o, "icon", look.icon, {x, 2}, {iconSize, iconSize}, {1, 1, 1, 1}).raycastTarget = false;
+    }
+    if (captioned) {
+        const float left = look.icon.empty() ? 0 : look.size.y * 0.62f;
+        engine::Text& caption = label(e, o, "caption", {left / 2, 2}, {look.size.x - left - 12, look.size.y - 12},
+                                      look.fontSize, {1, 1, 1, 1}, true);
+        caption.text = look.captionKey;
+        caption.gameObject().addComponent<TextLocalizer>(look.captionKey);
+    }
+    auto& b = o.addComponent<engine::Button>();
+    b.onClick = std::move(onClick);
+    return b;
+}
+
+}  // namespace scenes::controls

@@ -1,0 +1,102 @@
+// The main menu "MainMenu": the title, the play button, the music and sound switches, the store,
+// shop and leaderboard buttons, the shop panel and the fade mask.
+#include "engine/UI.h"
+#include "menus/PanelMain.h"
+#include "scenes/MenuLook.h"
+#include "scenes/MenuParts.h"
+#include "scenes/SceneTable.h"
+#include "services/GameManager.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+using engine::Ref;
+namespace look = menu_look;
+
+// A round switch: its icon, and over it, while the switch is on (muted), a darker disc with the muted icon.
+engine::Toggle& soundSwitch(Engine& e, const char* name, GameObject& parent, float x, const char* icon,
+                            const char* mutedIcon, const char* captionKey) {
+    GameObject& o = e.create(name, &parent);
+    o.setLocalPosition({x, -150, 0});
+    menu::image(e, o, "button_round", {132, 132}, look::kSlate);
+    menu::picture(e, "icon", o, icon, {76, 76}, {0, 4, 0}, look::kText);
+    GameObject& muted = menu::picture(e, "muted", o, "button_round", {132, 132}, {}, look::kSlateDark);
+    menu::picture(e, "icon", muted, mutedIcon, {76, 76}, {0, 4, 0}, look::kMuted);
+    engine::Text& caption = menu::label(e, "caption", o, {220, 44}, 30, look::kMuted, false, captionKey);
+    caption.gameObject().setLocalPosition({0, -98, 0});
+    auto& toggle = o.addComponent<engine::Toggle>();
+    toggle.graphic = Ref<GameObject>(&muted);
+    return toggle;
+}
+
+// A wide button with an icon at its left and a caption beside it.
+engine::Text& menuButton(Engine& e, const char* name, GameObject& parent, engine::Vec3 at, const char* icon,
+                         const char* captionKey, const std::function<void(GameObject&)>& onClick) {
+    GameObject& b = menu::button(e, name, parent, {324, 104}, at, look::kSlate, onClick);
+    menu::picture(e, "icon", b, icon, {56, 56}, {-120, 2, 0}, look::kText);
+    engine::Text& caption = menu::label(e, "caption", b, {224, 80}, 28, look::kText, true, captionKey);
+    caption.gameObject().setLocalPosition({36, 2, 0});
+    caption.alignment = engine::TextAlign::MiddleLeft;
+    return caption;
+}
+
+// The shop: a panel over a dimmed menu, saying there is nothing for sale, with a close button.
+GameObject& shopPanel(Engine& e, GameObject& parent) {
+    GameObject& shop = e.create("PanelShop", &parent);
+    menu::image(e, shop, "white", {engine::kCanvasWidth, engine::kCanvasHeight}, look::kShade);  // takes presses
+    GameObject& card = menu::picture(e, "panel", shop, "panel", {580, 560}, {0, 20, 0});
+    menu::picture(e, "shopIcon", card, "icon_shop", {104, 104}, {0, 172, 0}, look::kGold);
+    menu::label(e, "shopTitle", card, {500, 70}, 50, look::kText, true, "shopTitle").gameObject().setLocalPosition({0, 76, 0});
+    menu::label(e, "shopText", card, {480, 130}, 30, look::kMuted, false, "shopEmpty").gameObject().setLocalPosition({0, -34, 0});
+    GameObject& close = menu::button(e, "btnClose", card, {280, 100}, {0, -178, 0}, look::kAccent, [](GameObject& g) {
+        GameManager::getInstance().playSfx("click");
+        if (GameObject* card = g.parent())
+            if (GameObject* panel = card->parent()) panel->setActive(false);
+    });
+    menu::label(e, "label", close, {250, 80}, 36, look::kText, true, "btnClose");
+    shop.setActive(false);
+    return shop;
+}
+
+}  // namespace
+
+void buildMainMenu(Engine& e) {
+    menu::camera(e);
+    GameObject& root = menu::canvas(e, "Canvas");
+    auto& panel = root.addComponent<PanelMain>();
+    Ref<PanelMain> menuRef(&panel);
+    auto onClick = [menuRef](GameObject& g) {
+        if (PanelMain* p = menuRef.get()) p->OnClick(g);
+    };
+
+    menu::picture(e, "bg", root, "bg", {engine::kCanvasWidth, engine::kCanvasHeight}, {});
+    panel.title = Ref<GameObject>(&menu::picture(e, "title", root, "title_en", {600, 200}, {0, 360, 0}));
+
+    GameObject& start = menu::button(e, "btnStart", root, {440, 140}, {0, 60, 0}, look::kAccent, onClick);
+    panel.btnStart = Ref<engine::Text>(&menu::label(e, "label", start, {400, 110}, 60, look::kText, true));
+
+    engine::Toggle& music = soundSwitch(e, "ToggleMusic", root, -120, "icon_music", "icon_music_off", "musicLabel");
+    engine::Toggle& sfx = soundSwitch(e, "ToggleSfx", root, 120, "icon_sfx", "icon_sfx_off", "sfxLabel");
+    for (engine::Toggle* t : {&music, &sfx})
+        t->onValueChanged = [menuRef](engine::Toggle& toggle) {
+            if (PanelMain* p = menuRef.get()) p->OnToggle(toggle);
+        };
+    panel.toggleMusic = Ref<engine::Toggle>(&music);
+    panel.toggleSFX = Ref<engine::Toggle>(&sfx);
+
+    panel.btnMore = Ref<engine::Text>(&menuButton(e, "btnMore", root, {-170, -350, 0}, "icon_more", "btnMoreGames", onClick));
+    panel.btnReview = Ref<engine::Text>(&menuButton(e, "btnReview", root, {170, -350, 0}, "icon_rate", "btnRate", onClick));
+    menuButton(e, "btnShop", root, {-170, -472, 0}, "icon_shop", "btnShop", onClick);
+    menuButton(e, "btnGC", root, {170, -472, 0}, "icon_trophy", "btnLeaderboard", onClick);
+
+    panel.panelShop = Ref<GameObject>(&shopPanel(e, root));
+    // The mask is the fade panel; the back key's "exit" message goes to it and finds no answer.
+    engine::Image& mask = menu::mask(e, "PanelFade", root);
+    panel.mask = Ref<engine::Image>(&mask);
+    panel.panelFade = Ref<GameObject>(&mask.gameObject());
+}
+
+}  // namespace scenes

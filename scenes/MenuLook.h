@@ -1,0 +1,19 @@
+#pragma once
+// The menus' look in one place: colours and the sizes the screens share, in canvas pixels.
+#include "engine/Math.h"
+
+namespace scenes::menu_look {
+
+inline constexpr engine::Color kAccent{0.2f, 0.6f, 0.8f, 1};       // the lit-link blue: the main action
+inline constexpr engine::Color kSlate{0.18f, 0.26f, 0.38f, 1};     // secondary buttons
+inline constexpr engine::Color kSlateDark{0.11f, 0.16f, 0.25f, 1};  // a switch that is off
+inline constexpr engine::Color kText{0.93f, 0.95f, 0.98f, 1};
+inline constexpr engine::Color kMuted{0.59f, 0.67f, 0.78f, 1};
+inline constexpr engine::Color kGold{1.0f, 0.8f, 0.31f, 1};
+inline constexpr engine::Color kDot{0.85f, 0.92f, 1.0f, 1};
+inline constexpr engine::Color kShade{0, 0, 0, 0.6f};  // behind a panel
+
+inline constexpr float kButtonBorder = 40;  // nine-slice border of the "button" sprite
+inline constexpr float kPanelBorder = 64;   // and of "panel"
+
+}  // namespace scenes::menu_look

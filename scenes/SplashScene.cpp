@@ -1,0 +1,73 @@
+// The splash screen (the game's first scene) and the loading screen "mainMenu" that follows it. Both show the
+// same picture, the title over the night background with "Loading…" under it, so the hand-over cannot be
+// seen. The splash holds the texts, which live for the whole run; the loading screen holds the "music"
+// object, which survives too and brings up the main menu.
+#include "engine/UI.h"
+#include "menus/SceneNames.h"
+#include "menus/StartSplash.h"
+#include "scenes/SceneTable.h"
+#include "services/AdMobManager.h"
+#include "services/Const.h"
+#include "services/Localization.h"
+#include "services/TextLocalizer.h"
+#include "services/musicScript.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+
+constexpr engine::Color kLoadingText{0.72f, 0.78f, 0.88f, 1};
+
+void languageFiles(Engine& e, Localization& texts) {
+    for (const char* code : {"en", "es", "fr", "de", "pt", "it"})
+        if (auto file = e.resources().text(std::string("lang/") + code)) texts.languages.push_back(std::move(*file));
+}
+
+void look(Engine& e) {
+    if (Localization* texts = Localization::Instance()) texts->SetLanguage(texts->GetSystemLaguage());
+    GameObject& canvas = e.create("Canvas");
+    canvas.addComponent<engine::Canvas>();
+
+    GameObject& bg = e.create("bg", &canvas);
+    auto& back = bg.addComponent<engine::Image>();
+    back.sprite = e.resources().sprite("graphic/sprites/bg");
+    back.size = {engine::kCanvasWidth, engine::kCanvasHeight};
+
+    GameObject& title = e.create("title", &canvas);
+    title.setLocalPosition({0, 170, 0});
+    auto& picture = title.addComponent<engine::Image>();
+    if (const std::string path = localizedSpritePath("titleImageName"); !path.empty()) picture.sprite = e.resources().sprite(path);
+    picture.size = {600, 200};
+    if (!picture.sprite) picture.color.a = 0;  // no picture: nothing rather than a white block
+
+    GameObject& loading = e.create("loading", &canvas);
+    loading.setLocalPosition({0, -380, 0});
+    auto& label = loading.addComponent<engine::Text>();
+    label.size = {600, 60};
+    label.fontSize = 34;
+    label.color = kLoadingText;
+    loading.addComponent<TextLocalizer>("loading");
+}
+
+}  // namespace
+
+void buildSplash(Engine& e) {
+    // Made first, so the texts are there for the labels below.
+    languageFiles(e, e.create("Localization").addComponent<Localization>());
+    look(e);
+    // The advertising service starts once, here, before any screen asks for a banner.
+    e.create("AdMobManager").addComponent<AdMobManager>().bannerAdUnitId = Const::bannerAdUnitId();
+    e.create("StartSplash").addComponent<StartSplash>();
+}
+
+void buildLoading(Engine& e) {
+    look(e);
+    // Its first start marks it to survive and asks for the main menu in the background. It is here rather
+    // than on the splash so that request comes a frame after the splash's own: the last request wins.
+    e.create("music").addComponent<musicScript>();
+}
+
+}  // namespace scenes

@@ -1,0 +1,210 @@
+#include "services/HouseAds.h"
+
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/UI.h"
+#include "services/Localization.h"
+
+namespace services {
+
+// Where answers go: the engine's queue while one is attached. Banners and cards keep it after the service.
+struct HouseChannel {
+    engine::MainThreadQueue* queue = nullptr;
+    void post(std::function<void()> call) {
+        if (queue) queue->post(std::move(call));
+    }
+};
+
+namespace {
+
+constexpr int kBannerSortOrder = 40;        // above the screens' own canvases
+constexpr int kInterstitialSortOrder = 90;  // above everything but the engine's notices
+constexpr engine::Vec2 kBannerSize{640, 100};
+constexpr engine::Color kCloseButton{0.08f, 0.11f, 0.17f, 0.85f};
+
+bool pictureExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(engine::Engine::current().resources().root() / (path + ".png"), ec);
+}
+
+engine::GameObject& canvasRoot(const char* name, int sortOrder) {
+    engine::GameObject& root = engine::Engine::current().create(name);
+    root.addComponent<engine::Canvas>().sortOrder = sortOrder;
+    return root;
+}
+
+engine::Image& picture(engine::GameObject& parent, const char* name, const std::string& path, engine::Vec2 size) {
+    engine::GameObject& o = engine::Engine::current().create(name, &parent);
+    auto& image = o.addComponent<engine::Image>();
+    image.sprite = engine::Engine::current().resources().sprite(path);
+    image.size = size;
+    return image;
+}
+
+// Fires a slot of an ad on the next step, unless the ad is gone or destroyed by then.
+template <class Ad, class Base, class Slot, class... Args>
+void raise(HouseChannel& channel, const std::shared_ptr<Ad>& ad, Slot Base::*slot, Args... args) {
+    std::weak_ptr<Ad> weak = ad;
+    channel.post([weak, slot, args...] {
+        auto self = weak.lock();
+        if (self && !self->destroyed() && (*self).*slot) ((*self).*slot)(args...);
+    });
+}
+
+class HouseBanner : public engine::BannerView, public std::enable_shared_from_this<HouseBanner> {
+public:
+    HouseBanner(std::shared_ptr<HouseChannel> channel, engine::AdPosition position) : channel_(std::move(channel)), position_(position) {}
+    bool destroyed() const { return destroyed_; }
+
+    void load(const engine::AdRequest&) override {
+        std::weak_ptr<HouseBanner> weak = shared_from_this();
+        channel_->post([weak] {
+            if (auto self = weak.lock(); self && !self->destroyed_) self->arrive();
+        });
+    }
+    void show() override {
+        if (engine::GameObject* root = root_.get()) root->setActive(true);
+    }
+    void hide() override {
+        if (engine::GameObject* root = root_.get()) root->setActive(false);
+    }
+    void destroy() override {
+        destroyed_ = true;
+        if (engine::GameObject* root = root_.get()) root->engine().destroy(*root);
+    }
+    std::string responseInfo() const override { return picture_.empty() ? "" : "house ad " + picture_; }
+
+private:
+    void arrive() {
+        picture_ = housePicture("ad_banner");
+        if (picture_.empty()) {
+            if (onFailedToLoad) onFailedToLoad({"the game has no house banner picture"});
+            return;
+        }
+        if (engine::GameObject* old = root_.get()) old->engine().destroyImmediate(*old);
+        engine::GameObject& root = canvasRoot("HouseBanner", kBannerSortOrder);
+        const float edge = engine::kCanvasHeight / 2 - kBannerSize.y / 2 - 8;
+        engine::Image& strip = picture(root, "adBanner", picture_, kBannerSize);
+        strip.gameObject().setLocalPosition({0, position_ == engine::AdPosition::Bottom ? -edge : edge, 0});
+        std::weak_ptr<HouseBanner> weak = shared_from_this();
+        strip.gameObject().addComponent<engine::Button>().onClick = [weak](engine::GameObject&) {
+            if (auto self = weak.lock(); self && !self->destroyed_ && self->onClicked) self->onClicked();
+        };
+        root_ = engine::Ref<engine::GameObject>(&root);
+        // Shown as soon as it has loaded, as a network service shows its banners.
+        if (onLoaded) onLoaded();
+        if (!destroyed_) raise(*channel_, shared_from_this(), &engine::BannerView::onImpression);
+    }
+
+    std::shared_ptr<HouseChannel> channel_;
+    engine::AdPosition position_;
+    engine::Ref<engine::GameObject> root_;
+    std::string picture_;
+    bool destroyed_ = false;
+};
+
+class HouseInterstitial : public engine::InterstitialAd, public std::enable_shared_from_this<HouseInterstitial> {
+public:
+    HouseInterstitial(std::shared_ptr<HouseChannel> channel, std::string picturePath) : channel_(std::move(channel)), picture_(std::move(picturePath)) {}
+    bool destroyed() const { return destroyed_; }
+
+    bool canShow() const override { return !destroyed_ && !shown_; }
+    void show() override {
+        if (!canShow()) {
+            raise(*channel_, shared_from_this(), &engine::InterstitialAd::onFailedToOpen,
+                  engine::AdError{destroyed_ ? "the ad was destroyed" : "the ad was shown already"});
+            return;
+        }
+        shown_ = true;
+        engine::GameObject& root = canvasRoot("HouseInterstitial", kInterstitialSortOrder);
+        // The card covers the screen and takes every press: a press on it is a click on the ad.
+        engine::Image& card = picture(root, "adCard", picture_, {engine::kCanvasWidth, engine::kCanvasHeight});
+        std::weak_ptr<HouseInterstitial> weak = shared_from_this();
+        card.gameObject().addComponent<engine::Button>().onClick = [weak](engine::GameObject&) {
+            if (auto self = weak.lock(); self && !self->destroyed_) {
+                if (self->onClicked) self->onClicked();
+                self->close();
+            }
+        };
+        engine::GameObject& close = engine::Engine::current().create("btnCloseAd", &root);
+        close.setLocalPosition({engine::kCanvasWidth / 2 - 70, engine::kCanvasHeight / 2 - 70, 0});
+        auto& disc = close.addComponent<engine::Image>();
+        disc.sprite = engine::Engine::current().resources().sprite("graphic/sprites/button_round");
+        disc.size = {88, 88};
+        disc.color = kCloseButton;
+        engine::GameObject& cross = engine::Engine::current().create("cross", &close);
+        auto& mark = cross.addComponent<engine::Text>();
+        mark.text = "\xC3\x97";  // the multiplication sign
+        mark.fontSize = 56;
+        mark.size = {88, 88};
+        close.addComponent<engine::Button>().onClick = [weak](engine::GameObject&) {
+            if (auto self = weak.lock()) self->close();
+        };
+        card_ = engine::Ref<engine::GameObject>(&root);
+        raise(*channel_, shared_from_this(), &engine::InterstitialAd::onOpened);
+        raise(*channel_, shared_from_this(), &engine::InterstitialAd::onImpression);
+    }
+    void destroy() override {
+        destroyed_ = true;
+        removeCard();
+    }
+    std::string responseInfo() const override { return "house ad " + picture_; }
+
+private:
+    void close() {
+        if (!card_) return;
+        removeCard();
+        raise(*channel_, shared_from_this(), &engine::InterstitialAd::onClosed);
+    }
+    void removeCard() {
+        if (engine::GameObject* root = card_.get()) root->engine().destroy(*root);
+        card_.reset();
+    }
+
+    std::shared_ptr<HouseChannel> channel_;
+    std::string picture_;
+    engine::Ref<engine::GameObject> card_;
+    bool shown_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace
+
+std::string housePicture(const std::string& base) {
+    static const char* const codes[] = {"en", "es", "fr", "de", "pt", "it"};
+    const std::string language = codes[languageIndexOf(engine::Engine::current().device().language())];
+    for (const std::string& path : {"graphic/sprites/" + base + "_" + language, "graphic/sprites/" + base})
+        if (pictureExists(path)) return path;
+    return "";
+}
+
+HouseAds::HouseAds() : channel_(std::make_shared<HouseChannel>()) {}
+HouseAds::~HouseAds() { channel_->queue = nullptr; }
+
+void HouseAds::attach(engine::MainThreadQueue& queue) { channel_->queue = &queue; }
+void HouseAds::detach() { channel_->queue = nullptr; }
+
+void HouseAds::initialize(std::function<void()> done) {
+    if (done) channel_->post(std::move(done));
+}
+
+std::shared_ptr<engine::BannerView> HouseAds::createBanner(const std::string&, engine::AdSize, engine::AdPosition position) {
+    return std::make_shared<HouseBanner>(channel_, position);
+}
+
+void HouseAds::loadInterstitial(const std::string&, const engine::AdRequest&,
+                                std::function<void(std::shared_ptr<engine::InterstitialAd>, std::optional<engine::AdError>)> done) {
+    if (!done) return;
+    std::shared_ptr<HouseChannel> channel = channel_;
+    channel_->post([channel, done = std::move(done)] {
+        const std::string path = housePicture("ad_interstitial");
+        if (path.empty())
+            done(nullptr, engine::AdError{"the game has no house interstitial picture"});
+        else
+            done(std::make_shared<HouseInterstitial>(channel, path), std::nullopt);
+    });
+}
+
+}  // namespace services

@@ -1,0 +1,86 @@
+#include "services/Localization.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "services/KeyValueText.h"
+
+int languageIndexOf(const std::string& code) {
+    std::string language = code.substr(0, code.find_first_of("-_.@"));
+    for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    static const char* const order[] = {"es", "fr", "de", "pt", "it"};
+    for (int i = 0; i < 5; ++i)
+        if (language == order[i]) return i + 1;
+    return 0;
+}
+
+std::string localizedSpritePath(const std::string& key) {
+    const std::string name = Localization::Get(key);
+    const bool leaves = name.empty() || name.find_first_of("/\\:") != std::string::npos || name == "." || name == "..";
+    if (leaves) {
+        engine::log::write("texts: \"" + key + "\" names the picture \"" + name + "\", which is not a file in graphic/sprites/; no picture is shown");
+        return "";
+    }
+    return "graphic/sprites/" + name;
+}
+
+void Localization::awake() { engine().markPersistent(gameObject()); }
+
+std::string Localization::Get(const std::string& key) {
+    Localization* l = Instance();
+    return l ? l->GetString(key) : key;
+}
+
+std::string Localization::GetString(const std::string& key) {
+    engine::log::write("key : " + key);
+    if (!CurrentData()) {
+        engine::log::write("current lenguaje");
+        SetLanguage(0);
+    }
+    const Texts* texts = CurrentData();
+    if (!texts) return key;  // no language file at all
+    auto it = texts->find(key);
+    return it != texts->end() ? it->second : key;
+}
+
+void Localization::SetLanguage(int id) {
+    engine::log::write("id : " + std::to_string(id));
+    if (!data_) Generate();
+    if (id < 0 || id >= static_cast<int>(languages.size())) return;
+    current_ = languages[static_cast<size_t>(id)].name;
+    // A subscriber may subscribe or unsubscribe others while it is called.
+    const auto subscribers = onLocalize_;
+    for (const auto& [id_, notify] : subscribers)
+        if (std::any_of(onLocalize_.begin(), onLocalize_.end(), [&](const auto& s) { return s.first == id_; })) notify();
+}
+
+int Localization::GetSystemLaguage() const { return languageIndexOf(engine().device().language()); }
+
+void Localization::Generate() {
+    data_.emplace();
+    for (const engine::TextResource& file : languages) {
+        if (data_->count(file.name)) {
+            engine::log::write("language file \"" + file.name + "\" is listed twice; the first one is kept");
+            continue;
+        }
+        (*data_)[file.name] = parseKeyValueText(file.text, "language file \"" + file.name + "\"");
+    }
+}
+
+const Localization::Texts* Localization::CurrentData() const {
+    if (!data_ || !current_) return nullptr;
+    auto it = data_->find(*current_);
+    return it != data_->end() ? &it->second : nullptr;
+}
+
+int Localization::subscribe(std::function<void()> subscriber) {
+    const int id = nextSubscription_++;
+    onLocalize_.emplace_back(id, std::move(subscriber));
+    return id;
+}
+
+void Localization::unsubscribe(int subscription) {
+    std::erase_if(onLocalize_, [&](const auto& s) { return s.first == subscription; });
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The texts of the game in the player's language. The language files are set in the scene, in the order
+// default (English), Spanish, French, German, Portuguese, Italian; they are parsed once, on the first switch.
+// The component survives scene loads; it never registers itself, so its instance is found by search.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Resources.h"
+#include "engine/Singleton.h"
+
+class Localization : public Singleton<Localization> {
+public:
+    using Texts = std::map<std::string, std::string>;
+
+    Localization() = default;
+    // A copy keeps the files; it parses them again on its own first switch.
+    Localization(const Localization& o) : Singleton(o), languages(o.languages) {}
+    Localization& operator=(const Localization&) = delete;
+
+    std::vector<engine::TextResource> languages;
+
+    // GetString on the instance; the key itself when there is no instance.
+    static std::string Get(const std::string& key);
+    // The text of `key` in the current language, or `key` itself.
+    std::string GetString(const std::string& key);
+    // Chooses language `id` and notifies every subscriber; an id beyond the files changes nothing.
+    void SetLanguage(int id);
+    // The device language (or --lang) as an index: es 1, fr 2, de 3, pt 4, it 5, anything else 0.
+    int GetSystemLaguage() const;
+    // Parses every language file into its table.
+    void Generate();
+    // The current language's table; none before the first successful switch.
+    const Texts* CurrentData() const;
+
+    // onLocalize: called, in subscription order, after every successful SetLanguage.
+    int subscribe(std::function<void()> subscriber);
+    void unsubscribe(int subscription);
+
+protected:
+    void awake() override;
+
+private:
+    std::optional<std::map<std::string, Texts>> data_;
+    std::optional<std::string> current_;  // the file name of the chosen language
+    std::vector<std::pair<int, std::function<void()>>> onLocalize_;
+    int nextSubscription_ = 1;
+};
+
+// The resource path of a picture whose name a language file gives under `key` ("titleImageName"):
+// "graphic/sprites/" + the name. A name that would leave that folder, or an empty one, is refused with a
+// log line and gives "".
+std::string localizedSpritePath(const std::string& key);
+
+// The language index of a language code ("fr", "pt-BR", "de_AT", ...).
+int languageIndexOf(const std::string& code);

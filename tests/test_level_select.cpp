@@ -1,0 +1,277 @@
+// The level select: every button built at once with its locks and stars, the pages and their dots, page
+// turns and their refusals, the drag thresholds in any window, the level choice and continue.
+#include <cmath>
+
+#include "MenuFixture.h"
+#include "engine/Log.h"
+#include "menus/SwipeSpace.h"
+
+namespace {
+
+using engine::GameObject;
+
+bool imageOn(GameObject& button, const char* child) {
+    GameObject* c = button.child(child);
+    return c && c->getComponent<engine::Image>()->enabled();
+}
+engine::Text& number(GameObject& button) { return *button.getComponentInChildren<engine::Text>(); }
+
+// The button of level n (counted from 1), playable or not.
+GameObject* levelButton(LevelPages& menu, int n) {
+    const auto& page = menu.gContainer.at(static_cast<size_t>((n - 1) / menu.perpage));
+    for (const auto& child : page->children())
+        if (child->activeSelf() && number(*child).text == std::to_string(n)) return child.get();
+    return nullptr;
+}
+
+struct LockCase {
+    int levelPassed;
+    int lastPlayable;  // counted from 1
+};
+
+class LevelLocks : public MenuFixture, public ::testing::WithParamInterface<LockCase> {};
+
+}  // namespace
+
+TEST_P(LevelLocks, LevelsUpToTheFurthestArePlayableAndTheRestShowOnlyTheLock) {
+    if (GetParam().levelPassed > 0) prefs().setInt(keys::levelPassed, GetParam().levelPassed);
+    open("LevelMenu");
+    LevelMenu& m = menu();
+    for (int n = 1; n <= GameData::totalLevel; ++n) {
+        GameObject* b = levelButton(m, n);
+        ASSERT_NE(b, nullptr) << "level " << n;
+        const bool playable = n <= GetParam().lastPlayable;
+        EXPECT_EQ(b->name() == "level" + std::to_string(n), playable) << b->name();
+        EXPECT_EQ(b->getComponent<engine::Button>() != nullptr, playable) << "level " << n;
+        EXPECT_EQ(number(*b).enabled(), playable) << "level " << n;
+        EXPECT_EQ(imageOn(*b, "lock"), !playable) << "level " << n;
+        EXPECT_FALSE(imageOn(*b, "star1")) << "level " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, LevelLocks, ::testing::Values(LockCase{0, 1}, LockCase{5, 6}, LockCase{12, 13}),
+                         [](const auto& info) { return "passed" + std::to_string(info.param.levelPassed); });
+
+TEST_F(MenuFixture, StarsShowAsStoredAlsoOnLockedLevels) {
+    prefs().setInt(keys::levelPassed, 5);
+    prefs().setInt(keys::levelStar(1), 2);
+    prefs().setInt(keys::levelStar(2), 3);
+    prefs().setInt(keys::levelStar(40), 1);  // locked, yet stored
+    prefs().setInt(keys::levelStar(3), 7);   // a damaged count shows the three stars there are
+    open("LevelMenu");
+    GameObject& two = *levelButton(menu(), 2);
+    EXPECT_TRUE(imageOn(two, "star1"));
+    EXPECT_TRUE(imageOn(two, "star2"));
+    EXPECT_FALSE(imageOn(two, "star3"));
+    GameObject& three = *levelButton(menu(), 3);
+    EXPECT_TRUE(imageOn(three, "star3"));
+    GameObject& locked = *levelButton(menu(), 41);
+    EXPECT_TRUE(imageOn(locked, "star1"));
+    EXPECT_FALSE(imageOn(locked, "star2"));
+    EXPECT_TRUE(imageOn(locked, "lock"));
+    EXPECT_TRUE(imageOn(*levelButton(menu(), 4), "star3"));
+}
+
+TEST_F(MenuFixture, TwentySixPagesOfTenWithADotEachTheLastHolding251To260) {
+    open("LevelMenu");
+    LevelMenu& m = menu();
+    EXPECT_EQ(m.pages, 25);
+    ASSERT_EQ(m.gContainer.size(), 26u);
+    ASSERT_EQ(m.pageDots.size(), 26u);
+    ASSERT_EQ(m.groups.size(), 26u);
+    for (int k = 0; k < 26; ++k) {
+        EXPECT_EQ(m.pageDots[static_cast<size_t>(k)]->name(), "dot_" + std::to_string(k));
+        EXPECT_TRUE(m.pageDots[static_cast<size_t>(k)]->activeSelf());
+        EXPECT_FLOAT_EQ(m.gContainer[static_cast<size_t>(k)]->localPosition().x, 720.0f * k) << "page " << k;
+    }
+    std::vector<std::string> last;
+    for (const auto& b : m.gContainer[25]->children())
+        if (b->activeSelf()) last.push_back(number(*b).text);
+    EXPECT_EQ(last, (std::vector<std::string>{"251", "252", "253", "254", "255", "256", "257", "258", "259", "260"}));
+    // The templates show as neither a level nor a dot.
+    EXPECT_FALSE(m.levelButton->activeSelf());
+    EXPECT_FALSE(m.dot->activeSelf());
+}
+
+TEST_F(MenuFixture, TotalScoreAndContinueLabelsAreLocalised) {
+    prefs().setInt(keys::levelScore(0), 75);
+    prefs().setInt(keys::levelScore(4), 30);
+    h().device.language = "de";
+    open("LevelMenu");
+    EXPECT_EQ(object("txtScore").getComponent<engine::Text>()->text, "Gesamtpunkte 105");
+    EXPECT_EQ(object("confirm").getComponentInChildren<engine::Text>()->text, "Weiter");
+}
+
+TEST_F(MenuFixture, PageTurnsStopAtBothEndsSilently) {
+    openSettled("LevelMenu");
+    LevelMenu& m = menu();
+    m.GoLeft();
+    EXPECT_EQ(m.page, 0);
+    EXPECT_TRUE(m.canmove);  // no slide started
+    EXPECT_EQ(h().audio.playCount("push"), 0);
+    for (int k = 1; k <= 25; ++k) {
+        m.GoRight();
+        seconds(0.4f);
+    }
+    EXPECT_EQ(m.page, 25);
+    EXPECT_EQ(h().audio.playCount("push"), 25);
+    m.GoRight();
+    EXPECT_EQ(m.page, 25);
+    EXPECT_TRUE(m.canmove);
+    EXPECT_EQ(h().audio.playCount("push"), 25);
+    // The last page rests where the first did.
+    EXPECT_NEAR(m.groups[25]->position().x, 0, 0.01);
+}
+
+TEST_F(MenuFixture, APageTurnIsRefusedDuringASlideButADotTakesOverAtOnce) {
+    openSettled("LevelMenu");
+    LevelMenu& m = menu();
+    m.GoRight();
+    h().frames(2);
+    m.GoRight();  // still sliding
+    EXPECT_EQ(m.page, 1);
+    m.clickDot(*m.pageDots[7]->child("hit"));
+    EXPECT_EQ(m.page, 7);
+    seconds(0.25f);  // the first slide's time is up, but it was replaced: paging stays closed
+    EXPECT_FALSE(m.canmove);
+    seconds(0.2f);
+    EXPECT_TRUE(m.canmove);
+    EXPECT_NEAR(m.groups[7]->position().x, 0, 0.01);
+    EXPECT_EQ(m.pageDots[7]->getComponent<engine::Image>()->color.a, 1.0f);
+    EXPECT_EQ(m.pageDots[0]->getComponent<engine::Image>()->color.a, 0.5f);
+}
+
+TEST_F(MenuFixture, ThePageSlideAndFadesRunWhileTheTimeScaleIsZero) {
+    open("LevelMenu");
+    e().time().setTimeScale(0);
+    seconds(1.1f);
+    EXPECT_FALSE(object("Canvas").child("mask")->activeSelf());  // the opening fade is over
+    tap("dot_3");
+    seconds(0.4f);
+    EXPECT_EQ(menu().page, 3);
+    EXPECT_NEAR(menu().groups[3]->position().x, 0, 0.01);
+}
+
+namespace {
+
+struct ReleaseCase {
+    const char* label;
+    int width, height;  // the window
+    int startPage;
+    float toFraction;  // where the drag leaves the current page's centre, as a fraction of the view's width
+    float force;
+    int endPage;
+};
+
+class SwipeRelease : public MenuFixture, public ::testing::WithParamInterface<ReleaseCase> {};
+
+}  // namespace
+
+TEST_P(SwipeRelease, WhereTheDragLeftThePageAndHowHardChooseThePage) {
+    const ReleaseCase& c = GetParam();
+    prefs().setInt(keys::levelPassed, 259);
+    openSettled("LevelMenu", c.width, c.height);
+    LevelMenu& m = menu();
+    if (c.startPage > 0) {
+        m.clickDot(*m.pageDots[static_cast<size_t>(c.startPage)]->child("hit"));
+        seconds(0.4f);
+    }
+    const engine::View& view = e().view();
+    GameObject& current = *m.groups[static_cast<size_t>(c.startPage)];
+    // A drag is given in screen pixels: move the page's centre to the asked fraction of the view.
+    const float now = view.canvasToScreen({current.position().x, 0}).x;
+    const float wanted = view.viewport.x + c.toFraction * view.viewport.w;
+    m.move(wanted - now);
+    ASSERT_NEAR(swipe_space::pixelsFromCanvasX(view, current.position().x), c.toFraction * view.viewport.w, 0.5);
+    EXPECT_TRUE(m.isMoving);
+    m.swipePage(c.force);
+    seconds(0.4f);
+    EXPECT_EQ(m.page, c.endPage);
+    EXPECT_FALSE(m.isMoving);
+    // Whatever the drag did, the chosen page comes to rest in the middle of the view.
+    EXPECT_NEAR(view.canvasToScreen({m.groups[static_cast<size_t>(m.page)]->position().x, 0}).x,
+                view.viewport.x + view.viewport.w / 2, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, SwipeRelease,
+    ::testing::Values(ReleaseCase{"slowTo30PercentStays", 720, 1280, 0, 0.3f, 0.5f, 0},
+                      ReleaseCase{"slowTo20PercentTurns", 720, 1280, 0, 0.2f, 0.5f, 1},
+                      ReleaseCase{"slowTo30PercentStaysOnAPhone", 1080, 1920, 0, 0.3f, 0.5f, 0},
+                      ReleaseCase{"slowTo20PercentTurnsOnAPhone", 1080, 1920, 0, 0.2f, 0.5f, 1},
+                      ReleaseCase{"slowTo30PercentStaysInAWideWindow", 1920, 1080, 0, 0.3f, 0.5f, 0},
+                      ReleaseCase{"slowTo20PercentTurnsInAWideWindow", 1920, 1080, 0, 0.2f, 0.5f, 1},
+                      ReleaseCase{"slowRightUnderHalfSlidesBack", 720, 1280, 3, 0.95f, 0.5f, 3},
+                      ReleaseCase{"slowRightPastTheEdgeTurnsBack", 720, 1280, 3, 1.05f, 0.5f, 2},
+                      ReleaseCase{"flickRightTurnsBack", 720, 1280, 3, 0.55f, 5, 2},
+                      ReleaseCase{"flickLeftTurnsOn", 720, 1280, 3, 0.45f, -5, 4},
+                      ReleaseCase{"flickRightOnTheFirstPageStays", 720, 1280, 0, 0.7f, 15, 0},
+                      ReleaseCase{"slowLeftOnTheLastPageStays", 720, 1280, 25, 0.1f, 0.5f, 25}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(MenuFixture, ALevelPressInTheFrameOfADragsReleaseOpensNothing) {
+    prefs().setInt(keys::levelPassed, 3);
+    openSettled("LevelMenu");
+    const engine::Vec2 at = centre("level2");
+    pointer(engine::PointerPhase::Down, at);
+    for (float dx : {8.0f, 16.0f, 8.0f, 0.0f}) pointer(engine::PointerPhase::Move, {at.x + dx, at.y});
+    pointer(engine::PointerPhase::Up, at);  // back on the button: a click, in the release's frame
+    seconds(1.5f);
+    EXPECT_EQ(e().currentSceneName(), "LevelMenu");
+    EXPECT_EQ(data().cLevel, 3);  // as the progress load left it
+    EXPECT_EQ(clicks(), 1);       // the press still clicks
+    EXPECT_FALSE(menu().isMoving);
+
+    tap("level2");  // a plain press opens the level
+    seconds(1.1f);
+    EXPECT_EQ(e().currentSceneName(), "Game");
+    EXPECT_EQ(data().cLevel, 1);
+}
+
+TEST_F(MenuFixture, ALockedLevelTakesNoPress) {
+    prefs().setInt(keys::levelPassed, 3);
+    openSettled("LevelMenu");
+    h().tap(*engine::screenPointOf(e(), *levelButton(menu(), 5)));
+    seconds(1.1f);
+    EXPECT_EQ(e().currentSceneName(), "LevelMenu");
+    EXPECT_EQ(clicks(), 0);
+}
+
+namespace {
+
+struct ContinueCase {
+    const char* label;
+    int stored;
+    int opened;
+};
+
+class Continue : public MenuFixture, public ::testing::WithParamInterface<ContinueCase> {};
+
+}  // namespace
+
+TEST_P(Continue, OpensTheFurthestLevelWithinTheGame) {
+    prefs().setInt(keys::levelPassed, GetParam().stored);
+    openSettled("LevelMenu");
+    tap("confirm");
+    EXPECT_EQ(data().cLevel, GetParam().opened);
+    EXPECT_EQ(clicks(), 1);
+    seconds(1.1f);
+    EXPECT_EQ(e().currentSceneName(), "Game");
+    EXPECT_EQ(data().cLevel, GetParam().opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Continue,
+                         ::testing::Values(ContinueCase{"furthest", 12, 12}, ContinueCase{"last", 259, 259},
+                                           ContinueCase{"pastTheLast", 400, 259}, ContinueCase{"negative", -3, 0}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(MenuFixture, BackAndChoicesDuringTheOpeningFadeChangeNoScene) {
+    open("LevelMenu");
+    tap("btnBack");
+    seconds(1.5f);
+    EXPECT_EQ(e().currentSceneName(), "LevelMenu");
+    EXPECT_EQ(clicks(), 1);
+    tap("btnBack");
+    seconds(1.1f);
+    EXPECT_EQ(e().currentSceneName(), "MainMenu");
+}

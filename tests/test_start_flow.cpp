@@ -1,0 +1,79 @@
+// The game's start: the splash hands over to the loading screen, the music object survives and brings up
+// the main menu, and the texts follow the device language from the first screen on.
+#include <gtest/gtest.h>
+
+#include "Headless.h"
+#include "engine/Log.h"
+#include "engine/UI.h"
+#include "menus/SceneNames.h"
+#include "scenes/SceneTable.h"
+#include "services/GameManager.h"
+#include "services/Localization.h"
+#include "services/musicScript.h"
+
+namespace {
+
+class StartFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scenes::registerAll(h.e());
+        // The menus may not be in the table yet; a stand-in main menu counts its loads.
+        if (!h.e().hasScene(scenes::kMainMenu)) h.e().registerScene(scenes::kMainMenu, [this](engine::Engine&) { ++menus; });
+    }
+    std::string text(const char* object) {
+        engine::GameObject* o = h.e().find(object);
+        return o && o->getComponent<engine::Text>() ? o->getComponent<engine::Text>()->text : "<none>";
+    }
+    Headless h;
+    int menus = 0;
+};
+
+}  // namespace
+
+TEST_F(StartFlow, SplashLoadingScreenThenTheMainMenuWithTheMusicKept) {
+    h.device.language = "fr";
+    h.load(scenes::kStartScene);
+    EXPECT_EQ(text("loading"), "Chargement…");
+    h.frames(1);
+    EXPECT_EQ(h.e().currentSceneName(), scenes::kLoading);
+    EXPECT_EQ(text("loading"), "Chargement…");
+    h.frames(1);  // the music object starts and asks for the main menu, ready a frame later
+    EXPECT_EQ(h.e().currentSceneName(), scenes::kLoading);
+    h.frames(1);
+    EXPECT_EQ(h.e().currentSceneName(), scenes::kMainMenu);
+    h.frames(5);
+    EXPECT_EQ(h.e().currentSceneName(), scenes::kMainMenu);
+    EXPECT_LE(menus, 1);
+    engine::GameObject* music = h.e().find("music");
+    ASSERT_NE(music, nullptr);
+    EXPECT_NE(music->getComponent<musicScript>(), nullptr);
+    EXPECT_EQ(GameManager::getInstance().music.get(), music);
+    ASSERT_NE(Localization::Instance(), nullptr);
+    EXPECT_EQ(Localization::Instance()->languages.size(), 6u);
+    // The surviving services are there once, whatever the screens load afterwards.
+    h.load(scenes::kGame);
+    h.load(scenes::kMainMenu);
+    int count = 0;
+    h.e().forEachObject([&](engine::GameObject& o) { count += o.name() == "music" || o.name() == "Localization"; });
+    EXPECT_EQ(count, 2);
+}
+
+TEST_F(StartFlow, TitlePictureFollowsTheLanguage) {
+    h.device.language = "de";
+    h.load(scenes::kStartScene);
+    EXPECT_EQ(localizedSpritePath("titleImageName"), "graphic/sprites/title_de");
+}
+
+class TitleName : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TitleName, ThatLeavesTheSpriteFolderIsRefusedWithALogLine) {
+    Headless h;
+    const std::string line = std::string("titleImageName = ") + GetParam();
+    h.e().registerScene("T", [line](engine::Engine& e) { e.create("L").addComponent<Localization>().languages = {{"en", line}}; });
+    h.load("T");
+    engine::LogCapture log;
+    EXPECT_EQ(localizedSpritePath("titleImageName"), "");
+    EXPECT_TRUE(log.containsPart("not a file in graphic/sprites/"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, TitleName, ::testing::Values("../../etc/passwd", "sub/title_de", "..", "C:title", "a\\b", ""));
