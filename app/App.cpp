@@ -14,8 +14,9 @@
 #include "app/ScriptRunner.h"
 #include "app/StopSignals.h"
 #include "engine/Log.h"
-#include "services/HouseAds.h"
 #include "platform/SdlHost.h"
+#include "platform/SqlitePreferences.h"
+#include "services/HouseAds.h"
 
 namespace fs = std::filesystem;
 
@@ -57,14 +58,25 @@ std::string checkPaths(const Options& o) {
     std::string error;
     if (!o.script.empty()) readScript(o.script, &error);
     if (!error.empty()) return "script: " + error;
+    std::error_code ec;
     if (!o.dataDir.empty()) {
-        std::error_code ec;
         const auto status = fs::status(o.dataDir, ec);
         if (fs::exists(status) && !fs::is_directory(status)) return "data folder: " + o.dataDir + " is not a folder";
         if (fs::exists(status) && ::access(o.dataDir.c_str(), R_OK | W_OK | X_OK) != 0)
             return "data folder: " + o.dataDir + " cannot be read and written";
     }
+    if (!o.resources.empty() && !fs::exists(fs::path(o.resources) / "datas" / "datas.txt", ec))
+        return "resources: " + o.resources + " holds no game resources (no datas/datas.txt)";
     return {};
+}
+
+// The log of this run, linklight.log in the data folder; the one before it is kept as linklight.log.1.
+void openRunLog(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const fs::path log = folder / "linklight.log";
+    if (fs::exists(log, ec)) fs::rename(log, folder / "linklight.log.1", ec);
+    if (!engine::log::toFile(log.string())) engine::log::write("app: cannot write the log " + log.string());
 }
 
 int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o) {
@@ -143,9 +155,17 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         engine::log::closeFile();
         return 2;
     }
+    const std::string dataDir = o.dataDir.empty() ? platform::defaultDataFolder() : o.dataDir;
+    if (o.logFile.empty() && !dataDir.empty()) openRunLog(dataDir);
 
     int status = 1;
-    if (auto host = platform::SdlHost::open({o.headless, {o.width, o.height}, o.dataDir})) {
+    platform::HostOptions hostOptions;
+    hostOptions.headless = o.headless;
+    hostOptions.size = {o.width, o.height};
+    hostOptions.fullscreen = o.fullscreen;
+    hostOptions.dataDir = dataDir;
+    hostOptions.resources = o.resources;
+    if (auto host = platform::SdlHost::open(hostOptions)) {
         engine::EngineSetup setup;
         setup.renderer = &host->renderer();
         setup.audio = &host->audio();
@@ -162,6 +182,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         host->input().onResize = [&e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
 
         openScenes(e, o, hooks);
+        if (!host->progressKept()) e.notify("Progress is not saved on this computer: no folder for it can be written");
         status = o.script.empty() ? runInteractive(e, *host, o.headless) : runScript(e, *host, o);
     }
     engine::log::closeFile();

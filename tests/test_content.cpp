@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Content, Sprite,
                                            SpriteCase{"ad_interstitial", 720, 1280}, SpriteCase{"title_en", 1200, 400},
                                            SpriteCase{"title_es", 1200, 400}, SpriteCase{"title_fr", 1200, 400},
                                            SpriteCase{"title_de", 1200, 400}, SpriteCase{"title_pt", 1200, 400},
-                                           SpriteCase{"title_it", 1200, 400}),
+                                           SpriteCase{"title_it", 1200, 400}, SpriteCase{"app_icon", 256, 256}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(Fonts, AreShippedAsTrueTypeWithTheirLicence) {
