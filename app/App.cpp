@@ -16,7 +16,9 @@
 #include "engine/Log.h"
 #include "platform/SdlHost.h"
 #include "platform/SqlitePreferences.h"
+#include "platform/SqliteScores.h"
 #include "services/HouseAds.h"
+#include "services/LocalLeaderboard.h"
 
 namespace fs = std::filesystem;
 
@@ -173,6 +175,13 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         setup.device = &host->device();
         services::HouseAds ads;
         setup.ads = &ads;
+        // The scores go in the saved-progress file when there is one.
+        engine::MemoryScoreBook memoryScores;
+        std::unique_ptr<platform::SqliteScores> fileScores;
+        if (auto* file = dynamic_cast<platform::SqlitePreferences*>(&host->prefs()))
+            fileScores = std::make_unique<platform::SqliteScores>(*file);
+        services::LocalLeaderboard leaderboard(fileScores ? static_cast<engine::ScoreBook&>(*fileScores) : memoryScores);
+        setup.social = &leaderboard;
         setup.resourceRoot = host->resourceFolder();
         const platform::PixelSize drawn = host->renderer().outputSize();
         setup.screenWidth = drawn.w;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Reference.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/NullPlatform.h"
@@ -36,14 +37,14 @@ struct Scene300 {
 
 void BM_FrameStep300Objects(benchmark::State& state) {
     Scene300 s;
-    for (auto _ : state) s.engine.step(engine::Time::kFixedStep);
+    bench::againstReference(state, [&] { s.engine.step(engine::Time::kFixedStep); }, bench::cpuReference);
 }
-BENCHMARK(BM_FrameStep300Objects);
+BENCHMARK(BM_FrameStep300Objects)->UseManualTime();
 
 void BM_FindByNameAmong300(benchmark::State& state) {
     Scene300 s;
-    for (auto _ : state) benchmark::DoNotOptimize(s.engine.find("node_269"));
+    bench::againstReference(state, [&] { benchmark::DoNotOptimize(s.engine.find("node_269")); }, bench::cpuReference);
 }
-BENCHMARK(BM_FindByNameAmong300);
+BENCHMARK(BM_FindByNameAmong300)->UseManualTime();
 
 }  // namespace

@@ -44,12 +44,14 @@ void MainScript::initLevelData() {
         engine::log::write("board: the play screen lacks \"container\", \"nodeOri\" or \"linkLine\"; no board built");
         return;
     }
-    for (const LevelNode& node : levelData.nodes) createNode(node);
-    for (const LevelLink& link : levelData.links) createLink(link);
+    std::vector<engine::GameObject*> built;
+    built.reserve(levelData.nodes.size());
+    for (const LevelNode& node : levelData.nodes) built.push_back(&createNode(node));
+    for (const LevelLink& link : levelData.links) createLink(link, built);
     centre();
 }
 
-void MainScript::createNode(const LevelNode& node) {
+engine::GameObject& MainScript::createNode(const LevelNode& node) {
     const float x = node.x * kLevelUnit, y = node.y * kLevelUnit;
     engine::GameObject& clone = engine().clone(*nodeOrigin, container.get());
     clone.setLocalPosition({x, y, 0});
@@ -62,12 +64,14 @@ void MainScript::createNode(const LevelNode& node) {
         minx = std::min(minx, x), maxx = std::max(maxx, x);
         miny = std::min(miny, y), maxy = std::max(maxy, y);
     }
+    return clone;
 }
 
-void MainScript::createLink(const LevelLink& link) {
-    engine::GameObject* a = engine().find("node_" + link.fromText);
-    engine::GameObject* b = engine().find("node_" + link.toText);
-    if (!link.buildable || !a || !b) return;  // the reader has logged why
+void MainScript::createLink(const LevelLink& link, const std::vector<engine::GameObject*>& built) {
+    if (!link.buildable) return;  // the reader has logged why
+    // The reader names the first node carrying each end's name: the one a search by name would find.
+    engine::GameObject* a = built[static_cast<std::size_t>(*link.fromNode)];
+    engine::GameObject* b = built[static_cast<std::size_t>(*link.toNode)];
     const engine::Vec3 pA = a->position(), pB = b->position();
     engine::GameObject& clone = engine().clone(*linkLine, container.get());
     clone.setPosition((pA + pB) / 2);

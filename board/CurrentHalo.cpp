@@ -16,7 +16,9 @@ void CurrentHalo::update() {
     }
     const engine::Vec3 at = node->gameObject().position();
     gameObject().setPosition({at.x, at.y, gameObject().position().z});
-    const float breath = 0.5f + 0.5f * std::sin(static_cast<float>(engine().time().time()) * 3.0f);
+    const float lively = rest_.step(engine());
+    const float wave = 0.5f + 0.5f * std::sin(static_cast<float>(engine().time().time()) * 3.0f);
+    const float breath = lively * wave + (1.0f - lively);
     engine::Color c = node->color;
     c.a = opacity * (0.65f + 0.35f * breath);
     halo->color = c;

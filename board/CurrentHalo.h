@@ -1,6 +1,8 @@
 #pragma once
 // The glow behind the node the stroke stands on: it follows the current node, takes that node's own
 // colour (lit blue at the start, green after a move) and breathes slowly so the eye finds the stroke's end.
+// Left alone, it holds its breath at the full glow.
+#include "board/AmbientRest.h"
 #include "engine/Component.h"
 
 class CurrentHalo : public engine::ComponentOf<CurrentHalo> {
@@ -9,4 +11,7 @@ public:
 
 protected:
     void update() override;
+
+private:
+    AmbientRest rest_;
 };

@@ -40,5 +40,5 @@ void MainScript::gameWin() {
     std::uint32_t sum = 0;
     for (int i = 0; i < GameData::totalLevel; ++i) sum += static_cast<std::uint32_t>(prefs.getInt(keys::levelScore(i), 0));
     data.bestScore = static_cast<int>(sum);
-
+    hub.submitGameCenter();
 }

@@ -6,8 +6,9 @@
 #include "engine/Sprite.h"
 
 void LightDrift::update() {
+    const float lively = rest_.step(engine());
     const float t = static_cast<float>(engine().time().time());
-    const float dt = engine().time().deltaTime();
+    const float dt = engine().time().deltaTime() * lively;
     int i = 0;
     for (const auto& light : gameObject().children()) {
         ++i;
@@ -21,6 +22,6 @@ void LightDrift::update() {
         if (p.y > top) p.y = bottom;
         p.x += std::sin(t * 0.6f + phase) * sway * dt;
         light->setLocalPosition(p);
-        sprite->color.a = 0.10f + 0.22f * (0.5f + 0.5f * std::sin(t * 0.8f + phase));
+        sprite->color.a = lively * (0.10f + 0.22f * (0.5f + 0.5f * std::sin(t * 0.8f + phase)));
     }
 }

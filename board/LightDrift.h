@@ -1,6 +1,8 @@
 #pragma once
 // Soft lights drifting up behind the board: every child sprite rises at its own pace, sways a little and
-// fades in and out, and starts again at the bottom once it has left the top of the view.
+// fades in and out, and starts again at the bottom once it has left the top of the view. Left alone, the
+// lights fade away and stand still until the player touches the screen again.
+#include "board/AmbientRest.h"
 #include "engine/Component.h"
 
 class LightDrift : public engine::ComponentOf<LightDrift> {
@@ -10,4 +12,7 @@ public:
 
 protected:
     void update() override;
+
+private:
+    AmbientRest rest_;
 };

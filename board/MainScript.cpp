@@ -7,6 +7,7 @@
 #include "game/GameData.h"
 #include "menus/SceneNames.h"
 #include "panels/LosePanel.h"
+#include "services/BannerViewController.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
 
@@ -18,23 +19,22 @@ void MainScript::start() {
     refreshView();
     startRoutine(waitAsecond());
     fadeOut();
+    if (BannerViewController* banner = _bannerViewController.get()) banner->LoadAd(engine::AdPosition::Bottom);
 }
 
 void MainScript::refreshView() {
-    Localization* texts = Localization::Instance();
-    if (texts) texts->SetLanguage(texts->GetSystemLaguage());
-    const auto text = [texts](const std::string& key) { return texts ? texts->GetString(key) : key; };
+    if (Localization* texts = Localization::Instance()) texts->SetLanguage(texts->GetSystemLaguage());
     const GameData& data = GameData::getInstance();
     if (engine::Text* hints = controls::labelIn(engine(), "btnTip")) hints->text = std::to_string(data.tipRemain);
     if (engine::Text* level = controls::labelIn(engine(), "lb_level"))
-        level->text = text("level") + " " + std::to_string(data.cLevel + 1);
+        level->text = Localization::Get("level") + " " + std::to_string(data.cLevel + 1);
     if (data.cLevel >= 1)
         if (engine::GameObject* instructions = engine().find("lb_ins")) {
             instructions->setActive(false);
             if (engine::GameObject* hand = engine().find("Sprite 2")) hand->setActive(false);
         }
     timeTxt = engine::Ref<engine::Text>(controls::labelIn(engine(), "timeTxt"));
-    if (engine::Text* instructions = controls::labelIn(engine(), "lb_ins")) instructions->text = text("lb_ins");
+    if (engine::Text* instructions = controls::labelIn(engine(), "lb_ins")) instructions->text = Localization::Get("lb_ins");
 }
 
 engine::Routine MainScript::waitAsecond() {
@@ -81,6 +81,8 @@ void MainScript::loadMainScene() {
 }
 
 void MainScript::loadLevelScene() { engine().loadScene(scenes::kLevelMenu); }
+
+BannerViewController* MainScript::GetBanneController() const { return _bannerViewController.get(); }
 
 
 void MainScript::fadeOut() {

@@ -13,6 +13,7 @@
 #include "engine/UI.h"
 #include "game/LevelReader.h"
 
+class BannerViewController;
 class LosePanel;
 class WinPanel;
 
@@ -25,6 +26,7 @@ public:
     engine::Vec3 startPosition;
     engine::Ref<engine::GameObject> panelLose;
     engine::Ref<LosePanel> losePanel;
+    engine::Ref<BannerViewController> _bannerViewController;  // set by the scene; may be empty
     engine::Ref<engine::GameObject> nodeOrigin;
     engine::Ref<engine::GameObject> linkLine;
     std::vector<engine::Ref<engine::GameObject>> nodes;
@@ -54,6 +56,7 @@ public:
     void OnUpdateTween(float value);
     void fadeOutOver();
     void fadeInOver(const std::string& sceneName);
+    BannerViewController* GetBanneController() const;
     // Called by the node rules when the last link is lit: rates, records and shows the win panel.
     void gameWin();
 
@@ -62,8 +65,9 @@ protected:
 
 private:
     void initLevelData();
-    void createNode(const LevelNode& node);
-    void createLink(const LevelLink& link);
+    engine::GameObject& createNode(const LevelNode& node);
+    // `built` holds the clone of each of levelData.nodes, so a link finds its ends without a search.
+    void createLink(const LevelLink& link, const std::vector<engine::GameObject*>& built);
     void centre();
 
     engine::ScreenFade fade_;

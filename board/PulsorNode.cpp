@@ -6,15 +6,15 @@
 
 #include "board/MainScript.h"
 #include "board/PulsorLink.h"
+#include "board/Tints.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "game/GameData.h"
 
 engine::Color stateColour(bool link, int state) {
-    if (state == 1) return {0.2f, 0.6f, 0.8f, 1};
-    if (link) return {1, 0, 0, 1};
-    return {0, 1, 0, 1};
+    if (state == 1) return tints::visited;
+    return link ? tints::failed : tints::current;
 }
 
 std::optional<int> numberInName(const std::string& name) {

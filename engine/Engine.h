@@ -150,6 +150,9 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     const Input& input() const { return input_; }
+    // Real seconds since the player last pressed, moved or held anything; ambient effects settle as it grows,
+    // so a screen left alone stops changing and the loop can rest.
+    double secondsSinceInput() const { return time_.unscaledTime() - lastInputAt_; }
     Tweens& tweens() { return tweens_; }
     Resources& resources() { return resources_; }
     PreferenceStore& prefs() { return *prefs_; }
@@ -206,6 +209,7 @@ private:
     std::shared_ptr<Font> defaultFont_;
     bool defaultFontLoaded_ = false;
     std::string notice_;
+    double lastInputAt_ = 0;  // unscaled time
     double noticeUntil_ = 0;  // unscaled time
 
     std::map<std::string, SceneBuilder> builders_;

@@ -14,6 +14,8 @@ public:
     // Written by the mouse-driven drag; nothing reads it.
     static inline bool islock = false;
 
+    BannerViewController* GetBanneController() const;
+
 protected:
     const Style& style() const override {
         static constexpr Style kStyle{scenes::kGame, true, true, " ", false};
@@ -22,4 +24,5 @@ protected:
     void prepareBuild(engine::GameObject& firstContainer) override;
     engine::GameObject& copyPage(engine::GameObject& firstContainer, int n, float pageWidth) override;
     void scaleButton(engine::GameObject& button, engine::GameObject& container) override;
+    void afterStart() override;
 };

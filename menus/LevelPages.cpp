@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
-#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -109,7 +109,9 @@ void LevelPages::buildButton(int i, const std::vector<int>& stars, int levelPass
     }
     button.setName("level" + std::to_string(i + 1));
     auto& press = button.addComponent<engine::Button>();
-    press.onClick = [this](engine::GameObject& tbtn) { clickLevel(tbtn); };
+    press.onClick = [self = engine::Ref<LevelPages>(this)](engine::GameObject& tbtn) {
+        if (LevelPages* menu = self.get()) menu->clickLevel(tbtn);
+    };
     if (engine::GameObject* lock = holder->child("lock"))
         if (auto* img = lock->getComponent<engine::Image>()) img->setEnabled(false);
 }

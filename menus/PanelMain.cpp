@@ -5,6 +5,7 @@
 #include "game/GameData.h"
 #include "game/Keys.h"
 #include "menus/SceneNames.h"
+#include "services/BannerViewController.h"
 #include "services/Const.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
@@ -31,7 +32,10 @@ void PanelMain::start() {
     if (engine::GameObject* start = engine().find("btnStart"))
         if (auto* label = start->getComponentInChildren<engine::Text>()) label->text = Localization::Get("btnStart");
     showTitle();
+    if (BannerViewController* banner = _bannerViewController.get()) banner->LoadAd(engine::AdPosition::Bottom);
 }
+
+BannerViewController* PanelMain::GetBanneController() const { return _bannerViewController.get(); }
 
 void PanelMain::showTitle() {
     auto* image = title ? title->getComponent<engine::Image>() : nullptr;
@@ -54,6 +58,8 @@ void PanelMain::OnClick(engine::GameObject& g) {
         engine().device().openUrl(Const::rateURL() + std::to_string(Const::appid()));
     } else if (name == "btnShop") {
         if (engine::GameObject* shop = panelShop.get()) shop->setActive(true);
+    } else {
+        hub.ShowLeaderboard();
     }
 }
 

@@ -29,6 +29,7 @@ public:
     void OnClick(engine::GameObject& g);
     // Each switch hands over itself when its state changes; on means muted.
     void OnToggle(engine::Toggle& toggle);
+    BannerViewController* GetBanneController() const;
 
     // The screen's fade, following the time scale.
     void fadeOut();

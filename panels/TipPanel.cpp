@@ -11,17 +11,10 @@
 #include "services/GameManager.h"
 #include "services/Localization.h"
 
-namespace {
-std::string text(const std::string& key) {
-    Localization* texts = Localization::Instance();
-    return texts ? texts->GetString(key) : key;
-}
-}  // namespace
-
 void TipPanel::start() {
     lb_notip = engine::Ref<engine::Text>(controls::labelIn(engine(), "lb_notip"));
     canTick = true;
-    if (engine::Text* title = controls::labelIn(engine(), "tipTitle")) title->text = text("askTip");
+    if (engine::Text* title = controls::labelIn(engine(), "tipTitle")) title->text = Localization::Get("askTip");
 }
 
 void TipPanel::update() {
@@ -46,7 +39,9 @@ void TipPanel::update() {
         checkUI();
         engine::log::write("startrefresh");
     }
-    if (engine::Text* label = lb_notip.get()) label->text = text("nextTip") + std::to_string(left) + text("secondsUnit");
+    // The language files trim their texts, so the space between the number and its unit comes from here.
+    if (engine::Text* label = lb_notip.get())
+        label->text = Localization::Get("nextTip") + std::to_string(left) + " " + Localization::Get("secondsUnit");
 }
 
 void TipPanel::showTipPanel() {

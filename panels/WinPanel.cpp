@@ -6,7 +6,9 @@
 #include "game/GameData.h"
 #include "menus/SceneNames.h"
 #include "panels/PanelSlide.h"
+#include "services/BannerViewController.h"
 #include "services/GameManager.h"
+#include "services/InterstitialAdController.h"
 #include "services/Localization.h"
 
 void WinPanel::start() {
@@ -14,6 +16,7 @@ void WinPanel::start() {
         texts->SetLanguage(texts->GetSystemLaguage());
         if (engine::Text* title = controls::labelIn(engine(), "txtComplete")) title->text = texts->GetString("levelComplete");
     }
+    if (BannerViewController* banner = _bannerViewController.get()) banner->LoadAd(engine::AdPosition::Bottom);
 }
 
 void WinPanel::showHidePanel(int nStarGet) {
@@ -35,6 +38,7 @@ void WinPanel::OnShowCompleted() {
     isShowed = true;
     canShow = true;
     engine::log::write("***lanza petición");
+    if (InterstitialAdController* ads = _interstitialAdController.get()) ads->MostrarInterstitialCadaVariasVeces();
 }
 
 void WinPanel::OnHideCompleted() {
@@ -57,3 +61,6 @@ void WinPanel::OnRetryEventHandler() {
     showHidePanel(0);
 }
 
+BannerViewController* WinPanel::GetBannerViewController() const { return _bannerViewController.get(); }
+
+InterstitialAdController* WinPanel::GetInterstitialAdController() const { return _interstitialAdController.get(); }

@@ -4,9 +4,14 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+class BannerViewController;
+class InterstitialAdController;
+
 
 class WinPanel : public engine::ComponentOf<WinPanel> {
 public:
+    engine::Ref<BannerViewController> _bannerViewController;          // set by the scene; may be empty
+    engine::Ref<InterstitialAdController> _interstitialAdController;  // set by the scene; may be empty
     bool isShowed = false;
     bool canShow = true;
 
@@ -16,6 +21,8 @@ public:
     void OnRetryEventHandler();
     void OnShowCompleted();
     void OnHideCompleted();
+    BannerViewController* GetBannerViewController() const;
+    InterstitialAdController* GetInterstitialAdController() const;
 
 protected:
     void start() override;

@@ -263,10 +263,26 @@ bool SqlitePreferences::save(const std::string& key, const std::variant<int, std
     sqlite3_reset(save_);
     sqlite3_clear_bindings(save_);
     if (rc == SQLITE_DONE) return true;
+    if (isDamage(rc) && !restarting_) return restartAfterDamage(sqlite3_errmsg(db_));
     if (!saveFailing_)
         engine::log::write("prefs: cannot save \"" + key + "\" to " + file_ + " (" + sqlite3_errmsg(db_) +
                            "); changes are kept in memory until a save works again");
     return false;
+}
+
+bool SqlitePreferences::restartAfterDamage(const std::string& reason) {
+    const auto kept = values_;
+    close();
+    startFresh(reason);
+    values_ = kept;
+    if (!save_) return false;
+    restarting_ = true;
+    bool ok = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const auto& [key, value] : values_) ok = ok && save(key, value);
+    ok = ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    restarting_ = false;
+    return ok;
 }
 
 // A full disk would otherwise log every write: one line and one notice when saving stops, one line when it

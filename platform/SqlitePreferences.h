@@ -35,6 +35,9 @@ public:
 
     // False when the values are kept in memory only.
     bool persistent() const { return save_ != nullptr; }
+    // The open file while values are saved to it, for the game's other tables (the scores); none otherwise.
+    // Whoever uses it is done with it before the store goes.
+    sqlite3* database() const { return save_ ? db_ : nullptr; }
 
 private:
     enum class Opened { Ok, Damaged, Unusable };
@@ -42,6 +45,8 @@ private:
     void close();
     void startFresh(const std::string& reason);
     bool save(const std::string& key, const std::variant<int, std::string>& value);
+    // Damage that only a write finds: the file is set aside as at opening, and every value goes to a fresh one.
+    bool restartAfterDamage(const std::string& reason);
     void saved(const std::string& key, bool ok);
     // The value of key when it holds T; else the fallback, and a log line the first time the key is read so.
     template <typename T>
@@ -55,6 +60,7 @@ private:
     mutable std::set<std::string> wrongKindLogged_;
     std::set<std::string> unsaved_;  // keys whose last write failed; written again once writes work
     bool saveFailing_ = false;
+    bool restarting_ = false;
 };
 
 // Where the player's data lives: SDL's per-user folder for the game, else $HOME/.local/share/linklight;

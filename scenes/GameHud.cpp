@@ -18,7 +18,7 @@ namespace ui = controls;
 // The first level's picture of how to draw: a finger dragging a lit link from one node to the next.
 void drawingHint(engine::Engine& e, GameObject& parent) {
     GameObject& hint = e.create("Sprite 2", &parent);
-    hint.setLocalPosition({0, -430, 0});
+    hint.setLocalPosition({0, -412, 0});
     ui::picture(e, hint, "from", "node", {-110, 0}, {58, 58}, {0.2f, 0.6f, 0.8f, 1});
     ui::picture(e, hint, "stroke", "line", {-10, 0}, {200, 24}, {0.2f, 0.6f, 0.8f, 1});
     ui::picture(e, hint, "to", "node", {90, 0}, {58, 58}, {0, 1, 0, 1});
@@ -63,7 +63,7 @@ void buildGameHud(engine::Engine& e, MainScript& main) {
                });
 
     // Under the board, on the first level only.
-    engine::Text& instructions = ui::label(e, hud, "lb_ins", {0, -322}, {680, 90}, 26, look::kText);
+    engine::Text& instructions = ui::label(e, hud, "lb_ins", {0, -314}, {680, 84}, 26, look::kText);
     instructions.text = "lb_ins";
     drawingHint(e, hud);
 

@@ -10,6 +10,8 @@
 #include "scenes/GameControls.h"
 #include "scenes/GameParts.h"
 #include "scenes/Look.h"
+#include "services/BannerViewController.h"
+#include "services/InterstitialAdController.h"
 #include "services/TextLocalizer.h"
 
 namespace scenes {
@@ -37,9 +39,11 @@ engine::Text& localized(engine::Engine& e, GameObject& parent, const std::string
     return t;
 }
 
-void winPanel(engine::Engine& e, GameObject& layer) {
+void winPanel(engine::Engine& e, GameObject& layer, BannerViewController& banner, InterstitialAdController& interstitial) {
     GameObject& o = panelFrame(e, layer, "PanelWin", {600, 640}, 20);
     WinPanel& win = o.addComponent<WinPanel>();
+    win._bannerViewController = engine::Ref<BannerViewController>(&banner);
+    win._interstitialAdController = engine::Ref<InterstitialAdController>(&interstitial);
     engine::Ref<WinPanel> panel(&win);
     ui::label(e, o, "txtComplete", {0, 262}, {540, 70}, 44, look::kGold, true).text = "levelComplete";
     // One picture per rating, all off until the win turns one on.
@@ -85,10 +89,10 @@ void tipPanel(engine::Engine& e, GameObject& layer) {
 
 }  // namespace
 
-void buildGamePanels(engine::Engine& e) {
+void buildGamePanels(engine::Engine& e, BannerViewController& banner, InterstitialAdController& interstitial) {
     GameObject& layer = ui::canvas(e, "Panels", 10);
     layer.setLocalScale({2, 2, 1});
-    winPanel(e, layer);
+    winPanel(e, layer, banner, interstitial);
     losePanel(e, layer);
     tipPanel(e, layer);
 }

@@ -4,11 +4,13 @@
 #include "engine/Engine.h"
 
 class MainScript;
+class BannerViewController;
+class InterstitialAdController;
 
 namespace scenes {
 
 void buildGameWorld(engine::Engine& e);
 void buildGameHud(engine::Engine& e, MainScript& main);
-void buildGamePanels(engine::Engine& e);
+void buildGamePanels(engine::Engine& e, BannerViewController& banner, InterstitialAdController& interstitial);
 
 }  // namespace scenes

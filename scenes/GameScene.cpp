@@ -11,6 +11,8 @@
 #include "engine/Sprite.h"
 #include "engine/UI.h"
 #include "game/Datas.h"
+#include "services/BannerViewController.h"
+#include "services/InterstitialAdController.h"
 #include "scenes/GameParts.h"
 #include "scenes/Look.h"
 #include "scenes/SceneTable.h"
@@ -131,8 +133,13 @@ void buildGameWorld(Engine& e) {
 void buildGame(Engine& e) {
     buildGameWorld(e);
     MainScript& main = e.create("main").addComponent<MainScript>();
+    // One banner for the screen: the win panel's request loads a fresh ad into the same view.
+    GameObject& ads = e.create("ads");
+    auto& banner = ads.addComponent<BannerViewController>();
+    auto& interstitial = ads.addComponent<InterstitialAdController>();
+    main._bannerViewController = engine::Ref<BannerViewController>(&banner);
     buildGameHud(e, main);
-    buildGamePanels(e);
+    buildGamePanels(e, banner, interstitial);
 }
 
 }  // namespace scenes

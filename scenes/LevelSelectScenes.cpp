@@ -8,6 +8,7 @@
 #include "scenes/MenuLook.h"
 #include "scenes/MenuParts.h"
 #include "scenes/SceneTable.h"
+#include "services/BannerViewController.h"
 
 namespace scenes {
 
@@ -38,8 +39,8 @@ void levelButtonTemplate(Engine& e, GameObject& page, float side) {
     engine::Text& num = menu::label(e, "num", b, {side, side * 0.5f}, 50 * k, look::kText, true);
     num.gameObject().setLocalPosition({0, 12 * k, 0});
     for (int s = 1; s <= 3; ++s) {
-        GameObject& star = menu::picture(e, ("star" + std::to_string(s)).c_str(), b, "star_full", {30 * k, 30 * k},
-                                         {(s - 2) * 31 * k, -34 * k, 0});
+        GameObject& star = menu::picture(e, ("star" + std::to_string(s)).c_str(), b, "star_full", {28 * k, 28 * k},
+                                         {(s - 2) * 32 * k, -34 * k, 0});
         star.getComponent<engine::Image>()->setEnabled(false);
     }
     menu::picture(e, "lock", b, "lock", {62 * k, 62 * k}, {0, 4 * k, 0});
@@ -112,8 +113,10 @@ Controller& buildLevelSelect(Engine& e, const PagesLayout& layout) {
 }  // namespace
 
 void buildLevelMenu(Engine& e) {
-    buildLevelSelect<LevelMenu>(e, {{680, 330}, 5, {128, 148}, 116, 13});
+    LevelMenu& menu = buildLevelSelect<LevelMenu>(e, {{680, 330}, 5, {128, 148}, 116, 13});
     e.create("swipe").addComponent<SwipeHandler>();
+    GameObject& ads = e.create("BannerViewController");
+    menu._bannerViewController = Ref<BannerViewController>(&ads.addComponent<BannerViewController>());
 }
 
 void buildLevelMenu1(Engine& e) {

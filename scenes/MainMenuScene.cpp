@@ -5,6 +5,7 @@
 #include "scenes/MenuLook.h"
 #include "scenes/MenuParts.h"
 #include "scenes/SceneTable.h"
+#include "services/BannerViewController.h"
 #include "services/GameManager.h"
 
 namespace scenes {
@@ -20,7 +21,7 @@ namespace look = menu_look;
 engine::Toggle& soundSwitch(Engine& e, const char* name, GameObject& parent, float x, const char* icon,
                             const char* mutedIcon, const char* captionKey) {
     GameObject& o = e.create(name, &parent);
-    o.setLocalPosition({x, -150, 0});
+    o.setLocalPosition({x, -130, 0});
     menu::image(e, o, "button_round", {132, 132}, look::kSlate);
     menu::picture(e, "icon", o, icon, {76, 76}, {0, 4, 0}, look::kText);
     GameObject& muted = menu::picture(e, "muted", o, "button_round", {132, 132}, {}, look::kSlateDark);
@@ -73,9 +74,9 @@ void buildMainMenu(Engine& e) {
     };
 
     menu::picture(e, "bg", root, "bg", {engine::kCanvasWidth, engine::kCanvasHeight}, {});
-    panel.title = Ref<GameObject>(&menu::picture(e, "title", root, "title_en", {600, 200}, {0, 360, 0}));
+    panel.title = Ref<GameObject>(&menu::picture(e, "title", root, "title_en", {600, 200}, {0, 380, 0}));
 
-    GameObject& start = menu::button(e, "btnStart", root, {440, 140}, {0, 60, 0}, look::kAccent, onClick);
+    GameObject& start = menu::button(e, "btnStart", root, {440, 140}, {0, 80, 0}, look::kAccent, onClick);
     panel.btnStart = Ref<engine::Text>(&menu::label(e, "label", start, {400, 110}, 60, look::kText, true));
 
     engine::Toggle& music = soundSwitch(e, "ToggleMusic", root, -120, "icon_music", "icon_music_off", "musicLabel");
@@ -87,16 +88,19 @@ void buildMainMenu(Engine& e) {
     panel.toggleMusic = Ref<engine::Toggle>(&music);
     panel.toggleSFX = Ref<engine::Toggle>(&sfx);
 
-    panel.btnMore = Ref<engine::Text>(&menuButton(e, "btnMore", root, {-170, -350, 0}, "icon_more", "btnMoreGames", onClick));
-    panel.btnReview = Ref<engine::Text>(&menuButton(e, "btnReview", root, {170, -350, 0}, "icon_rate", "btnRate", onClick));
-    menuButton(e, "btnShop", root, {-170, -472, 0}, "icon_shop", "btnShop", onClick);
-    menuButton(e, "btnGC", root, {170, -472, 0}, "icon_trophy", "btnLeaderboard", onClick);
+    panel.btnMore = Ref<engine::Text>(&menuButton(e, "btnMore", root, {-170, -330, 0}, "icon_more", "btnMoreGames", onClick));
+    panel.btnReview = Ref<engine::Text>(&menuButton(e, "btnReview", root, {170, -330, 0}, "icon_rate", "btnRate", onClick));
+    menuButton(e, "btnShop", root, {-170, -452, 0}, "icon_shop", "btnShop", onClick);
+    menuButton(e, "btnGC", root, {170, -452, 0}, "icon_trophy", "btnLeaderboard", onClick);
 
     panel.panelShop = Ref<GameObject>(&shopPanel(e, root));
     // The mask is the fade panel; the back key's "exit" message goes to it and finds no answer.
     engine::Image& mask = menu::mask(e, "PanelFade", root);
     panel.mask = Ref<engine::Image>(&mask);
     panel.panelFade = Ref<GameObject>(&mask.gameObject());
+
+    GameObject& ads = e.create("BannerViewController");
+    panel._bannerViewController = Ref<BannerViewController>(&ads.addComponent<BannerViewController>());
 }
 
 }  // namespace scenes

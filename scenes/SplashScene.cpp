@@ -8,6 +8,7 @@
 #include "scenes/SceneTable.h"
 #include "services/AdMobManager.h"
 #include "services/Const.h"
+#include "services/LeaderboardSignIn.h"
 #include "services/Localization.h"
 #include "services/TextLocalizer.h"
 #include "services/musicScript.h"
@@ -60,6 +61,7 @@ void buildSplash(Engine& e) {
     look(e);
     // The advertising service starts once, here, before any screen asks for a banner.
     e.create("AdMobManager").addComponent<AdMobManager>().bannerAdUnitId = Const::bannerAdUnitId();
+    buildRatePrompt(e);
     e.create("StartSplash").addComponent<StartSplash>();
 }
 
@@ -68,6 +70,7 @@ void buildLoading(Engine& e) {
     // Its first start marks it to survive and asks for the main menu in the background. It is here rather
     // than on the splash so that request comes a frame after the splash's own: the last request wins.
     e.create("music").addComponent<musicScript>();
+    e.create("LeaderboardSignIn").addComponent<LeaderboardSignIn>();
 }
 
 }  // namespace scenes

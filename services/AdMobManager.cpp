@@ -4,8 +4,8 @@
 #include "engine/GameObject.h"
 
 AdMobManager& AdMobManager::Instance() {
-    if (AdMobManager* registered = instance.get()) return *registered;
     engine::Engine& e = engine::Engine::current();
+    if (AdMobManager* registered = instance.get(); registered && &registered->engine() == &e) return *registered;
     engine::GameObject& o = e.create("AdMobManager");
     AdMobManager& made = o.addComponent<AdMobManager>();
     e.markPersistent(o);
@@ -14,7 +14,7 @@ AdMobManager& AdMobManager::Instance() {
 }
 
 void AdMobManager::awake() {
-    if (AdMobManager* registered = instance.get(); registered && registered != this) {
+    if (AdMobManager* registered = instance.get(); registered && registered != this && &registered->engine() == &engine()) {
         engine().destroy(gameObject());
         return;
     }

@@ -31,6 +31,21 @@ public:
     // Stops the first source on the music object that plays `musicName` ("" stops the first source).
     void stopMusic(const std::string& musicName);
 
+    // The leaderboard. initGameCenter signs the local player in; once signed in, the best score is reported.
+    void initGameCenter();
+    void HandleAuthenticated(bool success);
+    void HandleFriendsLoaded(bool success);
+    void HandleAchievementsLoaded(const std::vector<std::string>& achievements);
+    void HandleAchievementDescriptionsLoaded(const std::vector<std::string>& achievementDescriptions);
+    // Reports GameData.bestScore to the game's leaderboard once signed in (a win calls it).
+    void submitGameCenter();
+    void ReportScore(const std::string& leaderboardId, std::int64_t score);
+    void HandleScoreReported(bool success);
+    void ReportProgress(const std::string& achievementId, double progress);
+    void HandleProgressReported(bool success);
+    void ShowAchievements();
+    void ShowLeaderboard();
+
     engine::Ref<engine::GameObject> music;  // looked up once, when the hub is made
     std::vector<engine::Ref<engine::SoundSource>> currentSFX;
     std::map<std::string, int> sfxdic;

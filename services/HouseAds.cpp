@@ -3,19 +3,11 @@
 #include <filesystem>
 
 #include "engine/Engine.h"
-#include "engine/MainThreadQueue.h"
 #include "engine/UI.h"
 #include "services/Localization.h"
+#include "services/ServiceChannel.h"
 
 namespace services {
-
-// Where answers go: the engine's queue while one is attached. Banners and cards keep it after the service.
-struct HouseChannel {
-    engine::MainThreadQueue* queue = nullptr;
-    void post(std::function<void()> call) {
-        if (queue) queue->post(std::move(call));
-    }
-};
 
 namespace {
 
@@ -45,7 +37,7 @@ engine::Image& picture(engine::GameObject& parent, const char* name, const std::
 
 // Fires a slot of an ad on the next step, unless the ad is gone or destroyed by then.
 template <class Ad, class Base, class Slot, class... Args>
-void raise(HouseChannel& channel, const std::shared_ptr<Ad>& ad, Slot Base::*slot, Args... args) {
+void raise(ServiceChannel& channel, const std::shared_ptr<Ad>& ad, Slot Base::*slot, Args... args) {
     std::weak_ptr<Ad> weak = ad;
     channel.post([weak, slot, args...] {
         auto self = weak.lock();
@@ -55,7 +47,7 @@ void raise(HouseChannel& channel, const std::shared_ptr<Ad>& ad, Slot Base::*slo
 
 class HouseBanner : public engine::BannerView, public std::enable_shared_from_this<HouseBanner> {
 public:
-    HouseBanner(std::shared_ptr<HouseChannel> channel, engine::AdPosition position) : channel_(std::move(channel)), position_(position) {}
+    HouseBanner(std::shared_ptr<ServiceChannel> channel, engine::AdPosition position) : channel_(std::move(channel)), position_(position) {}
     bool destroyed() const { return destroyed_; }
 
     void load(const engine::AdRequest&) override {
@@ -98,7 +90,7 @@ private:
         if (!destroyed_) raise(*channel_, shared_from_this(), &engine::BannerView::onImpression);
     }
 
-    std::shared_ptr<HouseChannel> channel_;
+    std::shared_ptr<ServiceChannel> channel_;
     engine::AdPosition position_;
     engine::Ref<engine::GameObject> root_;
     std::string picture_;
@@ -107,7 +99,7 @@ private:
 
 class HouseInterstitial : public engine::InterstitialAd, public std::enable_shared_from_this<HouseInterstitial> {
 public:
-    HouseInterstitial(std::shared_ptr<HouseChannel> channel, std::string picturePath) : channel_(std::move(channel)), picture_(std::move(picturePath)) {}
+    HouseInterstitial(std::shared_ptr<ServiceChannel> channel, std::string picturePath) : channel_(std::move(channel)), picture_(std::move(picturePath)) {}
     bool destroyed() const { return destroyed_; }
 
     bool canShow() const override { return !destroyed_ && !shown_; }
@@ -163,7 +155,7 @@ private:
         card_.reset();
     }
 
-    std::shared_ptr<HouseChannel> channel_;
+    std::shared_ptr<ServiceChannel> channel_;
     std::string picture_;
     engine::Ref<engine::GameObject> card_;
     bool shown_ = false;
@@ -180,7 +172,7 @@ std::string housePicture(const std::string& base) {
     return "";
 }
 
-HouseAds::HouseAds() : channel_(std::make_shared<HouseChannel>()) {}
+HouseAds::HouseAds() : channel_(std::make_shared<ServiceChannel>()) {}
 HouseAds::~HouseAds() { channel_->queue = nullptr; }
 
 void HouseAds::attach(engine::MainThreadQueue& queue) { channel_->queue = &queue; }
@@ -197,7 +189,7 @@ std::shared_ptr<engine::BannerView> HouseAds::createBanner(const std::string&, e
 void HouseAds::loadInterstitial(const std::string&, const engine::AdRequest&,
                                 std::function<void(std::shared_ptr<engine::InterstitialAd>, std::optional<engine::AdError>)> done) {
     if (!done) return;
-    std::shared_ptr<HouseChannel> channel = channel_;
+    std::shared_ptr<ServiceChannel> channel = channel_;
     channel_->post([channel, done = std::move(done)] {
         const std::string path = housePicture("ad_interstitial");
         if (path.empty())

@@ -10,7 +10,7 @@
 
 namespace services {
 
-struct HouseChannel;
+struct ServiceChannel;
 
 class HouseAds : public engine::AdService {
 public:
@@ -27,7 +27,7 @@ public:
                           std::function<void(std::shared_ptr<engine::InterstitialAd>, std::optional<engine::AdError>)> done) override;
 
 private:
-    std::shared_ptr<HouseChannel> channel_;
+    std::shared_ptr<ServiceChannel> channel_;
 };
 
 // The resource path of a house picture in the player's language: "graphic/sprites/<base>_<lang>" when the

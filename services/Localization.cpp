@@ -52,8 +52,9 @@ void Localization::SetLanguage(int id) {
     current_ = languages[static_cast<size_t>(id)].name;
     // A subscriber may subscribe or unsubscribe others while it is called.
     const auto subscribers = onLocalize_;
-    for (const auto& [id_, notify] : subscribers)
-        if (std::any_of(onLocalize_.begin(), onLocalize_.end(), [&](const auto& s) { return s.first == id_; })) notify();
+    for (const auto& subscriber : subscribers)
+        if (std::any_of(onLocalize_.begin(), onLocalize_.end(), [&](const auto& s) { return s.first == subscriber.first; }))
+            subscriber.second();
 }
 
 int Localization::GetSystemLaguage() const { return languageIndexOf(engine().device().language()); }

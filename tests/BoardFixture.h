@@ -13,6 +13,7 @@
 #include "board/MainScript.h"
 #include "board/PulsorLink.h"
 #include "board/PulsorNode.h"
+#include "board/Tints.h"
 #include "engine/Inspector.h"
 #include "engine/Sprite.h"
 #include "game/GameData.h"
@@ -68,6 +69,6 @@ protected:
     std::unique_ptr<Headless> h_;
 };
 
-inline const engine::Color kLit{0.2f, 0.6f, 0.8f, 1};
-inline const engine::Color kGreen{0, 1, 0, 1};
-inline const engine::Color kRed{1, 0, 0, 1};
+inline const engine::Color kLit = tints::visited;
+inline const engine::Color kGreen = tints::current;
+inline const engine::Color kRed = tints::failed;

@@ -3,6 +3,7 @@
 // texts, then the menu under test, with the store filled first by the test.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,12 +34,14 @@ protected:
         start(renderer_.get());
     }
 
-    // Opens `scene` in a window of this size, past the first frame (its controller has started).
-    void open(const std::string& scene, int width = 720, int height = 1280) {
+    // Opens `scene` in a window of this size, past the first frame (its controller has started);
+    // `beforeStart` runs once the scene is built.
+    void open(const std::string& scene, int width = 720, int height = 1280, const std::function<void()>& beforeStart = {}) {
         e().setScreenSize(width, height);
         h_->load("MenuTestStart");
         h_->frames(2);  // the sound object starts and brings up the main menu, which is replaced before it starts
         h_->load(scene);
+        if (beforeStart) beforeStart();
         h_->frames(1);
     }
     // Past the opening fade, so the controls take presses.

@@ -118,7 +118,7 @@ TEST_F(DragLine, LastLinkWinsAndTheNextFrameEndsTheDrag) {
     down(screenOf(1));
     move(screenOf(2));
     EXPECT_EQ(data().nLink, 0);
-    data().isWin = true;  // what the win routine sets
+    EXPECT_TRUE(data().isWin) << "the win routine marks the level won";
     h().frames(1);
     EXPECT_FALSE(drag().startDraw);
     EXPECT_EQ(band().position().x, -999999.0f);

@@ -88,10 +88,33 @@ LanguageText loadLanguage(const std::string& lang) {
     return parsed;
 }
 
+struct SpriteCase {
+    std::string name;
+    uint32_t w, h;
+};
+void PrintTo(const SpriteCase& c, std::ostream* os) { *os << c.name << " " << c.w << "x" << c.h; }
+
+// The one sprite list, tools/artgen/sprites.txt: "name width height" a line, # comments.
+std::vector<SpriteCase> listedSprites() {
+    std::string text;
+    std::vector<SpriteCase> out;
+    if (!readFile(kSourceDir + "/tools/artgen/sprites.txt", text)) return out;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (trim(line).empty() || trim(line)[0] == '#') continue;
+        std::istringstream words(line);
+        SpriteCase c;
+        if (words >> c.name >> c.w >> c.h) out.push_back(c);
+    }
+    return out;
+}
+
 // The keys the game's code asks for; every screen caption beyond these comes from the scenes.
 const std::vector<std::string> kCodeKeys = {
     "btnStart", "titleImageName", "totalScore", "continue", "level",     "lb_ins",  "levelComplete", "txtGameOver",
-    "txtTime0", "askTip",         "nextTip",    "rateTitle", "rateContext", "rateYes", "rateLater",     "rateNo"};
+    "txtTime0", "askTip",         "nextTip",    "secondsUnit", "rateTitle", "rateContext", "rateYes", "rateLater",
+    "rateNo"};
 
 class LanguageFile : public ::testing::TestWithParam<std::string> {};
 
@@ -118,7 +141,17 @@ TEST_P(LanguageFile, NamesItsOwnBuiltTitlePicture) {
     EXPECT_TRUE(readFile(kResourceDir + "/graphic/sprites/" + title + ".png", png)) << title << ".png is not built";
 }
 
-// The countdown label is this text, the seconds, then " seconds"; the file's trimming eats a trailing
+// The house ads are picked by the game's language: each language has a banner and a full-screen picture.
+TEST_P(LanguageFile, HasItsOwnHouseAdPictures) {
+    const std::vector<SpriteCase> sprites = listedSprites();
+    for (const char* kind : {"ad_banner_", "ad_interstitial_"}) {
+        const std::string name = std::string(kind) + GetParam();
+        EXPECT_TRUE(std::any_of(sprites.begin(), sprites.end(), [&](const SpriteCase& c) { return c.name == name; }))
+            << name << " is not in the sprite list";
+    }
+}
+
+// The countdown label is this text, the seconds, a space and the unit; the file's trimming eats a trailing
 // space, so the text has to end in a line break or the number would be glued to the last word.
 TEST_P(LanguageFile, CountdownTextLeavesRoomForTheSeconds) {
     const std::string text = loadLanguage(GetParam()).value("nextTip");
@@ -135,6 +168,19 @@ TEST_P(LanguageFile, IsCopiedUnchangedIntoTheResources) {
 
 INSTANTIATE_TEST_SUITE_P(Content, LanguageFile, ::testing::Values("en", "es", "fr", "de", "pt", "it"),
                          [](const auto& info) { return info.param; });
+
+// French sets "!", "?", ":" and ";" off with a space that must not break, or the mark could wrap onto a line of
+// its own.
+TEST(FrenchTexts, KeepTheirPunctuationOnTheLine) {
+    const std::string nbsp = "\xC2\xA0", narrow = "\xE2\x80\xAF";
+    for (const auto& [key, value] : loadLanguage("fr").entries)
+        for (size_t i = 0; i < value.size(); ++i) {
+            if (std::string("!?:;").find(value[i]) == std::string::npos) continue;
+            const bool held = (i >= 2 && value.compare(i - 2, 2, nbsp) == 0) ||
+                              (i >= 3 && value.compare(i - 3, 3, narrow) == 0);
+            EXPECT_TRUE(held) << key << ": \"" << value << "\" at " << i;
+        }
+}
 
 // A WAV file's format and samples.
 struct Wav {
@@ -239,11 +285,15 @@ INSTANTIATE_TEST_SUITE_P(Content, Sound,
                                            SoundCase{"win", 0.8, 1.6, false}, SoundCase{"bgmusic", 30.0, 120.0, true}),
                          [](const auto& info) { return info.param.name; });
 
-struct SpriteCase {
-    std::string name;
-    uint32_t w, h;
-};
-void PrintTo(const SpriteCase& c, std::ostream* os) { *os << c.name << " " << c.w << "x" << c.h; }
+TEST(SpriteList, NamesEachSpriteOnceWithItsSize) {
+    const std::vector<SpriteCase> sprites = listedSprites();
+    ASSERT_FALSE(sprites.empty()) << "tools/artgen/sprites.txt is missing or empty";
+    std::set<std::string> names;
+    for (const SpriteCase& c : sprites) {
+        EXPECT_TRUE(names.insert(c.name).second) << c.name << " is listed twice";
+        EXPECT_GT(c.w * c.h, 0u) << c.name;
+    }
+}
 
 class Sprite : public ::testing::TestWithParam<SpriteCase> {};
 
@@ -264,28 +314,7 @@ TEST_P(Sprite, IsAnRgbaPngOfItsSize) {
     EXPECT_EQ(static_cast<int>(png[25]), 6) << "colour type: RGBA keeps the transparency";
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, Sprite,
-                         ::testing::Values(SpriteCase{"bg", 720, 1280}, SpriteCase{"board", 840, 800},
-                                           SpriteCase{"node", 128, 128}, SpriteCase{"node_halo", 128, 128},
-                                           SpriteCase{"line", 256, 32}, SpriteCase{"band", 256, 24},
-                                           SpriteCase{"star_full", 128, 128}, SpriteCase{"star_empty", 128, 128},
-                                           SpriteCase{"stars_0", 420, 160}, SpriteCase{"stars_1", 420, 160},
-                                           SpriteCase{"stars_2", 420, 160}, SpriteCase{"stars_3", 420, 160},
-                                           SpriteCase{"lock", 96, 96}, SpriteCase{"hand", 128, 128},
-                                           SpriteCase{"particle", 64, 64}, SpriteCase{"dot", 32, 32},
-                                           SpriteCase{"white", 8, 8}, SpriteCase{"button", 128, 128},
-                                           SpriteCase{"button_round", 128, 128}, SpriteCase{"panel", 256, 256},
-                                           SpriteCase{"level_button", 160, 160}, SpriteCase{"icon_music", 96, 96},
-                                           SpriteCase{"icon_music_off", 96, 96}, SpriteCase{"icon_sfx", 96, 96},
-                                           SpriteCase{"icon_sfx_off", 96, 96}, SpriteCase{"icon_home", 96, 96},
-                                           SpriteCase{"icon_levels", 96, 96}, SpriteCase{"icon_retry", 96, 96},
-                                           SpriteCase{"icon_hint", 96, 96}, SpriteCase{"icon_next", 96, 96},
-                                           SpriteCase{"icon_trophy", 96, 96}, SpriteCase{"icon_rate", 96, 96},
-                                           SpriteCase{"icon_more", 96, 96}, SpriteCase{"icon_shop", 96, 96}, SpriteCase{"ad_banner", 640, 100},
-                                           SpriteCase{"ad_interstitial", 720, 1280}, SpriteCase{"title_en", 1200, 400},
-                                           SpriteCase{"title_es", 1200, 400}, SpriteCase{"title_fr", 1200, 400},
-                                           SpriteCase{"title_de", 1200, 400}, SpriteCase{"title_pt", 1200, 400},
-                                           SpriteCase{"title_it", 1200, 400}, SpriteCase{"app_icon", 256, 256}),
+INSTANTIATE_TEST_SUITE_P(Content, Sprite, ::testing::ValuesIn(listedSprites()),
                          [](const auto& info) { return info.param.name; });
 
 TEST(Fonts, AreShippedAsTrueTypeWithTheirLicence) {

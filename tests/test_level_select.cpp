@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "MenuFixture.h"
+#include "PngPicture.h"
+#include "TestFolder.h"
 #include "engine/Log.h"
 #include "menus/SwipeSpace.h"
 
@@ -98,7 +100,7 @@ TEST_F(MenuFixture, TotalScoreAndContinueLabelsAreLocalised) {
     prefs().setInt(keys::levelScore(4), 30);
     h().device.language = "de";
     open("LevelMenu");
-    EXPECT_EQ(object("txtScore").getComponent<engine::Text>()->text, "Gesamtpunkte 105");
+    EXPECT_EQ(object("txtScore").getComponent<engine::Text>()->text, "Gesamtpunkte: 105");
     EXPECT_EQ(object("confirm").getComponentInChildren<engine::Text>()->text, "Weiter");
 }
 
@@ -108,9 +110,12 @@ TEST_F(MenuFixture, PageTurnsStopAtBothEndsSilently) {
     m.GoLeft();
     EXPECT_EQ(m.page, 0);
     EXPECT_TRUE(m.canmove);  // no slide started
+    tap("btnLeft");
+    EXPECT_EQ(m.page, 0);
     EXPECT_EQ(h().audio.playCount("push"), 0);
+    seconds(0.4f);  // the tap's release slid the page back where it was
     for (int k = 1; k <= 25; ++k) {
-        m.GoRight();
+        tap("btnRight");
         seconds(0.4f);
     }
     EXPECT_EQ(m.page, 25);
@@ -274,4 +279,27 @@ TEST_F(MenuFixture, BackAndChoicesDuringTheOpeningFadeChangeNoScene) {
     tap("btnBack");
     seconds(1.1f);
     EXPECT_EQ(e().currentSceneName(), "MainMenu");
+}
+
+TEST_F(MenuFixture, TheNextPageNeitherShowsNorTakesPressesInAWideWindowsBars) {
+    drawing(1920, 1080);
+    prefs().setInt(keys::levelPassed, 20);
+    openSettled("LevelMenu", 1920, 1080);
+    const engine::Rect view = e().view().viewport;
+    const engine::Vec2 eleven = centre("level11");
+    ASSERT_GT(eleven.x, view.x + view.w) << "level 11 waits to the right of the view";
+    ASSERT_LT(eleven.x, 1920);
+    h().tap(eleven);
+    seconds(1.1f);
+    EXPECT_EQ(e().currentSceneName(), "LevelMenu");
+    EXPECT_EQ(clicks(), 0);
+
+    e().render(true);
+    TestFolder folder{"letterbox"};
+    ASSERT_TRUE(renderer_->savePng((folder.path / "shot.png").string()));
+    const Picture shot = readPng(folder.path / "shot.png");
+    ASSERT_EQ(shot.w, 1920);
+    EXPECT_FALSE(shot.lit(static_cast<int>(eleven.x), static_cast<int>(eleven.y)));
+    const engine::Vec2 one = centre("level1");
+    EXPECT_TRUE(shot.lit(static_cast<int>(one.x), static_cast<int>(one.y)));
 }

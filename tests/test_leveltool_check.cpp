@@ -128,30 +128,55 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLine{"NotJson", "[[[1,0,0]]", "the line is not JSON"}),
     [](const testing::TestParamInfo<BrokenLine>& info) { return std::string(info.param.name); });
 
-TEST(CheckLines, FindsTheSameFigureMovedMirroredAndRenumbered) {
-    const std::string leaning = "[[[1,0,0],[2,200,0],[3,60,170]],[[1,2],[2,3],[3,1]],[1,2,3,1]]";
-    // The same, mirrored in x, moved by (40, -30) and renumbered.
-    const std::string mirrored = "[[[1,-20,140],[2,40,-30],[3,-160,-30]],[[3,2],[2,1],[1,3]],[3,2,1,3]]";
-    const std::string taller = "[[[1,0,0],[2,200,0],[3,60,180]],[[1,2],[2,3],[3,1]],[1,2,3,1]]";
-    const std::vector<Finding> findings = checkLines({leaning, taller, mirrored});
-    std::map<int, std::vector<std::string>> byLine;
-    for (const Finding& f : findings) byLine[f.line].push_back(f.message);
-    EXPECT_EQ(byLine[1], std::vector<std::string>{});
-    EXPECT_EQ(byLine[2], std::vector<std::string>{});
-    EXPECT_EQ(byLine[3], (std::vector<std::string>{
-                             "level 3: the same figure as level 1, up to renumbering, moving and mirroring"}));
-    EXPECT_EQ(byLine[4], (std::vector<std::string>{"the file holds 3 level lines; the game reads 260"}));
+// The house of Nikolaus drawn twice more: once renumbered and redrawn as a different shape, once mirrored.
+const char* const houseRenumbered =
+    "[[[1,60,340],[2,0,200],[3,200,0],[4,0,0],[5,200,200]],"
+    "[[4,3],[3,5],[5,2],[2,4],[4,5],[3,2],[5,1],[1,2]],[4,3,5,2,4,5,1,2,3]]";
+// One link more (a second roof) makes another puzzle.
+const char* const houseWithTwoRoofs =
+    "[[[1,0,0],[2,200,0],[3,200,200],[4,0,200],[5,100,320],[6,100,-100]],"
+    "[[1,2],[2,3],[3,4],[4,1],[1,3],[2,4],[3,5],[4,5],[1,6],[6,2]],[1,2,3,4,1,3,5,4,2,6,1]]";
+// A triangle, written with other numbers: a small puzzle, which may come again after a while.
+const char* const triangleRenumbered = "[[[1,100,170],[2,0,0],[3,200,0]],[[2,1],[1,3],[3,2]],[2,1,3,2]]";
+
+std::map<int, std::vector<std::string>> byLine(const std::vector<Finding>& findings) {
+    std::map<int, std::vector<std::string>> out;
+    for (const Finding& f : findings) out[f.line].push_back(f.message);
+    return out;
+}
+
+TEST(CheckLines, ReportsTheSamePuzzleRenumberedAndRedrawn) {
+    auto lines = byLine(checkLines({house, houseWithTwoRoofs, houseRenumbered}));
+    EXPECT_EQ(lines[1], std::vector<std::string>{});
+    EXPECT_EQ(lines[2], std::vector<std::string>{});
+    EXPECT_EQ(lines[3], (std::vector<std::string>{
+                            "level 3: the same puzzle as level 1: the graphs are equal up to renumbering"}));
+    EXPECT_EQ(lines[4], (std::vector<std::string>{"the file holds 3 level lines; the game reads 260"}));
+}
+
+TEST(CheckLines, LetsASmallPuzzleComeAgainOnlyAfterAWhile) {
+    std::vector<std::string> file{triangle};
+    for (int i = 1; i < minRepeatDistance; ++i) file.push_back(house);  // house repeats are reported too
+    file.push_back(triangleRenumbered);                                  // line 21: 20 lines after the first
+    file.push_back(triangleRenumbered);                                  // line 22: right after the second
+    auto lines = byLine(checkLines(file));
+    EXPECT_EQ(lines[minRepeatDistance + 1], std::vector<std::string>{});
+    EXPECT_EQ(lines[minRepeatDistance + 2],
+              (std::vector<std::string>{"level 22: the same puzzle as level 21: the graphs are equal up to renumbering"}));
+    ASSERT_EQ(lines[3].size(), 1u);
+    EXPECT_NE(lines[3][0].find("the same puzzle as level 2"), std::string::npos) << lines[3][0];
 }
 
 TEST(CheckLines, AcceptsAFullFileWithAFinalLineFeed) {
     std::string text;
-    // 260 triangles of different heights: all distinct figures.
+    // 260 triangles: a small puzzle, so only its repeats within twenty lines are reported, never the length.
     for (int i = 0; i < 260; ++i)
         text += "[[[1,0,0],[2,200,0],[3,100," + std::to_string(100 + i) + "]],[[1,2],[2,3],[3,1]],[1,2,3,1]]\n";
     const std::vector<std::string> lines = levelLines(text);
     EXPECT_EQ(lines.size(), 260u);
-    const std::vector<Finding> findings = checkLines(lines);
-    EXPECT_TRUE(findings.empty()) << findings.front().line << ": " << findings.front().message;
+    for (const Finding& f : checkLines(lines))
+        EXPECT_NE(f.message.find("the same puzzle as level " + std::to_string(f.line - 1)), std::string::npos)
+            << f.line << ": " << f.message;
     // An empty line inside the file is a level line that is not JSON.
     EXPECT_EQ(levelLines("a\n\nb\n").size(), 3u);
 }

@@ -1,17 +1,22 @@
-// The level tool's difficulty measures, generator, figures, shipped campaign and plot writer.
+// The level tool's difficulty measures, generator, figures, shipped campaign and difficulty plot.
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "TestFolder.h"
 #include "game/Datas.h"
 #include "tools/leveltool/Campaign.h"
 #include "tools/leveltool/Check.h"
 #include "tools/leveltool/Difficulty.h"
 #include "tools/leveltool/Figures.h"
-#include "tools/leveltool/Png.h"
+#include "tools/leveltool/GraphKey.h"
+#include "tools/leveltool/Plot.h"
 
 using namespace leveltool;
 
@@ -148,34 +153,41 @@ TEST(Traps, CountFatalOptionsAlongTheAnswer) {
 struct GenerateCase {
     std::uint64_t seed;
     int links;
+    GenerateOptions options;
 };
 
-void PrintTo(const GenerateCase& c, std::ostream* os) { *os << "seed " << c.seed << ", " << c.links << " links"; }
+std::string caseName(const GenerateCase& c) {
+    return "seed" + std::to_string(c.seed) + "_links" + std::to_string(c.links) + (c.options.crossing ? "_crossing" : "") +
+           (c.options.hard ? "_hard" : "");
+}
+
+void PrintTo(const GenerateCase& c, std::ostream* os) { *os << caseName(c); }
 
 class Generate : public ::testing::TestWithParam<GenerateCase> {};
 
 TEST_P(Generate, SameSeedSameLineThatPassesCheck) {
-    const auto [seed, links] = GetParam();
+    const auto [seed, links, options] = GetParam();
     std::string error;
-    const std::optional<LevelGraph> a = generateLevel(seed, links, &error);
+    const std::optional<LevelGraph> a = generateLevel(seed, links, &error, options);
     ASSERT_TRUE(a.has_value()) << error;
-    const std::optional<LevelGraph> b = generateLevel(seed, links, nullptr);
+    const std::optional<LevelGraph> b = generateLevel(seed, links, nullptr, options);
     ASSERT_TRUE(b.has_value());
     const std::string line = toLevelLine(*a);
     EXPECT_EQ(line, toLevelLine(*b));
     EXPECT_EQ(static_cast<int>(a->links.size()), links);
     EXPECT_EQ(checkLine(line), std::vector<std::string>{});
-    const std::optional<LevelGraph> other = generateLevel(seed + 1, links, nullptr);
+    EXPECT_EQ(countCrossings(*a) > 0, options.crossing) << countCrossings(*a) << " crossings";
+    const std::optional<LevelGraph> other = generateLevel(seed + 1, links, nullptr, options);
     ASSERT_TRUE(other.has_value());
-    EXPECT_NE(figureKey(*other), figureKey(*a));
+    EXPECT_NE(toLevelLine(*other), line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Generate,
-                         ::testing::Values(GenerateCase{1, minGeneratedLinks}, GenerateCase{7, 12},
-                                           GenerateCase{42, 24}, GenerateCase{3, campaignMaxLinks}),
-                         [](const auto& info) {
-                             return "seed" + std::to_string(info.param.seed) + "_links" + std::to_string(info.param.links);
-                         });
+                         ::testing::Values(GenerateCase{1, minGeneratedLinks, {}}, GenerateCase{7, 12, {}},
+                                           GenerateCase{42, 24, {}}, GenerateCase{3, campaignMaxLinks, {}},
+                                           GenerateCase{5, 14, {true, false}}, GenerateCase{9, 20, {false, true}},
+                                           GenerateCase{11, campaignMaxLinks, {true, true}}),
+                         [](const auto& info) { return caseName(info.param); });
 
 TEST(Generate, RefusesLinkCountsOutOfRange) {
     std::string error;
@@ -184,14 +196,14 @@ TEST(Generate, RefusesLinkCountsOutOfRange) {
     EXPECT_FALSE(generateLevel(1, maxGeneratedLinks + 1, nullptr).has_value());
 }
 
-TEST(Figures, EveryFigurePlacesPassesCheckAndIsDistinct) {
+TEST(Figures, EveryFigurePlacesPassesCheckAndIsAPuzzleOfItsOwn) {
     std::set<std::string> keys;
     for (const Figure& f : handMadeFigures()) {
         std::string error;
         const std::optional<LevelGraph> g = placeFigure(f, &error);
         ASSERT_TRUE(g.has_value()) << f.name << ": " << error;
         EXPECT_EQ(checkLine(toLevelLine(*g)), std::vector<std::string>{}) << f.name;
-        EXPECT_TRUE(keys.insert(figureKey(*g)).second) << f.name << " repeats another figure";
+        EXPECT_TRUE(keys.insert(graphKey(*g)).second) << f.name << " is another figure's puzzle";
     }
 }
 
@@ -235,81 +247,79 @@ TEST_F(ShippedCampaign, OpensWithTheLessonsAndGrowsToTheLargestLevels) {
     EXPECT_GT(last, 28);
 }
 
-TEST(Png, ChecksumsMatchTheirReferenceValues) {
-    const std::string digits = "123456789";
-    EXPECT_EQ(crc32(reinterpret_cast<const std::uint8_t*>(digits.data()), digits.size()), 0xCBF43926u);
-    const std::string word = "Wikipedia";
-    EXPECT_EQ(adler32(reinterpret_cast<const std::uint8_t*>(word.data()), word.size()), 0x11E60398u);
+// What a player of the genre should feel: late levels that a stroke drawn without thought rarely finishes, plenty
+// of crossing links once the lessons are over, and no level after the first stretch that any stroke solves.
+TEST_F(ShippedCampaign, LateLevelsResistABlindStroke) {
+    ASSERT_EQ(static_cast<int>(lines.size()), campaignLevels);
+    std::vector<LevelGraph> graphs;
+    for (const std::string& line : lines) graphs.push_back(*graphFromLine(line, nullptr));
+    std::vector<double> chance(graphs.size());
+    parallelFor(graphs.size(), [&](std::size_t i) { chance[i] = blindChance(graphs[i]); });
+
+    std::vector<double> late(chance.end() - 60, chance.end());
+    std::sort(late.begin(), late.end());
+    EXPECT_LE((late[29] + late[30]) / 2, 0.18) << "median p_random of levels 201-260";
+    EXPECT_LE(late.back(), 0.30) << "highest p_random of levels 201-260";
+    int crossing = 0;
+    for (int i = 60; i < campaignLevels; ++i) crossing += countCrossings(graphs[i]) > 0 ? 1 : 0;
+    EXPECT_GE(3 * crossing, campaignLevels - 60) << crossing << " levels from level 61 on have crossing links";
+    for (int i = stretchLength; i < campaignLevels; ++i) EXPECT_LT(chance[i], 1.0) << "level " << i + 1;
 }
 
-// Reads the file back chunk by chunk and block by block, as a decoder would.
-TEST(Png, PixelsSurviveTheStoredDeflateStream) {
-    Picture pic(600, 130, {10, 20, 30});  // over 65535 bytes of scanlines: several stored blocks
-    pic.fill(5, 5, 50, 60, {200, 100, 0});
-    pic.line(0, 129, 599, 0, {0, 255, 0});
-    const std::string png = pic.png();
-    ASSERT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n"));
-    auto be32 = [&](std::size_t at) {
-        return (static_cast<std::uint32_t>(static_cast<unsigned char>(png[at])) << 24) |
-               (static_cast<std::uint32_t>(static_cast<unsigned char>(png[at + 1])) << 16) |
-               (static_cast<std::uint32_t>(static_cast<unsigned char>(png[at + 2])) << 8) |
-               static_cast<std::uint32_t>(static_cast<unsigned char>(png[at + 3]));
-    };
-    std::string idat, palette;
-    std::vector<std::string> types;
-    for (std::size_t at = 8; at < png.size();) {
-        const std::uint32_t len = be32(at);
-        const std::string type = png.substr(at + 4, 4);
-        const std::string body = png.substr(at + 4, 4 + len);
-        EXPECT_EQ(be32(at + 8 + len), crc32(reinterpret_cast<const std::uint8_t*>(body.data()), body.size())) << type;
-        if (type == "IHDR") {
-            EXPECT_EQ(be32(at + 8), 600u);
-            EXPECT_EQ(be32(at + 12), 130u);
-            EXPECT_EQ(png[at + 16], 8);  // bit depth
-            EXPECT_EQ(png[at + 17], 3);  // palette
-        }
-        if (type == "PLTE") palette = png.substr(at + 8, len);
-        if (type == "IDAT") idat += png.substr(at + 8, len);
-        types.push_back(type);
-        at += 12 + len;
-    }
-    EXPECT_EQ(types, (std::vector<std::string>{"IHDR", "PLTE", "IDAT", "IEND"}));
-    EXPECT_EQ(palette.size(), 3u * 3);
+SDL_Color pixelAt(SDL_Surface* s, int x, int y) {
+    Uint32 value = 0;
+    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    std::memcpy(&value, p, s->format->BytesPerPixel);
+    SDL_Color c{};
+    SDL_GetRGB(value, s->format, &c.r, &c.g, &c.b);
+    return c;
+}
 
-    std::string raw;
-    std::size_t at = 2;
-    bool last = false;
-    int blocks = 0;
-    while (!last) {
-        ASSERT_LT(at + 5, idat.size());
-        last = (idat[at] & 1) != 0;
-        const unsigned len = static_cast<unsigned char>(idat[at + 1]) | (static_cast<unsigned char>(idat[at + 2]) << 8);
-        const unsigned nlen = static_cast<unsigned char>(idat[at + 3]) | (static_cast<unsigned char>(idat[at + 4]) << 8);
-        EXPECT_EQ(len ^ 0xFFFFu, nlen);
-        raw += idat.substr(at + 5, len);
-        at += 5 + len;
-        ++blocks;
+bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// Bars stand on the axis as high as their bits, in the colour that says whether the level has crossings.
+TEST(Plot, BarsShowEachLevelsBitsAndCrossings) {
+    std::vector<PlotLevel> levels(40);
+    for (int i = 0; i < 40; ++i) levels[i] = {i / 10.0, i % 3 == 0};  // up to 3.9 bits: the axis goes to 4
+    std::string error;
+    const Surface pic = drawDifficultyPlot(levels, 20, defaultPlotFont, &error);
+    ASSERT_TRUE(pic) << error;
+    ASSERT_EQ(pic->w, PlotFrame::width);
+    ASSERT_EQ(pic->h, PlotFrame::height);
+    const int base = PlotFrame::top + PlotFrame::plotHeight;
+    auto barX = [](int i) { return PlotFrame::left + i * PlotFrame::plotWidth / 40 + 3; };
+    auto heightOf = [](double bits) { return static_cast<int>(bits / 4 * PlotFrame::plotHeight); };
+    for (int i : {10, 21, 39}) {  // planar, crossing, planar
+        const SDL_Color bar = levels[i].crossing ? plotBarCrossing : plotBarPlanar;
+        EXPECT_TRUE(sameColour(pixelAt(pic.get(), barX(i), base - 2), bar)) << "level " << i;
+        EXPECT_TRUE(sameColour(pixelAt(pic.get(), barX(i), base - heightOf(levels[i].bits) + 3), bar)) << "level " << i;
+        EXPECT_FALSE(sameColour(pixelAt(pic.get(), barX(i), base - heightOf(levels[i].bits) - 3), bar)) << "level " << i;
     }
-    EXPECT_GT(blocks, 1);
-    std::size_t a = at;
-    const std::uint32_t adler = (static_cast<std::uint32_t>(static_cast<unsigned char>(idat[a])) << 24) |
-                                (static_cast<std::uint32_t>(static_cast<unsigned char>(idat[a + 1])) << 16) |
-                                (static_cast<std::uint32_t>(static_cast<unsigned char>(idat[a + 2])) << 8) |
-                                static_cast<std::uint32_t>(static_cast<unsigned char>(idat[a + 3]));
-    EXPECT_EQ(adler, adler32(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size()));
-    ASSERT_EQ(raw.size(), 130u * (1 + 600));
-    for (int y = 0; y < 130; ++y) {
-        EXPECT_EQ(raw[y * 601], 0) << "filter of row " << y;
-        for (int x = 0; x < 600; x += 7) {
-            const std::size_t i = 3 * static_cast<unsigned char>(raw[y * 601 + 1 + x]);
-            ASSERT_LT(i + 2, palette.size());
-            const Rgb c{static_cast<std::uint8_t>(palette[i]), static_cast<std::uint8_t>(palette[i + 1]),
-                        static_cast<std::uint8_t>(palette[i + 2])};
-            ASSERT_EQ(c, pic.at(x, y)) << x << "," << y;
-        }
-    }
-    EXPECT_EQ(pic.at(10, 10), (Rgb{200, 100, 0}));
-    EXPECT_EQ(pic.at(599, 129), (Rgb{10, 20, 30}));
+    // Title, axis labels and legend put ink above, below and left of the plot.
+    auto inked = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (!sameColour(pixelAt(pic.get(), x, y), plotBackground)) return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(0, 0, PlotFrame::width, PlotFrame::top - 10)) << "title";
+    EXPECT_TRUE(inked(0, PlotFrame::top, 60, base)) << "vertical axis label";
+    EXPECT_TRUE(inked(PlotFrame::left, base + 30, PlotFrame::width, base + 70)) << "horizontal axis label";
+    EXPECT_TRUE(inked(0, PlotFrame::height - 60, PlotFrame::width, PlotFrame::height)) << "legend";
+}
+
+TEST(Plot, SavesAPngAndReportsAMissingFont) {
+    const std::vector<PlotLevel> levels{{0.5, false}, {1.5, true}};
+    const TestFolder folder("plot");
+    const std::string file = (folder.path / "levels.png").string();
+    std::string error;
+    ASSERT_TRUE(saveDifficultyPlot(file, levels, 20, defaultPlotFont, &error)) << error;
+    const Surface back(IMG_Load(file.c_str()));
+    ASSERT_TRUE(back) << IMG_GetError();
+    EXPECT_EQ(back->w, PlotFrame::width);
+    EXPECT_EQ(back->h, PlotFrame::height);
+    EXPECT_FALSE(saveDifficultyPlot(file, levels, 20, "/nonexistent/font.ttf", &error));
+    EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos) << error;
 }
 
 }  // namespace

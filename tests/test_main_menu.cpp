@@ -101,6 +101,7 @@ struct ButtonCase {
     engine::PlatformId platform;
     const char* url;  // "" when none opens
     const char* openPanel;  // an object shown by the press, or ""
+    int leaderboards = 0;   // times the leaderboard page is shown
 };
 
 class MenuButtons : public MainMenu, public ::testing::WithParamInterface<ButtonCase> {};
@@ -126,17 +127,20 @@ std::string urlFor(const char* url) {
 TEST_P(MenuButtons, EachButtonClicksThenDoesItsOneThing) {
     const ButtonCase& c = GetParam();
     h().device.platform = c.platform;
+    h().social.signedIn = true;
     openSettled("MainMenu");
     tap(c.name);
     EXPECT_EQ(clicks(), 1);
     const std::string url = urlFor(c.url);
-    if (url.empty())
+    if (url.empty()) {
         EXPECT_TRUE(h().device.openedUrls.empty());
-    else
+    } else {
         EXPECT_EQ(h().device.openedUrls, std::vector<std::string>{url});
+    }
     if (*c.openPanel) {
         EXPECT_NE(e().find(c.openPanel), nullptr);
     }
+    EXPECT_EQ(h().social.leaderboardShown, c.leaderboards);
     seconds(1.1f);
     EXPECT_EQ(e().currentSceneName(), "MainMenu");
 }
@@ -147,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonCase{"btnMore", engine::PlatformId::Android, "more", ""},
                       ButtonCase{"btnMore", engine::PlatformId::WindowsPhone8, "", ""},
                       ButtonCase{"btnReview", engine::PlatformId::Desktop, "rate", ""},
-                      ButtonCase{"btnShop", engine::PlatformId::Desktop, "", "PanelShop"}),
+                      ButtonCase{"btnShop", engine::PlatformId::Desktop, "", "PanelShop"},
+                      ButtonCase{"btnGC", engine::PlatformId::Desktop, "", "", 1}),
     [](const auto& info) { return std::string(info.param.name) + "On" + platformName(info.param.platform); });
 
 TEST_F(MainMenu, StartOpensTheLevelSelectOnlyOnceTheOpeningFadeIsOver) {

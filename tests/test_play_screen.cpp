@@ -1,7 +1,10 @@
 // The play screen around the board: the timer, the labels, retry, and the way out behind the fades.
 #include "PlayFixture.h"
+#include "board/AmbientRest.h"
+#include "engine/Sprite.h"
 #include "game/Keys.h"
 #include "panels/LosePanel.h"
+#include "panels/TipPanel.h"
 
 TEST_F(PlayFixture, TimerCountsDownAndTheGameOverPanelComesOnceAfterZero) {
     play();
@@ -27,7 +30,11 @@ TEST_F(PlayFixture, TimerCountsDownAndTheGameOverPanelComesOnceAfterZero) {
 
 TEST_F(PlayFixture, GameOverRetryReloadsTheSameLevelWithAFullTimer) {
     play(1);
-    seconds(123);
+    seconds(121.5);
+    tapOn("btnLoseRetry");  // still sliding in: ignored
+    seconds(1);
+    ASSERT_EQ(panelY("PanelGameOver"), 0);
+    ASSERT_TRUE(e().find("PanelGameOver")->getComponent<LosePanel>()->isShowed);
     press(1);
     press(2);
     tapOn("btnLoseRetry");
@@ -133,4 +140,85 @@ TEST_F(PlayFixture, TheHaloFollowsTheCurrentNodeInItsColourAndGoesWithTheBoard) 
     tapOn("btnRetryB");
     h().frames(1);
     EXPECT_EQ(halo->color.a, 0);
+}
+
+class GameSceneObject : public PlayFixture, public ::testing::WithParamInterface<const char*> {};
+
+// The screen's code reaches these by name and skips what it cannot find, so a renamed object fails quietly.
+TEST_P(GameSceneObject, IsThereOnTheFirstLevel) {
+    play();
+    EXPECT_NE(e().find(GetParam()), nullptr) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, GameSceneObject,
+                         ::testing::Values("chessboard", "container", "nodeOri", "linkLine", "white", "gameCam",
+                                           "btnTip", "lb_level", "timeTxt", "lb_ins", "Sprite 2", "btnRetryB",
+                                           "btnMain", "btnMenu", "particle", "PanelWin", "txtComplete", "star0",
+                                           "star1", "star2", "star3", "PanelGameOver", "lbText", "txtGameOver",
+                                           "PanelTip", "lb_notip", "tipTitle", "btnYes", "btnNo"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST_F(PlayFixture, DirectWaysOutLoadAtOnce) {
+    play();
+    main().loadLevelScene();
+    h().frames(1);
+    EXPECT_EQ(e().currentSceneName(), "LevelMenu");
+    play();
+    engine::Ref<engine::GameObject> particle(e().find("particle"));
+    main().loadMainScene();
+    EXPECT_FALSE(particle->activeSelf()) << "the lights stop before the main menu loads";
+    h().frames(1);
+    EXPECT_EQ(e().currentSceneName(), "MainMenu");
+}
+
+TEST_F(PlayFixture, PanelsRestWhollyOutOfSightAndCoverTheViewWhenIn) {
+    play();
+    for (const char* name : {"PanelWin", "PanelGameOver", "PanelTip"}) {
+        const engine::GameObject& dim = *e().find(name)->child("dim");
+        const engine::Rect atRest = *engine::screenRectOf(e(), dim);
+        EXPECT_LE(atRest.y + atRest.h, 0) << name << " shows at the top of the view";
+    }
+    e().find("PanelTip")->getComponent<TipPanel>()->showOrHideTipPanel();
+    seconds(1.1);
+    const engine::Rect shown = *engine::screenRectOf(e(), *e().find("PanelTip")->child("dim"));
+    EXPECT_NEAR(shown.x, 0, 0.5);
+    EXPECT_NEAR(shown.y, 0, 0.5);
+    EXPECT_NEAR(shown.w, 720, 0.5);
+    EXPECT_NEAR(shown.h, 1280, 0.5);
+}
+
+namespace {
+// What the ambient effects put on screen: every drifting light's place and glow, and the halo's.
+std::vector<float> ambientLook(engine::Engine& e) {
+    std::vector<float> look;
+    for (const auto& light : e.find("particle")->children()) {
+        const engine::Vec3 p = light->localPosition();
+        look.insert(look.end(), {p.x, p.y, light->getComponent<engine::SpriteRenderer>()->color.a});
+    }
+    const engine::GameObject& halo = *e.find("halo");
+    look.insert(look.end(), {halo.getComponent<engine::SpriteRenderer>()->color.a, halo.localScale().x});
+    return look;
+}
+}  // namespace
+
+TEST_F(PlayFixture, LeftAloneTheAmbientEffectsSettleAndWakeWithTheNextTouch) {
+    play();
+    press(1);  // a current node, so the halo breathes
+    seconds(1);
+    const std::vector<float> lively = ambientLook(e());
+    h().frames(1);
+    EXPECT_NE(ambientLook(e()), lively) << "lights drift and the halo breathes while the player is at it";
+
+    seconds(AmbientRest::kRestAfterSeconds + AmbientRest::kEaseSeconds + 0.1);
+    const std::vector<float> still = ambientLook(e());
+    seconds(2);
+    EXPECT_EQ(ambientLook(e()), still) << "a screen left alone stops changing, so nothing needs drawing";
+
+    e().post(engine::InputEvent::pointer(engine::PointerPhase::Move, 10, 10));
+    seconds(0.5);
+    EXPECT_NE(ambientLook(e()), still) << "a touch wakes them";
 }

@@ -23,6 +23,8 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include "platform/SqlitePreferences.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -160,9 +162,9 @@ TEST_P(ScriptRunSignal, EndsTheRunWith128PlusTheSignalAndTheLogClosed) {
     ASSERT_TRUE(WIFEXITED(status)) << "killed by the signal instead of ending the run";
     EXPECT_EQ(WEXITSTATUS(status), 128 + GetParam().signal);
     const std::string log = readText(dir / "run.log");
-    const std::string last = "s.txt:2: stopped by signal " + std::to_string(GetParam().signal) + "\n";
-    ASSERT_GE(log.size(), last.size());
-    EXPECT_EQ(log.substr(log.size() - last.size()), last) << log;
+    // The stop is written whole; what the screen's objects log as they go (a banner destroyed) may follow it.
+    const std::string stop = "s.txt:2: stopped by signal " + std::to_string(GetParam().signal) + "\n";
+    EXPECT_NE(log.find(stop), std::string::npos) << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ScriptRunSignal,
@@ -232,6 +234,7 @@ TEST_F(ScriptRun, SolvesTheFirstLevelByDraggingAndGoesOnToTheSecond) {
         "drag @node_1 @node_2\n"
         "waitsec 1.5\n"
         "dump won.json\n"
+        "tap @btnCloseAd\n"  // the first win of a fresh install brings the interstitial
         "tap @btnContinue\n"
         "waitsec 1.5\n"
         "dump next.json\n",
@@ -242,6 +245,7 @@ TEST_F(ScriptRun, SolvesTheFirstLevelByDraggingAndGoesOnToTheSecond) {
     const auto* rating = byName(won, "star3");
     ASSERT_NE(rating, nullptr);
     EXPECT_EQ((*rating)["enabled"], true) << "a one-link level drawn within two seconds earns three stars";
+    EXPECT_NE(byName(won, "btnCloseAd"), nullptr) << "the interstitial came after the win panel";
     const auto next = dump("next.json");
     const auto* level = byName(next, "lb_level");
     ASSERT_NE(level, nullptr);
@@ -250,4 +254,49 @@ TEST_F(ScriptRun, SolvesTheFirstLevelByDraggingAndGoesOnToTheSecond) {
     EXPECT_EQ(keys.count("levelPassed") ? keys.at("levelPassed") : "", "1");
     EXPECT_EQ(keys.count("levelScore_0") ? keys.at("levelScore_0") : "", "119");
     EXPECT_EQ(keys.count("levelStar_0") ? keys.at("levelStar_0") : "", "3");
+}
+
+namespace {
+
+bool hasComponent(const nlohmann::json& all, const std::string& type) {
+    for (const auto& o : all)
+        for (const auto& c : o["components"])
+            if (c == type) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(ScriptRun, MenusFromTheMainMenuToALevelAndBackByTheBackKey) {
+    {
+        platform::SqlitePreferences store((dir / "data").string());
+        store.setInt("levelPassed", 15);
+    }
+    std::ifstream in(std::string(LINKLIGHT_SOURCE_DIR) + "/scripts/examples/menus.txt");
+    std::stringstream script;
+    script << in.rdbuf();
+    const RunResult r = launch(script.str());
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_TRUE(hasComponent(dump("menu.json"), "PanelMain"));
+    EXPECT_TRUE(hasComponent(dump("levels.json"), "LevelMenu"));
+    // The current page's dot is the opaque one.
+    auto dotAlpha = [&](const nlohmann::json& all, int k) { return (*byName(all, "dot_" + std::to_string(k)))["color"][3].get<double>(); };
+    const auto page2 = dump("page2.json");
+    EXPECT_EQ(dotAlpha(page2, 2), 1.0);
+    EXPECT_EQ(dotAlpha(page2, 0), 0.5);
+    const auto page1 = dump("page1.json");
+    EXPECT_EQ(dotAlpha(page1, 1), 1.0);
+    const auto* twelve = byName(page1, "level12");
+    ASSERT_NE(twelve, nullptr);
+    const double x = (*twelve)["screen"][0].get<double>();
+    EXPECT_GT(x, 0);
+    EXPECT_LT(x, 720);
+    const auto game = dump("game.json");
+    EXPECT_TRUE(hasComponent(game, "MainScript"));
+    const auto* level = byName(game, "lb_level");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ((*level)["text"], "Level 12");
+    EXPECT_TRUE(hasComponent(dump("back1.json"), "LevelMenu"));
+    EXPECT_TRUE(hasComponent(dump("back2.json"), "PanelMain"));
+    EXPECT_TRUE(fs::file_size(dir / "page1.png") > 1000);
 }

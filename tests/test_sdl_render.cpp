@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Headless.h"
+#include "PngPicture.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Sprite.h"
@@ -32,40 +33,6 @@ using platform::SdlRenderer;
 namespace {
 
 const char* const kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<Uint32> argb;
-    Rgb at(int x, int y) const {
-        const Uint32 p = argb[static_cast<std::size_t>(y * w + x)];
-        return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
-    }
-    bool lit(int x, int y) const {
-        const Rgb c = at(x, y);
-        return c.r > 40 || c.g > 40 || c.b > 40;
-    }
-};
-
-Picture readPng(const fs::path& file) {
-    Picture pic;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return pic;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!argb) return pic;
-    pic.w = argb->w;
-    pic.h = argb->h;
-    for (int y = 0; y < pic.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        pic.argb.insert(pic.argb.end(), row, row + pic.w);
-    }
-    SDL_FreeSurface(argb);
-    return pic;
-}
 
 void writePng(const fs::path& file, int w, int h, const std::function<Uint32(int x, int y)>& argbAt) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

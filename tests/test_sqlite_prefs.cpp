@@ -291,6 +291,25 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedPrefs,
                                            Damage{"Trigger", trigger}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SqlitePrefs, DamageThatOnlyAWriteFindsSetsTheFileAsideAndKeepsEveryValue) {
+    // A file that passes the check at opening but whose key index is broken (found by the store's fuzzer).
+    fs::copy_file(fs::path(LINKLIGHT_SOURCE_DIR) / "tests/data/prefs-damage-found-by-a-write.db", db());
+    {
+        SqlitePreferences prefs(dir.string());
+        EXPECT_EQ(prefs.getString("tipStart", ""), "1700000000");
+        engine::LogCapture log;
+        prefs.setInt("levelScore_3", 77);
+        ASSERT_EQ(brokenFiles(dir).size(), 1u);
+        EXPECT_TRUE(log.containsPart("prefs: prefs.db is damaged (database disk image is malformed); moved it to "));
+        prefs.setInt("levelPassed", 4);
+    }
+    SqlitePreferences reopened(dir.string());
+    EXPECT_EQ(reopened.getInt("levelScore_3", 0), 77);
+    EXPECT_EQ(reopened.getInt("levelPassed", 0), 4);
+    EXPECT_EQ(reopened.getInt("levelStar_0", 0), 3) << "what the damaged file held is carried over";
+    EXPECT_EQ(reopened.getString("tipStart", ""), "1700000000");
+}
+
 TEST_F(SqlitePrefs, TwoDamagedFilesInOneSecondGetTheirOwnNames) {
     garbage(db());
     { SqlitePreferences first(dir.string()); }

@@ -48,6 +48,8 @@ TEST_F(StartFlow, SplashLoadingScreenThenTheMainMenuWithTheMusicKept) {
     ASSERT_NE(music, nullptr);
     EXPECT_NE(music->getComponent<musicScript>(), nullptr);
     EXPECT_EQ(GameManager::getInstance().music.get(), music);
+    EXPECT_TRUE(GameManager::getInstance().isAuthored);  // signed in to the leaderboard at start-up
+    EXPECT_EQ(h.ads.initializeCalls, 1);
     ASSERT_NE(Localization::Instance(), nullptr);
     EXPECT_EQ(Localization::Instance()->languages.size(), 6u);
     // The surviving services are there once, whatever the screens load afterwards.

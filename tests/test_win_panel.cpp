@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "game/Keys.h"
 #include "panels/WinPanel.h"
+#include "services/GameManager.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ TEST_P(WinRecord, StoresABetterScoreAndUnlocksTheNextLevel) {
     }
     h().prefs.setInt(keys::levelScore(c.level == 0 ? 1 : 0), 40);  // another level's best counts in the total
     data().bestScore = -1;
+    h().social.signedIn = true;  // signed in to the leaderboard
+    GameManager::getInstance().isAuthored = true;
     seconds(c.playSeconds);
     solve();
     EXPECT_EQ(stored(keys::levelScore(c.level)), c.scoreAfter);
@@ -39,6 +42,12 @@ TEST_P(WinRecord, StoresABetterScoreAndUnlocksTheNextLevel) {
     EXPECT_EQ(data().levelPassed, c.passedAfter);
     const bool recorded = c.scoreAfter != c.scoreBefore;
     EXPECT_EQ(data().bestScore, recorded ? 40 + c.scoreAfter : -1) << "the total is summed again only after a record";
+    if (recorded) {
+        ASSERT_EQ(h().social.scoresReported.size(), 1u);
+        EXPECT_EQ(h().social.scoresReported[0].second, 40 + c.scoreAfter);
+    } else {
+        EXPECT_TRUE(h().social.scoresReported.empty()) << "nothing new to submit";
+    }
 }
 
 // Two links: par 2 s, so 3 stars up to 2 s, 2 up to 7 s, 1 up to 22 s.

@@ -1,24 +1,27 @@
 #pragma once
-// The game's pictures: one palette, one list of sprites with their sizes, and the fonts the texts use.
+// The game's pictures: one palette, the drawing of every sprite (their names and sizes are in sprites.txt), and
+// the fonts the texts use.
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "Canvas.h"
+#include "board/Tints.h"
 
 namespace artgen {
 
 // One flat look: deep navy and slate behind, light text, the game's own state colours as accents.
+inline Rgba fromTint(engine::Color c) { return {c.r, c.g, c.b, c.a}; }
+
 namespace palette {
 inline const Rgba navyTop = rgb(9, 16, 31);
 inline const Rgba navyBottom = rgb(20, 33, 54);
 inline const Rgba slate = rgb(27, 41, 63);
 inline const Rgba slateLight = rgb(40, 59, 87);
 inline const Rgba edge = rgb(112, 146, 184);
-inline const Rgba lit = {0.2f, 0.6f, 0.8f, 1.0f};  // a lit link
-inline const Rgba current = {0.0f, 1.0f, 0.0f, 1.0f};  // the node the stroke stands on
-inline const Rgba fail = rgb(232, 74, 74);
+inline const Rgba lit = fromTint(tints::visited);      // a lit link
+inline const Rgba current = fromTint(tints::current);  // the node the stroke stands on
 inline const Rgba gold = rgb(255, 205, 80);
 inline const Rgba text = rgb(236, 243, 250);
 inline const Rgba muted = rgb(150, 172, 198);
@@ -47,11 +50,16 @@ private:
 
 struct Sprite {
     std::string name;
-    int w, h;
     std::function<Canvas(Fonts&)> draw;
 };
 
-// Every sprite the scenes use, in the order they are written.
+// A line of the sprite list.
+struct Listed {
+    std::string name;
+    int w = 0, h = 0;
+};
+
+// How each sprite is drawn, in the order they are written.
 std::vector<Sprite> pieceSprites();
 std::vector<Sprite> iconSprites();
 std::vector<Sprite> promoSprites();

@@ -139,7 +139,7 @@ Canvas shop() {
 }  // namespace
 
 std::vector<Sprite> iconSprites() {
-    auto icon = [](const char* name, Canvas (*f)()) { return Sprite{name, 96, 96, [f](Fonts&) { return f(); }}; };
+    auto icon = [](const char* name, Canvas (*f)()) { return Sprite{name, [f](Fonts&) { return f(); }}; };
     return {
         icon("icon_music", music),   icon("icon_music_off", musicOff), icon("icon_sfx", sfx),
         icon("icon_sfx_off", sfxOff), icon("icon_home", home),         icon("icon_levels", levels),

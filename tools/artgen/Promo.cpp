@@ -1,4 +1,4 @@
-// The game's name in pictures: the title of each language and the house ads that show Linklight itself.
+// The game's name in pictures: the title and the house ads that show Linklight itself, in each language.
 #include <algorithm>
 #include <cmath>
 
@@ -107,26 +107,53 @@ Canvas title(Fonts& f, const std::string& tagline) {
     return c;
 }
 
-Canvas adBanner(Fonts& f) {
+// The words on the titles and house ads, in each of the game's languages.
+struct PromoTexts {
+    const char* lang;
+    const char* tagline;       // under the title
+    const char* bannerLine;    // the banner's second line
+    const char* bannerButton;  // the banner's button, in capitals
+    const char* pitch;         // the interstitial's line under the name
+    const char* challenge;     // the interstitial's line under the board
+    const char* button;        // the interstitial's button
+};
+
+const PromoTexts promoTexts[] = {
+    {"en", "One-stroke puzzle", "260 one-stroke puzzles. Free!", "PLAY", "Light every link in one stroke",
+     "260 levels. Can you get three stars?", "Play now"},
+    {"es", "Puzle de un solo trazo", "260 puzles de un solo trazo. ¡Gratis!", "JUGAR",
+     "Ilumina todas las líneas de un solo trazo", "260 niveles. ¿Consigues las tres estrellas?", "Jugar ahora"},
+    {"fr", "Casse-tête en un seul trait", "260 casse-tête en un seul trait. Gratuit\u00a0!", "JOUER",
+     "Allumez toutes les lignes d’un seul trait", "260 niveaux. Saurez-vous décrocher les trois étoiles\u00a0?",
+     "Jouer maintenant"},
+    {"de", "Rätsel in einem Zug", "260 Rätsel in einem Zug. Kostenlos!", "SPIELEN",
+     "Bring alle Linien in einem Zug zum Leuchten", "260 Level. Schaffst du alle drei Sterne?", "Jetzt spielen"},
+    {"pt", "Quebra-cabeça de um só traço", "260 quebra-cabeças de um só traço. Grátis!", "JOGAR",
+     "Acenda todas as linhas com um só traço", "260 níveis. Você consegue as três estrelas?", "Jogar agora"},
+    {"it", "Rompicapo in un solo tratto", "260 rompicapi in un solo tratto. Gratis!", "GIOCA",
+     "Illumina tutte le linee con un solo tratto", "260 livelli. Riesci a conquistare tre stelle?", "Gioca ora"},
+};
+
+Canvas adBanner(Fonts& f, const PromoTexts& t) {
     Canvas c(640, 100);
     Shape plate = roundRect(0, 0, 640, 100, 12);
     c.fill(plate, vertical(0, rgb(26, 42, 68), 100, rgb(14, 24, 42)));
     c.fill(plate - grow(plate, -2), withAlpha(palette::lit, 0.6f));
     drawMark(c, {56, 52}, 70);
     drawText(c, {f.bold(40), "Linklight"}, {104, 10}, palette::text);
-    drawText(c, {f.regular(21), "260 one-stroke puzzles. Free!"}, {106, 60}, palette::muted);
-    playButton(c, f, 470, 24, 150, 52, "PLAY");
+    drawText(c, {f.regular(f.fit(false, t.bannerLine, 21, 350)), t.bannerLine}, {106, 60}, palette::muted);
+    playButton(c, f, 470, 24, 150, 52, t.bannerButton);
     return c;
 }
 
-Canvas adInterstitial(Fonts& f) {
+Canvas adInterstitial(Fonts& f, const PromoTexts& t) {
     Canvas c(720, 1280);
     c.fillAll(vertical(0, palette::navyTop, 1280, palette::navyBottom));
     c.fillAll(radial({360, 260}, 0, withAlpha(palette::lit, 0.16f), 700, withAlpha(palette::lit, 0.0f)));
 
     drawMark(c, {360, 140}, 150);
     drawName(c, f.bold(112), {360 - textSize({f.bold(112), "Linklight"}).x / 2, 246});
-    drawTextCentred(c, {f.regular(40), "Light every link in one stroke"}, 360, 404, palette::text);
+    drawTextCentred(c, {f.regular(f.fit(false, t.pitch, 40, 660)), t.pitch}, 360, 404, palette::text);
 
     // A board in play: the house drawn without lifting the finger, five links lit, the band reaching on.
     Shape plate = roundRect(80, 480, 560, 520, 44);
@@ -145,8 +172,8 @@ Canvas adInterstitial(Fonts& f) {
     nodeAt(c, tr, 30, NodeState::current);
     c.composite(handPicture(), 1.0f, static_cast<int>(finger.x) - 52, static_cast<int>(finger.y) - 8);
 
-    drawTextCentred(c, {f.regular(34), "260 levels. Can you get three stars?"}, 360, 1040, palette::muted);
-    playButton(c, f, 170, 1110, 380, 100, "Play now");
+    drawTextCentred(c, {f.regular(f.fit(false, t.challenge, 34, 660)), t.challenge}, 360, 1040, palette::muted);
+    playButton(c, f, 170, 1110, 380, 100, t.button);
     return c;
 }
 
@@ -165,19 +192,14 @@ void drawMark(Canvas& c, Vec2 centre, float size) {
 }
 
 std::vector<Sprite> promoSprites() {
-    auto titleOf = [](const char* lang, std::string tagline) {
-        return Sprite{std::string("title_") + lang, 1200, 400, [tagline](Fonts& f) { return title(f, tagline); }};
-    };
-    return {
-        titleOf("en", "One-stroke puzzle"),
-        titleOf("es", "Puzle de un solo trazo"),
-        titleOf("fr", "Casse-tête en un seul trait"),
-        titleOf("de", "Rätsel in einem Zug"),
-        titleOf("pt", "Quebra-cabeça de um só traço"),
-        titleOf("it", "Rompicapo in un solo tratto"),
-        {"ad_banner", 640, 100, adBanner},
-        {"ad_interstitial", 720, 1280, adInterstitial},
-    };
+    std::vector<Sprite> out;
+    for (const PromoTexts& t : promoTexts) {
+        const std::string lang = t.lang;
+        out.push_back({"title_" + lang, [&t](Fonts& f) { return title(f, t.tagline); }});
+        out.push_back({"ad_banner_" + lang, [&t](Fonts& f) { return adBanner(f, t); }});
+        out.push_back({"ad_interstitial_" + lang, [&t](Fonts& f) { return adInterstitial(f, t); }});
+    }
+    return out;
 }
 
 }  // namespace artgen

@@ -1,9 +1,13 @@
-// artgen: draws every sprite of the game into a folder of PNGs.
-// Usage: artgen OUTPUT_DIR REGULAR_FONT BOLD_FONT [SPRITE_NAME...]
+// artgen: draws every sprite of the game's sprite list into a folder of PNGs.
+// Usage: artgen SPRITE_LIST OUTPUT_DIR REGULAR_FONT BOLD_FONT [SPRITE_NAME...]
 // With names, only those sprites are drawn (handy while working on one picture).
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,16 +42,48 @@ int Fonts::fit(bool isBold, const std::string& utf8, int px, float width) {
     return px;
 }
 
+// The sprite list: a name, a width and a height a line; blank lines and # comments skipped. None, after a
+// message naming the file and line, when a line is not of that form or a name comes twice.
+std::optional<std::vector<Listed>> readSpriteList(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::fprintf(stderr, "artgen: %s: cannot read the sprite list\n", file.c_str());
+        return std::nullopt;
+    }
+    std::vector<Listed> out;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos || line[line.find_first_not_of(" \t")] == '#')
+            continue;
+        std::istringstream words(line);
+        Listed s;
+        std::string rest;
+        if (!(words >> s.name >> s.w >> s.h) || (words >> rest) || s.w <= 0 || s.h <= 0) {
+            std::fprintf(stderr, "artgen: %s:%d: expected \"name width height\"\n", file.c_str(), number);
+            return std::nullopt;
+        }
+        for (const Listed& o : out)
+            if (o.name == s.name) {
+                std::fprintf(stderr, "artgen: %s:%d: %s is listed twice\n", file.c_str(), number, s.name.c_str());
+                return std::nullopt;
+            }
+        out.push_back(s);
+    }
+    return out;
+}
+
 }  // namespace artgen
 
 int main(int argc, char** argv) {
     using namespace artgen;
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: artgen OUTPUT_DIR REGULAR_FONT BOLD_FONT [SPRITE_NAME...]\n");
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: artgen SPRITE_LIST OUTPUT_DIR REGULAR_FONT BOLD_FONT [SPRITE_NAME...]\n");
         return 2;
     }
-    const std::filesystem::path out = argv[1];
-    std::vector<std::string> only(argv + 4, argv + argc);
+    const std::optional<std::vector<Listed>> listed = readSpriteList(argv[1]);
+    if (!listed) return 1;
+    const std::filesystem::path out = argv[2];
+    std::vector<std::string> only(argv + 5, argv + argc);
 
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
@@ -62,19 +98,31 @@ int main(int argc, char** argv) {
 
     int failures = 0;
     {
-        Fonts fonts(argv[2], argv[3]);
-        std::vector<Sprite> all = pieceSprites();
-        for (auto list : {iconSprites(), promoSprites()}) all.insert(all.end(), list.begin(), list.end());
-        for (const Sprite& s : all) {
-            if (!only.empty() && std::find(only.begin(), only.end(), s.name) == only.end()) continue;
-            Canvas c = s.draw(fonts);
-            if (c.width() != s.w || c.height() != s.h) {
-                std::fprintf(stderr, "artgen: %s: drawn at %dx%d, expected %dx%d\n", s.name.c_str(), c.width(),
-                             c.height(), s.w, s.h);
+        Fonts fonts(argv[3], argv[4]);
+        std::map<std::string, Sprite> drawn;
+        for (auto list : {pieceSprites(), iconSprites(), promoSprites()})
+            for (Sprite& s : list) drawn.emplace(s.name, std::move(s));
+        for (const auto& [name, sprite] : drawn)
+            if (std::none_of(listed->begin(), listed->end(), [&](const Listed& l) { return l.name == name; })) {
+                std::fprintf(stderr, "artgen: %s: drawn, but not in the sprite list %s\n", name.c_str(), argv[1]);
+                ++failures;
+            }
+        for (const Listed& l : *listed) {
+            if (!only.empty() && std::find(only.begin(), only.end(), l.name) == only.end()) continue;
+            const auto it = drawn.find(l.name);
+            if (it == drawn.end()) {
+                std::fprintf(stderr, "artgen: %s: in the sprite list, but nothing draws it\n", l.name.c_str());
                 ++failures;
                 continue;
             }
-            if (!c.save((out / (s.name + ".png")).string())) ++failures;
+            Canvas c = it->second.draw(fonts);
+            if (c.width() != l.w || c.height() != l.h) {
+                std::fprintf(stderr, "artgen: %s: drawn at %dx%d, listed as %dx%d\n", l.name.c_str(), c.width(),
+                             c.height(), l.w, l.h);
+                ++failures;
+                continue;
+            }
+            if (!c.save((out / (l.name + ".png")).string())) ++failures;
         }
         if (fonts.failed()) ++failures;
     }

@@ -1,7 +1,6 @@
 #include "tools/leveltool/Check.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "game/LevelReader.h"
 #include "tools/leveltool/Commands.h"
 #include "tools/leveltool/Geometry.h"
+#include "tools/leveltool/GraphKey.h"
 
 namespace leveltool {
 
@@ -264,49 +264,25 @@ std::vector<std::string> checkLine(const std::string& line, int levelIndex) {
     return out;
 }
 
-std::string figureKey(const LevelGraph& g) {
-    std::string best;
-    for (const auto& [sx, sy] : std::array<std::pair<int, int>, 4>{{{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}}) {
-        double minx = 0, miny = 0;
-        for (std::size_t i = 0; i < g.nodes.size(); ++i) {
-            const double x = sx * g.nodes[i].first, y = sy * g.nodes[i].second;
-            minx = i ? std::min(minx, x) : x;
-            miny = i ? std::min(miny, y) : y;
-        }
-        // Half a level unit: moves and mirrors of a drawing written with one decimal land on the same grid.
-        std::vector<std::pair<long long, long long>> pts;
-        for (const auto& [x, y] : g.nodes)
-            pts.emplace_back(std::llround((sx * x - minx) * 2), std::llround((sy * y - miny) * 2));
-        auto pt = [&](int v) {
-            return v >= 1 && v <= static_cast<int>(pts.size()) ? pts[v - 1] : std::pair<long long, long long>{-1, -1};
-        };
-        std::vector<std::pair<std::pair<long long, long long>, std::pair<long long, long long>>> segs;
-        for (const auto& [a, b] : g.links) segs.push_back(std::minmax(pt(a), pt(b)));
-        std::sort(pts.begin(), pts.end());
-        std::sort(segs.begin(), segs.end());
-        std::string s;
-        for (const auto& [x, y] : pts) s += std::to_string(x) + "," + std::to_string(y) + ";";
-        s += "|";
-        for (const auto& [a, b] : segs)
-            s += std::to_string(a.first) + "," + std::to_string(a.second) + "-" + std::to_string(b.first) + "," +
-                 std::to_string(b.second) + ";";
-        if (best.empty() || s < best) best = s;
-    }
-    return best;
-}
-
 std::vector<Finding> checkLines(const std::vector<std::string>& lines) {
     std::vector<Finding> out;
-    std::map<std::string, int> firstLineOfFigure;
+    std::map<std::string, std::vector<int>> linesOfPuzzle;  // 1-based lines, in order
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int lineNo = static_cast<int>(i) + 1;
         for (std::string& m : checkLine(lines[i], static_cast<int>(i))) out.push_back({lineNo, std::move(m)});
         const std::optional<LevelGraph> g = graphFromLine(lines[i], nullptr);
         if (!g) continue;
-        const auto [it, fresh] = firstLineOfFigure.emplace(figureKey(*g), lineNo);
-        if (!fresh)
-            out.push_back({lineNo, levelName(static_cast<int>(i)) + ": the same figure as " + levelName(it->second - 1) +
-                                       ", up to renumbering, moving and mirroring"});
+        std::vector<int>& earlier = linesOfPuzzle[graphKey(*g)];
+        // A big puzzle may come once; a small one, of which there are few, again after a while.
+        int clash = 0;
+        if (!earlier.empty() && static_cast<int>(g->links.size()) >= repeatableBelowLinks)
+            clash = earlier.front();
+        else if (!earlier.empty() && lineNo - earlier.back() < minRepeatDistance)
+            clash = earlier.back();
+        if (clash)
+            out.push_back({lineNo, levelName(static_cast<int>(i)) + ": the same puzzle as " + levelName(clash - 1) +
+                                       ": the graphs are equal up to renumbering"});
+        earlier.push_back(lineNo);
     }
     if (lines.size() < static_cast<std::size_t>(levelsTheGameReads))
         out.push_back({static_cast<int>(lines.size()) + 1,

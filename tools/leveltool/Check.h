@@ -11,15 +11,17 @@ namespace leveltool {
 // Every problem of one level line, each "level <levelIndex + 1>: ..."; empty when the line is fit to ship.
 std::vector<std::string> checkLine(const std::string& line, int levelIndex = 0);
 
-// The same text for two figures that differ only by renumbering, moving and mirroring in x or y.
-std::string figureKey(const LevelGraph& g);
+// Repeated puzzles (graphs equal up to renumbering): one of this many links or more may appear once in a file;
+// a smaller one, of which there are few, again at least minRepeatDistance lines later.
+inline constexpr int repeatableBelowLinks = 6;
+inline constexpr int minRepeatDistance = 20;
 
 struct Finding {
     int line = 0;  // 1-based line of the level file
     std::string message;
 };
 
-// Every problem of a whole level file: each line's own, figures repeated across lines, and too few lines.
+// Every problem of a whole level file: each line's own, puzzles repeated across lines, and too few lines.
 std::vector<Finding> checkLines(const std::vector<std::string>& lines);
 
 // The lines of a level file; none, after a message on stderr naming the command, when it cannot be read.

@@ -214,6 +214,23 @@ bool stroke(const Walk& w, int start, bool careful, SplitMix64& rng, std::vector
     return true;
 }
 
+// One blind stroke, links kept as bits: the quick form of stroke() for blindChanceEstimate (at most 64 links).
+bool blindStroke(const Walk& w, int start, SplitMix64& rng) {
+    std::uint64_t used = 0;
+    int node = start;
+    std::pair<int, int> opts[64];
+    for (int left = w.m; left > 0; --left) {
+        int count = 0;
+        for (const auto& option : w.adj[node])
+            if (!(used >> option.first & 1) && count < 64) opts[count++] = option;
+        if (count == 0) return false;
+        const auto [link, other] = opts[rng.below(count)];
+        used |= 1ull << link;
+        node = other;
+    }
+    return true;
+}
+
 bool segmentsCross(std::pair<double, double> a, std::pair<double, double> b, std::pair<double, double> c,
                    std::pair<double, double> d) {
     auto orient = [](std::pair<double, double> p, std::pair<double, double> q, std::pair<double, double> r) {
@@ -289,6 +306,27 @@ WalkFigures walkMonteCarlo(const LevelGraph& g, int strokes, std::uint64_t seed)
     return out;
 }
 
+double blindChanceEstimate(const LevelGraph& g, int strokes, std::uint64_t seed) {
+    const Walk w(g);
+    const std::vector<int> from = starts(w);
+    if (from.empty() || strokes <= 0 || w.m > 64) return 0;
+    SplitMix64 rng{seed};
+    const int per = std::max(1, strokes / static_cast<int>(from.size()));
+    int done = 0;
+    for (int s : from)
+        for (int i = 0; i < per; ++i) done += blindStroke(w, s, rng) ? 1 : 0;
+    return static_cast<double>(done) / (static_cast<double>(per) * static_cast<double>(from.size()));
+}
+
+double blindChance(const LevelGraph& g) {
+    bool complete = false;
+    if (static_cast<int>(g.links.size()) <= blindExactLinks) {
+        const WalkFigures exact = walkExact(g, defaultMaxStates, &complete);
+        if (complete) return exact.pRandom;
+    }
+    return blindChanceEstimate(g, blindStrokes, 0x626C696E64ull);
+}
+
 WalkFigures walkFigures(const LevelGraph& g) {
     bool complete = false;
     if (static_cast<int>(g.links.size()) <= maxExactLinks) {
@@ -361,11 +399,9 @@ int countCrossings(const LevelGraph& g) {
     return count;
 }
 
-double difficultyScore(double pCareful, int traps, int links) {
-    // A careful chance of 0 only comes from an estimate that saw no success; read it as just below one in the
-    // strokes tried.
-    const double p = std::max(pCareful, 0.5 / defaultStrokes);
-    return -std::log2(p) + 0.25 * traps + 0.05 * links;
+double blindBits(double pRandom, bool exact) {
+    const double floor = exact ? 1e-12 : 0.5 / defaultStrokes;
+    return -std::log2(std::max(pRandom, floor));
 }
 
 Difficulty measure(const LevelGraph& g) {
@@ -385,7 +421,7 @@ Difficulty measure(const LevelGraph& g) {
     d.exact = walk.exact;
     d.trails = walk.trails;
     d.traps = countTraps(g);
-    d.score = difficultyScore(d.pCareful, d.traps, d.links);
+    d.score = blindBits(d.pRandom, d.exact);
     return d;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // How hard a level is to draw: the chance that a blind or a slightly careful player finishes, the traps along the
-// shipped answer, and the plain sizes. The score orders levels inside a stretch of the campaign.
+// shipped answer, and the plain sizes. The score, the bits a blind stroke has to guess, is what the campaign's
+// curve follows.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -63,6 +64,14 @@ inline constexpr int defaultStrokes = 50000;  // per walker, so 100000 strokes i
 WalkFigures walkExact(const LevelGraph& g, std::size_t maxStates, bool* complete);
 WalkFigures walkMonteCarlo(const LevelGraph& g, int strokes, std::uint64_t seed);
 WalkFigures walkFigures(const LevelGraph& g);
+// p_random alone from `strokes` blind strokes shared among the valid starts: a quick estimate for comparing close
+// variants of one level (the same seed gives both the same strokes wherever they agree).
+double blindChanceEstimate(const LevelGraph& g, int strokes, std::uint64_t seed);
+// p_random for sorting many levels quickly: exact up to blindExactLinks links, else estimated from
+// blindStrokes strokes with a fixed seed (within about 0.01 of the exact figure).
+inline constexpr int blindExactLinks = 20;
+inline constexpr int blindStrokes = 6000;
+double blindChance(const LevelGraph& g);
 // Distinct complete strokes from node `start` (1-based), valid start or not; none past maxStates states.
 std::optional<double> trailsFrom(const LevelGraph& g, int start, std::size_t maxStates = defaultMaxStates);
 
@@ -71,8 +80,9 @@ std::optional<double> trailsFrom(const LevelGraph& g, int start, std::size_t max
 int countTraps(const LevelGraph& g);
 int countCrossings(const LevelGraph& g);
 
-// The combined score: -log2(p_careful) + 0.25 per trap + 0.05 per link.
-double difficultyScore(double pCareful, int traps, int links);
+// The score: -log2(p_random), the number of even coin flips a stroke drawn without thought has to win. A chance of
+// 0 (an estimate that saw no finished stroke) counts as just under one in the strokes tried.
+double blindBits(double pRandom, bool exact);
 Difficulty measure(const LevelGraph& g);
 // measure for many levels at once, spread over the machine's cores; results in the order given.
 std::vector<Difficulty> measureAll(const std::vector<LevelGraph>& levels);

@@ -159,10 +159,8 @@ std::vector<Figure> buildFigures() {
                  {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {1, 3.2}},
                  {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}, {3, 5}, {5, 4}}});
     v.push_back({"letter N", {{0, 0}, {0, 5}, {4, 0}, {4, 5}}, path({1, 2, 3, 4})});
-    v.push_back({"letter Z", {{0, 4}, {4, 4}, {0, 0}, {4, 0}}, path({1, 2, 3, 4})});
     v.push_back({"flag", {{0, 0}, {0, 3}, {0, 5}, {2.6, 4}}, {{1, 2}, {2, 3}, {3, 4}, {4, 2}}});
     v.push_back({"letter M", {{0, 0}, {0, 5}, {2, 2}, {4, 5}, {4, 0}}, path({1, 2, 3, 4, 5})});
-    v.push_back({"letter W", {{0, 5}, {1, 0}, {2, 3.5}, {3, 0}, {4, 5}}, path({1, 2, 3, 4, 5})});
     v.push_back({"hourglass", {{0, 0}, {4, 0}, {0, 5}, {4, 5}}, {{3, 4}, {4, 1}, {1, 2}, {2, 3}}});
     v.push_back({"envelope",
                  {{0, 0}, {6, 0}, {6, 4}, {0, 4}, {3, 1.6}},
@@ -171,13 +169,7 @@ std::vector<Figure> buildFigures() {
     v.push_back({"bowtie",
                  {{0, 0}, {0, 4}, {2.5, 2}, {5, 0}, {5, 4}},
                  {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 5}, {5, 3}}});
-    v.push_back({"diamond",
-                 {{1, 3}, {3, 3}, {4, 2}, {2, 0}, {0, 2}},
-                 join(around(5, 1), Links{{5, 3}})});
     v.push_back({"pentagram", ring(5, 1, 90), around(5, 2)});
-    v.push_back({"letter A",
-                 {{0, 0}, {4, 0}, {0.8, 2}, {3.2, 2}, {2, 5}},
-                 {{1, 3}, {3, 5}, {5, 4}, {4, 2}, {3, 4}, {1, 2}}});
     v.push_back({"arrow",
                  {{0, 0}, {3.6, 0}, {5.2, 0}, {3.6, 1.3}, {3.6, -1.3}},
                  {{1, 2}, {2, 3}, {3, 4}, {4, 2}, {2, 5}, {5, 3}}});
@@ -200,9 +192,6 @@ std::vector<Figure> buildFigures() {
     v.push_back({"tent",
                  {{0, 0}, {2.2, 0}, {3.8, 0}, {6, 0}, {3, 4}, {3, 1.8}},
                  {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}, {2, 6}, {6, 3}}});
-    v.push_back({"ladder",
-                 {{0, 0}, {2.5, 0}, {0, 2.5}, {2.5, 2.5}, {0, 5}, {2.5, 5}},
-                 {{1, 3}, {3, 5}, {2, 4}, {4, 6}, {1, 2}, {3, 4}, {5, 6}}});
     v.push_back({"kite",
                  {{2, 5.4}, {0.2, 3.4}, {2, 1.6}, {3.8, 3.4}, {3.1, 0.9}, {2.2, 0}},
                  join(around(4, 1), Links{{1, 3}, {3, 5}, {5, 6}})});
@@ -253,9 +242,6 @@ std::vector<Figure> buildFigures() {
     v.push_back({"hexagram",
                  ring(6, 1, 90),
                  join(around(6, 1), join(Links{{1, 3}, {3, 5}, {5, 1}}, Links{{2, 4}, {4, 6}, {6, 2}}))});
-    v.push_back({"stairs",
-                 {{0, 0}, {4, 0}, {4, 4}, {3, 4}, {3, 3}, {2, 3}, {2, 2}, {1, 2}, {1, 1}, {0, 1}},
-                 around(10, 1)});
     v.push_back(cutGrid("grid with cut corners", 3));
     v.push_back({"rocket",
                  {{0, 0}, {2, 0}, {0, 1.6}, {2, 1.6}, {0, 4}, {2, 4}, {1, 5.6}, {-1.5, -0.3}, {3.5, -0.3}, {1, -1.4}},
@@ -263,18 +249,6 @@ std::vector<Figure> buildFigures() {
                   {1, 10}, {10, 2}}});
     v.push_back(starNet("pentagram net", 5, 2, false));
     v.push_back(truss("long bridge", 4));
-    v.push_back({"castle",
-                 {{0, 0}, {2.3, 0}, {3.7, 0}, {6, 0}, {6, 4.2}, {4.8, 4.2}, {4.8, 3.0}, {3.6, 3.0}, {3.6, 4.2},
-                  {2.4, 4.2}, {2.4, 3.0}, {1.2, 3.0}, {1.2, 4.2}, {0, 4.2}, {3, 1.6}},
-                 join(around(14, 1), Links{{2, 15}, {15, 3}})});
-    v.push_back({"wheel with petals",
-                 join(join(ring(6, 2, 0), Points{{0, 0}}), ring(3, 2 * std::cos(pi / 6) + 1.2, 30)),
-                 join(join(around(6, 1), Links{{7, 1}, {7, 2}, {7, 3}, {7, 4}, {7, 5}, {7, 6}}),
-                      {{8, 1}, {8, 2}, {9, 3}, {9, 4}, {10, 5}, {10, 6}})});
-    v.push_back({"sun",
-                 join(ring(6, 2, 0), ring(6, 3.6, 30)),
-                 join(around(6, 1), Links{{7, 1}, {7, 2}, {8, 2}, {8, 3}, {9, 3}, {9, 4}, {10, 4}, {10, 5}, {11, 5},
-                                     {11, 6}, {12, 6}, {12, 1}})});
     v.push_back(triangleNet("triangle net", 3));
     v.push_back(starNet("star of David", 6, 2, false));
     v.push_back(starNet("pentagram net in a pentagon", 5, 2, true));
@@ -324,6 +298,10 @@ std::optional<LevelGraph> finish(LevelGraph g, std::string* error) {
 }
 
 // ---- the generator ----
+
+// Hardening tries this many moves, each judged on this many blind strokes.
+constexpr int hardenSteps = 300;
+constexpr int hardenStrokes = 400;
 
 struct Candidate {
     int a, b;
@@ -458,35 +436,55 @@ private:
     int crossings_ = 0;
 };
 
-std::optional<LevelGraph> tryGenerate(SplitMix64& rng, int links) {
-    const double ratio = 1.45 + 0.6 * rng.unit();
-    const int n = std::clamp(static_cast<int>(std::lround(links / ratio)) + 1, links <= 3 ? 3 : 4, 18);
+std::optional<LevelGraph> tryGenerate(SplitMix64& rng, int links, GenerateOptions options) {
+    // Few links per node: many nodes where the stroke has no choice, and at the others choices that matter.
+    // Levels with crossing links need open room round each crossing, so they get fewer nodes.
+    const double ratio = options.crossing ? 1.75 + 0.3 * rng.unit() : 1.45 + 0.3 * rng.unit();
+    const int n = std::clamp(static_cast<int>(std::lround(links / ratio)) + 1, links <= 3 ? 3 : 4, maxGeneratedNodes);
     if (n > links + 1) return std::nullopt;
-    const double spacing = std::clamp(0.9 * std::sqrt(roomW * roomH / n), 96.0, 190.0);
+    const double spacing = std::clamp(0.9 * std::sqrt(roomW * roomH / n), minNodeSpacing, 190.0);
     const std::vector<Point> p = spreadNodes(rng, n, spacing);
     if (static_cast<int>(p.size()) < n) return std::nullopt;
     const std::vector<Candidate> cands = candidateLinks(p, 2.7 * spacing);
     const int m = static_cast<int>(cands.size());
     if (m < links) return std::nullopt;
-    const int crossBudget = rng.below(links / 5 + 2);
+    const int crossBudget = options.crossing ? 2 + rng.below(links / 6 + 1) : 0;
     const int oddTarget = rng.below(3) == 0 ? 0 : 2;
 
-    // A random spanning tree over the planar candidates, then random links up to the count.
+    // A level with crossings starts from one pair of links that may cross; if the layout has none, it is no use.
+    std::vector<std::pair<int, int>> crossingPairs;
+    if (options.crossing)
+        for (int k = 0; k < m; ++k)
+            for (int j = 0; j < m && cands[k].crossing; ++j)
+                if (!cands[j].crossing && crossingPoint(p[cands[k].a], p[cands[k].b], p[cands[j].a], p[cands[j].b]) &&
+                    compatible(p, cands[k], cands[j]))
+                    crossingPairs.emplace_back(k, j);
+    if (options.crossing && crossingPairs.empty()) return std::nullopt;
+
+    // Then a random spanning tree over the planar candidates, then random links up to the count.
     std::vector<int> order(m);
     std::iota(order.begin(), order.end(), 0);
     for (int i = m - 1; i > 0; --i) std::swap(order[i], order[rng.below(i + 1)]);
     Selection sel(p, cands);
+    std::vector<char> pinned(m, 0);  // the crossing pair stays through every later move
     std::vector<int> parent(n);
     std::iota(parent.begin(), parent.end(), 0);
     int count = 0;
-    for (int k : order) {
-        if (cands[k].crossing) continue;
+    auto join = [&](int k) {
         const int ra = Selection::root(parent, cands[k].a), rb = Selection::root(parent, cands[k].b);
-        if (ra == rb) continue;
+        if (ra == rb) return;
         parent[ra] = rb;
         sel.set(k, true);
         ++count;
+    };
+    if (!crossingPairs.empty()) {
+        const auto [k, j] = crossingPairs[rng.below(static_cast<int>(crossingPairs.size()))];
+        join(k);
+        join(j);
+        pinned[k] = pinned[j] = 1;
     }
+    for (int k : order)
+        if (!cands[k].crossing && sel.fits(k, -1)) join(k);
     if (count != n - 1 || count > links) return std::nullopt;
     for (int k : order) {
         if (count == links) break;
@@ -500,7 +498,7 @@ std::optional<LevelGraph> tryGenerate(SplitMix64& rng, int links) {
     int odd = sel.oddNodes();
     for (int step = 0; step < 4000 && odd > oddTarget; ++step) {
         const int out = rng.below(m), in = rng.below(m);
-        if (!sel.has(out) || sel.has(in)) continue;
+        if (!sel.has(out) || pinned[out] || sel.has(in)) continue;
         if (cands[in].crossing && !cands[out].crossing && sel.crossings() >= crossBudget) continue;
         if (!sel.fits(in, out)) continue;
         sel.set(out, false);
@@ -516,15 +514,52 @@ std::optional<LevelGraph> tryGenerate(SplitMix64& rng, int links) {
     }
     if (odd > 2) return std::nullopt;
 
-    LevelGraph g;
-    for (const Point& q : p)
-        g.nodes.emplace_back(std::round((q.x + centreX - roomW / 2) * 10) / 10,
-                             std::round((q.y + centreY - roomH / 2) * 10) / 10);
-    for (int k : order)
-        if (sel.has(k)) {
-            const bool flip = rng.below(2) == 1;
-            g.links.emplace_back(flip ? cands[k].b + 1 : cands[k].a + 1, flip ? cands[k].a + 1 : cands[k].b + 1);
+    auto graphOf = [&] {
+        LevelGraph g;
+        for (const Point& q : p)
+            g.nodes.emplace_back(std::round((q.x + centreX - roomW / 2) * 10) / 10,
+                                 std::round((q.y + centreY - roomH / 2) * 10) / 10);
+        for (int k : order)
+            if (sel.has(k)) g.links.emplace_back(cands[k].a + 1, cands[k].b + 1);
+        return g;
+    };
+    // Hardening: moves that keep the level drawable in one stroke and make a blind stroke fail more often, judged
+    // on the same strokes before and after.
+    if (options.hard) {
+        const std::uint64_t strokeSeed = rng.next();
+        double chance = blindChanceEstimate(graphOf(), hardenStrokes, strokeSeed);
+        std::vector<int> near;
+        for (int step = 0; step < hardenSteps; ++step) {
+            // A link moves one of its ends: only the two other ends change parity, so the level mostly stays
+            // drawable in one stroke.
+            const int out = rng.below(m);
+            if (!sel.has(out) || pinned[out]) continue;
+            near.clear();
+            for (int k = 0; k < m; ++k)
+                if (!sel.has(k) && (cands[k].a == cands[out].a || cands[k].a == cands[out].b ||
+                                    cands[k].b == cands[out].a || cands[k].b == cands[out].b))
+                    near.push_back(k);
+            if (near.empty()) continue;
+            const int in = near[rng.below(static_cast<int>(near.size()))];
+            if (cands[in].crossing && !cands[out].crossing && sel.crossings() >= crossBudget) continue;
+            if (!sel.fits(in, out)) continue;
+            sel.set(out, false);
+            sel.set(in, true);
+            if (sel.spanning() && sel.oddNodes() <= 2) {
+                const double after = blindChanceEstimate(graphOf(), hardenStrokes, strokeSeed);
+                if (after <= chance) {
+                    chance = after;
+                    continue;
+                }
+            }
+            sel.set(in, false);
+            sel.set(out, true);
         }
+    }
+
+    LevelGraph g = graphOf();
+    for (auto& link : g.links)
+        if (rng.below(2) == 1) std::swap(link.first, link.second);
     return finish(std::move(g), nullptr);
 }
 
@@ -546,7 +581,7 @@ std::optional<LevelGraph> placeFigure(const Figure& figure, std::string* error) 
     return finish(std::move(g), error);
 }
 
-std::optional<LevelGraph> generateLevel(std::uint64_t seed, int links, std::string* error) {
+std::optional<LevelGraph> generateLevel(std::uint64_t seed, int links, std::string* error, GenerateOptions options) {
     if (links < minGeneratedLinks || links > maxGeneratedLinks) {
         if (error)
             *error = "a generated level has " + std::to_string(minGeneratedLinks) + " to " +
@@ -556,7 +591,7 @@ std::optional<LevelGraph> generateLevel(std::uint64_t seed, int links, std::stri
     for (std::uint64_t attempt = 0; attempt < 2000; ++attempt) {
         // Each try draws from its own stream, so a seed's level does not depend on how far earlier tries got.
         SplitMix64 rng{seed * 0x2545F4914F6CDD1Dull + attempt * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(links)};
-        if (std::optional<LevelGraph> g = tryGenerate(rng, links)) return g;
+        if (std::optional<LevelGraph> g = tryGenerate(rng, links, options)) return g;
     }
     if (error) *error = "no layout with " + std::to_string(links) + " links passed the checks";
     return std::nullopt;

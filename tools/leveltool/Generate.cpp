@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <vector>
 
 #include "tools/leveltool/Campaign.h"
 #include "tools/leveltool/Commands.h"
@@ -13,7 +14,8 @@ namespace {
 
 int usage() {
     std::fputs(
-        "usage: leveltool generate --seed N --links K   one random level line\n"
+        "usage: leveltool generate --seed N --links K [--crossing] [--hard]\n"
+        "                                               one random level line: with crossing links, or hardened\n"
         "       leveltool generate --figures            every hand-made figure, one line each\n"
         "       leveltool generate --campaign           the whole shipped level file\n",
         stderr);
@@ -31,21 +33,21 @@ int printCampaign() {
     for (const CampaignLevel& level : campaign) std::printf("%s\n", toLevelLine(level.graph).c_str());
     // What went into each stretch, for whoever rebuilds the file.
     for (std::size_t s = 0; s * stretchLength < campaign.size(); ++s) {
-        int figures = 0;
+        int figures = 0, crossing = 0;
         std::size_t minLinks = 1000, maxLinks = 0;
-        double lo = 1e9, hi = 0, sum = 0;
+        std::vector<double> chances;
         const std::size_t end = std::min(campaign.size(), (s + 1) * stretchLength);
         for (std::size_t i = s * stretchLength; i < end; ++i) {
             figures += campaign[i].source.rfind("generated", 0) == 0 ? 0 : 1;
+            crossing += campaign[i].crossings > 0 ? 1 : 0;
             minLinks = std::min(minLinks, campaign[i].graph.links.size());
             maxLinks = std::max(maxLinks, campaign[i].graph.links.size());
-            lo = std::min(lo, campaign[i].difficulty.score);
-            hi = std::max(hi, campaign[i].difficulty.score);
-            sum += campaign[i].difficulty.score;
+            chances.push_back(campaign[i].blindChance);
         }
-        std::fprintf(stderr, "levels %3zu-%3zu: links %2zu-%2zu, %2d figures, difficulty %.2f-%.2f, mean %.2f\n",
-                     s * stretchLength + 1, end, minLinks, maxLinks, figures, lo, hi,
-                     sum / static_cast<double>(end - s * stretchLength));
+        std::sort(chances.begin(), chances.end());
+        std::fprintf(stderr, "levels %3zu-%3zu: links %2zu-%2zu, %2d figures, %2d with crossings, p_random %.2f-%.2f\n",
+                     s * stretchLength + 1, end, minLinks, maxLinks, figures, crossing, chances.front(),
+                     chances.back());
     }
     if (campaign.size() != static_cast<std::size_t>(campaignLevels)) {
         std::fprintf(stderr, "leveltool generate: the campaign came out with %zu levels, not %d\n", campaign.size(),
@@ -77,17 +79,23 @@ int runGenerate(const std::vector<std::string>& args) {
     std::uint64_t seed = 0;
     int links = 0;
     bool haveSeed = false, haveLinks = false;
-    for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
-        if (args[i] == "--seed" && readNumber(args[i + 1], &seed))
-            haveSeed = true;
-        else if (args[i] == "--links" && readNumber(args[i + 1], &links))
-            haveLinks = true;
+    GenerateOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const bool value = i + 1 < args.size();
+        if (args[i] == "--seed" && value && readNumber(args[i + 1], &seed))
+            haveSeed = true, ++i;
+        else if (args[i] == "--links" && value && readNumber(args[i + 1], &links))
+            haveLinks = true, ++i;
+        else if (args[i] == "--crossing")
+            options.crossing = true;
+        else if (args[i] == "--hard")
+            options.hard = true;
         else
             return usage();
     }
-    if (!haveSeed || !haveLinks || args.size() != 4) return usage();
+    if (!haveSeed || !haveLinks) return usage();
     std::string error;
-    const std::optional<LevelGraph> g = generateLevel(seed, links, &error);
+    const std::optional<LevelGraph> g = generateLevel(seed, links, &error, options);
     if (!g) {
         std::fprintf(stderr, "leveltool generate: %s\n", error.c_str());
         return 1;

@@ -1,12 +1,12 @@
 // leveltool stats: per-level difficulty table and the curve plot.
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
 
 #include "tools/leveltool/Campaign.h"
 #include "tools/leveltool/Check.h"
 #include "tools/leveltool/Commands.h"
 #include "tools/leveltool/Difficulty.h"
-#include "tools/leveltool/Png.h"
+#include "tools/leveltool/Plot.h"
 
 namespace leveltool {
 
@@ -33,18 +33,52 @@ std::string chanceText(double p, bool exact) {
     return buf;
 }
 
+// The campaign's goals as the table shows them: per stretch, then over the late levels, all after the third
+// stretch and all after the first.
+void printSummary(const std::vector<Difficulty>& measured, const std::vector<std::size_t>& lineOf) {
+    auto range = [&](std::size_t from, std::size_t to) {  // 0-based line indices, to exclusive
+        std::vector<double> chances;
+        int crossing = 0, sure = 0, largest = 0;
+        for (std::size_t k = 0; k < measured.size(); ++k) {
+            if (lineOf[k] < from || lineOf[k] >= to) continue;
+            chances.push_back(measured[k].pRandom);
+            crossing += measured[k].crossings > 0 ? 1 : 0;
+            sure += measured[k].pRandom >= 1 ? 1 : 0;
+            largest = std::max(largest, measured[k].links);
+        }
+        if (chances.empty()) return;
+        std::sort(chances.begin(), chances.end());
+        const std::size_t n = chances.size();
+        const double median = n % 2 ? chances[n / 2] : (chances[n / 2 - 1] + chances[n / 2]) / 2;
+        std::printf("levels %3zu-%3zu: p_random median %.3f, highest %.3f; %zu levels, %d with crossing links (%.0f%%), "
+                    "%d with p_random 1, largest %d links\n",
+                    from + 1, to, median, chances.back(), n, crossing, 100.0 * crossing / static_cast<double>(n),
+                    sure, largest);
+    };
+    std::size_t lines = 0;
+    for (std::size_t l : lineOf) lines = std::max(lines, l + 1);
+    std::printf("\n");
+    for (std::size_t s = 0; s * stretchLength < lines; ++s)
+        range(s * stretchLength, std::min(lines, (s + 1) * stretchLength));
+    std::printf("\n");
+    for (int from : {lateFrom, crossingFrom, stretchLength})
+        if (lines > static_cast<std::size_t>(from)) range(static_cast<std::size_t>(from), lines);
+}
+
 int usage() {
-    std::fputs("usage: leveltool stats [--plot OUT.png] FILE\n", stderr);
+    std::fputs("usage: leveltool stats [--plot OUT.png [--font FONT.ttf]] FILE\n", stderr);
     return 2;
 }
 
 }  // namespace
 
 int runStats(const std::vector<std::string>& args) {
-    std::string file, plot;
+    std::string file, plot, font = defaultPlotFont;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--plot" && i + 1 < args.size())
             plot = args[++i];
+        else if (args[i] == "--font" && i + 1 < args.size())
+            font = args[++i];
         else if (file.empty() && args[i].rfind("--", 0) != 0)
             file = args[i];
         else
@@ -72,22 +106,20 @@ int runStats(const std::vector<std::string>& args) {
 
     std::printf("%5s %5s %5s %4s %5s %9s %9s %5s %10s %10s\n", "index", "nodes", "links", "odd", "cross", "p_random",
                 "p_careful", "traps", "trails", "difficulty");
-    std::vector<double> scores(lines.size(), 0);
+    std::vector<PlotLevel> plotted(lines.size());
     for (std::size_t k = 0; k < graphs.size(); ++k) {
         const Difficulty& d = measured[k];
-        scores[lineOf[k]] = d.score;
+        plotted[lineOf[k]] = {d.score, d.crossings > 0};
         std::printf("%5zu %5d %5d %4d %5d %9s %9s %5d %10s %10.2f\n", lineOf[k], d.nodes, d.links, d.oddNodes,
                     d.crossings, chanceText(d.pRandom, d.exact).c_str(), chanceText(d.pCareful, d.exact).c_str(),
                     d.traps, trailsText(d.trails).c_str(), d.score);
     }
+    printSummary(measured, lineOf);
 
-    if (!plot.empty()) {
-        std::ofstream out(plot, std::ios::binary);
-        const std::string png = plotDifficulty(scores, stretchLength).png();
-        if (!out || !out.write(png.data(), static_cast<std::streamsize>(png.size()))) {
-            std::fprintf(stderr, "leveltool stats: cannot write %s\n", plot.c_str());
-            return 1;
-        }
+    std::string error;
+    if (!plot.empty() && !saveDifficultyPlot(plot, plotted, stretchLength, font, &error)) {
+        std::fprintf(stderr, "leveltool stats: %s\n", error.c_str());
+        return 1;
     }
     return unreadable ? 1 : 0;
 }

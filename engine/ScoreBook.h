@@ -1,0 +1,34 @@
+#pragma once
+// Where a leaderboard keeps the scores reported to it: every report a row (board, value, when), best first.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct ScoreEntry {
+    std::int64_t value = 0;
+    std::string at;  // local time, "YYYY-MM-DD HH:MM:SS"
+};
+
+class ScoreBook {
+public:
+    virtual ~ScoreBook() = default;
+    // Durable when it returns true; false (and a log line) when it could not be kept.
+    virtual bool add(const std::string& board, std::int64_t value, const std::string& at) = 0;
+    // The highest values of the board, at most `count`; equal values earliest first.
+    virtual std::vector<ScoreEntry> best(const std::string& board, int count) const = 0;
+};
+
+// Scores for this run only: tests, and a game without a folder for its data.
+class MemoryScoreBook : public ScoreBook {
+public:
+    bool add(const std::string& board, std::int64_t value, const std::string& at) override;
+    std::vector<ScoreEntry> best(const std::string& board, int count) const override;
+
+private:
+    std::map<std::string, std::vector<ScoreEntry>> boards_;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "platform/SqliteScores.h"
+
+#include <sqlite3.h>
+
+#include "engine/Log.h"
+#include "platform/SqlitePreferences.h"
+
+namespace platform {
+
+SqliteScores::SqliteScores(SqlitePreferences& prefs) : db_(prefs.database()) {
+    if (!db_) {
+        engine::log::write("scores: the preference store has no file; scores last until the game closes");
+        return;
+    }
+    const int rc = sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS scores(board TEXT, value INTEGER, at TEXT)", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK ||
+        sqlite3_prepare_v3(db_, "INSERT INTO scores(board, value, at) VALUES(?1, ?2, ?3)", -1, SQLITE_PREPARE_PERSISTENT, &insert_, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v3(db_, "SELECT value, at FROM scores WHERE board = ?1 ORDER BY value DESC, at ASC, rowid ASC LIMIT ?2", -1,
+                           SQLITE_PREPARE_PERSISTENT, &best_, nullptr) != SQLITE_OK) {
+        engine::log::write(std::string("scores: cannot use the scores table (") + sqlite3_errmsg(db_) + "); scores last until the game closes");
+        sqlite3_finalize(insert_);
+        sqlite3_finalize(best_);
+        insert_ = best_ = nullptr;
+    }
+}
+
+SqliteScores::~SqliteScores() {
+    sqlite3_finalize(insert_);
+    sqlite3_finalize(best_);
+}
+
+bool SqliteScores::add(const std::string& board, std::int64_t value, const std::string& at) {
+    if (!insert_) return memory_.add(board, value, at);
+    sqlite3_bind_text(insert_, 1, board.c_str(), static_cast<int>(board.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(insert_, 2, value);
+    sqlite3_bind_text(insert_, 3, at.c_str(), static_cast<int>(at.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(insert_);
+    sqlite3_reset(insert_);
+    sqlite3_clear_bindings(insert_);
+    if (rc != SQLITE_DONE) {
+        engine::log::write("scores: a score of " + std::to_string(value) + " could not be saved (" + sqlite3_errmsg(db_) + ")");
+        return false;
+    }
+    return true;
+}
+
+std::vector<engine::ScoreEntry> SqliteScores::best(const std::string& board, int count) const {
+    if (!best_) return memory_.best(board, count);
+    std::vector<engine::ScoreEntry> out;
+    sqlite3_bind_text(best_, 1, board.c_str(), static_cast<int>(board.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(best_, 2, count);
+    while (sqlite3_step(best_) == SQLITE_ROW) {
+        const auto* at = reinterpret_cast<const char*>(sqlite3_column_text(best_, 1));
+        out.push_back({sqlite3_column_int64(best_, 0), at ? at : ""});
+    }
+    sqlite3_reset(best_);
+    sqlite3_clear_bindings(best_);
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#include "services/RateMe.h"
+
+#include <exception>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "services/GameManager.h"
+#include "services/Localization.h"
+
+void RateMe::awake() {
+    // One per run of the engine: a prompt left by another engine (tests start many) does not count.
+    if (RateMe* registered = instance.get(); registered && registered != this && &registered->engine() == &engine()) {
+        // At once, not at the end of the frame: the copy must never start and count a launch.
+        engine().destroyImmediate(gameObject());
+        return;
+    }
+    instance = engine::Ref<RateMe>(this);
+    engine().markPersistent(gameObject());
+}
+
+void RateMe::start() {
+    rateMeCanvas = engine::Ref<engine::Canvas>(gameObject().getComponent<engine::Canvas>());
+    hide();
+    Localization* texts = Localization::Instance();
+    if (texts) {
+        texts->SetLanguage(texts->GetSystemLaguage());
+        engine::log::write("entra");
+        const std::pair<engine::Ref<engine::Text>*, const char*> labels[] = {
+            {&titleText, "rateTitle"}, {&descriptionText, "rateContext"}, {&rateButtonText, "rateYes"},
+            {&laterButtonText, "rateLater"}, {&noButtonText, "rateNo"}};
+        for (const auto& [label, key] : labels)
+            if (engine::Text* t = label->get()) t->text = texts->GetString(key);
+    }
+    engine::log::write("despues entra");
+    showPanelRaterMe();
+}
+
+void RateMe::showPanelRaterMe() {
+    try {
+        if (canShowRateIt() && checkNetworkAvailability())
+            if (engine::Canvas* canvas = rateMeCanvas.get()) canvas->setEnabled(true);
+    } catch (const std::exception& e) {
+        engine::log::write(std::string("rate prompt: ") + e.what() + "; the dialog stays hidden");
+    }
+}
+
+bool RateMe::canShowRateIt() {
+    engine::PreferenceStore& prefs = engine().prefs();
+    if (!prefs.hasKey(RATEMEKEY)) {
+        prefs.setInt(RATEMEKEY, 1);
+        return false;
+    }
+    const int a = prefs.getInt(RATEMEKEY, 1);
+    engine::log::write("counterRater " + std::to_string(a));
+    if (a == kRated || a == kDeclined) return false;
+    const int L = initialLaunchCount, R = remindLaterLaunchCount;
+    if (a >= L + R) {
+        if (a <= L + 2 * R) {
+            prefs.setInt(RATEMEKEY, a + 1);
+            return false;
+        }
+        engine::log::write(" repite canGo counterRater " + std::to_string(a));
+        prefs.setInt(RATEMEKEY, L + R + 1);
+        return true;
+    }
+    if (a < L) {
+        prefs.setInt(RATEMEKEY, a + 1);
+        return false;
+    }
+    engine::log::write("canGo counterRater " + std::to_string(a));
+    prefs.setInt(RATEMEKEY, L + R + 1);
+    return true;
+}
+
+bool RateMe::checkNetworkAvailability() const { return engine().device().networkReachable(); }
+
+bool RateMe::shown() const {
+    const engine::Canvas* canvas = rateMeCanvas.get();
+    return canvas && canvas->enabled();
+}
+
+void RateMe::hide() {
+    if (engine::Canvas* canvas = rateMeCanvas.get()) canvas->setEnabled(false);
+}
+
+void RateMe::btnRatingRateIt() {
+    GameManager::getInstance().playSfx("click");
+    engine().prefs().setInt(RATEMEKEY, kRated);
+    engine().device().openUrl(getRateURL());
+    hide();
+}
+
+void RateMe::btnRatingRemindMeLater() {
+    GameManager::getInstance().playSfx("click");
+    hide();
+}
+
+void RateMe::btnRatingNoThanks() {
+    GameManager::getInstance().playSfx("click");
+    engine().prefs().setInt(RATEMEKEY, kDeclined);
+    hide();
+}

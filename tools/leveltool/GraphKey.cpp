@@ -1,0 +1,117 @@
+#include "tools/leveltool/GraphKey.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+namespace leveltool {
+
+namespace {
+
+using Rows = std::vector<std::uint64_t>;  // row v: the neighbours of node v as bits
+
+// Past this many labellings the search stops with the smallest found so far. Level graphs have a few dozen
+// automorphisms at most; only a dense, highly symmetric graph (no level is one) would come near it.
+constexpr long maxLeaves = 1 << 20;
+
+class Canonical {
+public:
+    explicit Canonical(Rows adjacency) : n_(static_cast<int>(adjacency.size())), adj_(std::move(adjacency)) {}
+
+    Rows run() {
+        search(refine(std::vector<int>(n_, 0)));
+        return best_;
+    }
+
+private:
+    // Colour refinement: a node's new colour ranks its colour with the colours of its neighbours, until no cell
+    // splits. The ranks depend only on the graph, never on the numbering.
+    std::vector<int> refine(std::vector<int> colour) const {
+        int cells = 1 + *std::max_element(colour.begin(), colour.end());
+        std::vector<std::pair<int, std::vector<int>>> signature(n_);
+        std::vector<int> order(n_);
+        for (;;) {
+            for (int v = 0; v < n_; ++v) {
+                signature[v].first = colour[v];
+                signature[v].second.clear();
+                for (int u = 0; u < n_; ++u)
+                    if (adj_[v] >> u & 1) signature[v].second.push_back(colour[u]);
+                std::sort(signature[v].second.begin(), signature[v].second.end());
+            }
+            std::iota(order.begin(), order.end(), 0);
+            std::sort(order.begin(), order.end(), [&](int a, int b) { return signature[a] < signature[b]; });
+            int rank = 0;
+            for (int i = 0; i < n_; ++i) {
+                if (i > 0 && signature[order[i]] != signature[order[i - 1]]) ++rank;
+                colour[order[i]] = rank;
+            }
+            if (rank + 1 == cells) return colour;
+            cells = rank + 1;
+        }
+    }
+
+    void search(const std::vector<int>& colour) {
+        if (leaves_ >= maxLeaves) return;
+        std::vector<int> size(n_, 0);
+        for (int c : colour) ++size[c];
+        int cell = -1;
+        for (int c = 0; c < n_; ++c)
+            if (size[c] > 1 && (cell < 0 || size[c] < size[cell])) cell = c;
+        if (cell < 0) {
+            ++leaves_;
+            Rows rows(n_, 0);
+            for (int v = 0; v < n_; ++v)
+                for (int u = 0; u < n_; ++u)
+                    if (adj_[v] >> u & 1) rows[colour[v]] |= 1ull << colour[u];
+            if (best_.empty() || rows < best_) best_ = std::move(rows);
+            return;
+        }
+        // Each node of the cell in turn is singled out ahead of its cell mates, and the colours refined again.
+        for (int v = 0; v < n_; ++v) {
+            if (colour[v] != cell) continue;
+            std::vector<int> split(n_);
+            for (int u = 0; u < n_; ++u) split[u] = 2 * colour[u] + (colour[u] == cell && u != v ? 1 : 0);
+            search(refine(split));
+        }
+    }
+
+    int n_;
+    Rows adj_;
+    Rows best_;
+    long leaves_ = 0;
+};
+
+}  // namespace
+
+std::string graphKey(const LevelGraph& g) {
+    const int n = static_cast<int>(g.nodes.size());
+    auto known = [n](int v) { return v >= 1 && v <= n; };
+    if (n > 64) {
+        std::vector<std::pair<int, int>> links;
+        for (const auto& [a, b] : g.links)
+            if (known(a) && known(b) && a != b) links.push_back(std::minmax(a, b));
+        std::sort(links.begin(), links.end());
+        std::string s = "links";
+        for (const auto& [a, b] : links) s += " " + std::to_string(a) + "-" + std::to_string(b);
+        return s;
+    }
+    Rows adjacency(static_cast<std::size_t>(n), 0);
+    for (const auto& [a, b] : g.links) {
+        if (!known(a) || !known(b) || a == b) continue;
+        adjacency[a - 1] |= 1ull << (b - 1);
+        adjacency[b - 1] |= 1ull << (a - 1);
+    }
+    std::string s = std::to_string(n) + ":";
+    if (n == 0) return s;
+    for (std::uint64_t row : Canonical(std::move(adjacency)).run()) {
+        char buf[20];
+        std::snprintf(buf, sizeof buf, "%llx.", static_cast<unsigned long long>(row));
+        s += buf;
+    }
+    return s;
+}
+
+}  // namespace leveltool
