@@ -3,15 +3,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 
-#include "app/FramePacer.h"
+#include "app/FrameLoop.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
+#include "app/Session.h"
 #include "app/StopSignals.h"
 #include "engine/Log.h"
 #include "platform/SdlHost.h"
@@ -19,12 +22,46 @@
 #include "platform/SqliteScores.h"
 #include "services/HouseAds.h"
 #include "services/LocalLeaderboard.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserSession.h"
+#include "platform/web/BrowserStorage.h"
+#endif
 
 namespace fs = std::filesystem;
 
 namespace app {
 
 namespace {
+
+// The start-up's length, from the process start to the first frame of the menu (or of the screen asked
+// for): scripts/bench-startup reads it. The process start is the launcher's LINKLIGHT_LAUNCH_NS (wall-clock
+// nanoseconds) when given, else the moment this file's statics were made, just before main.
+const auto g_processStart = std::chrono::steady_clock::now();
+
+class FirstFrame {
+public:
+    explicit FirstFrame(std::string scene) : scene_(std::move(scene)) {}
+    // After every frame shown (or stepped, headless).
+    void frameDone(const engine::Engine& e) {
+        if (done_ || e.currentSceneName() != scene_) return;
+        done_ = true;
+        engine::log::write("first frame after " + std::to_string(static_cast<long>(elapsedMs() + 0.5)) + " ms");
+    }
+
+private:
+    static double elapsedMs() {
+        if (const char* launch = std::getenv("LINKLIGHT_LAUNCH_NS")) {
+            char* end = nullptr;
+            const long long at = std::strtoll(launch, &end, 10);
+            const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch()).count();
+            if (end && *end == '\0' && at > 0 && now >= at) return static_cast<double>(now - at) / 1e6;
+        }
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_processStart).count();
+    }
+    std::string scene_;
+    bool done_ = false;
+};
 
 // The start: the start-up scene, then the asked-for scene once the start-up's surviving services exist.
 void openScenes(engine::Engine& e, const Options& o, const GameHooks& hooks) {
@@ -72,6 +109,7 @@ std::string checkPaths(const Options& o) {
     return {};
 }
 
+#ifndef __EMSCRIPTEN__
 // The log of this run, linklight.log in the data folder; the one before it is kept as linklight.log.1.
 void openRunLog(const fs::path& folder) {
     std::error_code ec;
@@ -81,7 +119,8 @@ void openRunLog(const fs::path& folder) {
     if (!engine::log::toFile(log.string())) engine::log::write("app: cannot write the log " + log.string());
 }
 
-int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o) {
+// The desktop's own loops; the browser build runs its frames from the page (app/web).
+int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o, FirstFrame& first) {
     std::string error;
     const std::optional<std::string> text = readScript(o.script, &error);
     if (!text) {
@@ -96,42 +135,30 @@ int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o) {
     StopSignals signals;
     ScriptRunner runner(e, [&](const std::string& file) { return e.screenshot(file); });
     runner.stopSignal = &StopSignals::received;
-    if (!o.headless)
-        runner.afterFrame = [&] {
+    runner.afterFrame = [&] {
+        if (!o.headless) {
             // The window stays responsive while a script plays; the player's own input is not mixed in.
             host.input().pump([](const engine::InputEvent&) {});
             e.render();
-        };
+        }
+        first.frameDone(e);
+    };
     return runner.run(script, o.script);
 }
 
 // Steps at 60 a second on the wall clock and rests in between: the frame is drawn only when it changed (or
 // the window was uncovered), and the wait for the next step wakes early for the player's input.
-int runInteractive(engine::Engine& e, platform::SdlHost& host, bool headless) {
-    platform::SdlInput& input = host.input();
-    const double start = host.seconds();
-    FramePacer pacer(start);
-    bool redraw = true;
-    long stepped = 0, drawn = 0;
-    while (!input.quitRequested()) {
-        input.pump([&](const engine::InputEvent& ev) { e.post(ev); });
-        redraw = input.takeExposed() || redraw;
-        const int steps = pacer.due(host.seconds());
-        for (int i = 0; i < steps; ++i) e.step(engine::Time::kFixedStep);
-        stepped += steps;
-        if (steps > 0 && !headless) {
-            drawn += e.render(redraw) ? 1 : 0;
-            redraw = false;
-        }
-        host.rest(pacer.untilNext(host.seconds()));
+int runInteractive(engine::Engine& e, platform::SdlHost& host, bool headless, FirstFrame& first) {
+    FrameLoop loop(e, host, headless);
+    while (loop.pass()) {
+        first.frameDone(e);
+        host.rest(loop.untilNext());
     }
-    // How hard the loop worked, for anyone measuring it.
-    char line[128];
-    std::snprintf(line, sizeof line, "app: %ld frame steps and %ld frames drawn in %.1f s", stepped, drawn,
-                  host.seconds() - start);
-    engine::log::write(line);
+    loop.report();
     return 0;
 }
+
+#endif
 
 }  // namespace
 
@@ -158,7 +185,9 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         return 2;
     }
     const std::string dataDir = o.dataDir.empty() ? platform::defaultDataFolder() : o.dataDir;
+#ifndef __EMSCRIPTEN__
     if (o.logFile.empty() && !dataDir.empty()) openRunLog(dataDir);
+#endif
 
     int status = 1;
     platform::HostOptions hostOptions;
@@ -167,32 +196,49 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
     hostOptions.fullscreen = o.fullscreen;
     hostOptions.dataDir = dataDir;
     hostOptions.resources = o.resources;
-    if (auto host = platform::SdlHost::open(hostOptions)) {
+#ifdef __EMSCRIPTEN__
+    hostOptions.afterSave = platform::web::keepSaves;
+#endif
+    auto run = std::make_unique<Session>();
+    if ((run->host = platform::SdlHost::open(hostOptions))) {
+        platform::SdlHost& host = *run->host;
         engine::EngineSetup setup;
-        setup.renderer = &host->renderer();
-        setup.audio = &host->audio();
-        setup.prefs = &host->prefs();
-        setup.device = &host->device();
-        services::HouseAds ads;
-        setup.ads = &ads;
+        setup.renderer = &host.renderer();
+        setup.audio = &host.audio();
+        setup.prefs = &host.prefs();
+        setup.device = &host.device();
+        setup.ads = &run->ads;
         // The scores go in the saved-progress file when there is one.
-        engine::MemoryScoreBook memoryScores;
-        std::unique_ptr<platform::SqliteScores> fileScores;
-        if (auto* file = dynamic_cast<platform::SqlitePreferences*>(&host->prefs()))
-            fileScores = std::make_unique<platform::SqliteScores>(*file);
-        services::LocalLeaderboard leaderboard(fileScores ? static_cast<engine::ScoreBook&>(*fileScores) : memoryScores);
-        setup.social = &leaderboard;
-        setup.resourceRoot = host->resourceFolder();
-        const platform::PixelSize drawn = host->renderer().outputSize();
+        if (auto* file = dynamic_cast<platform::SqlitePreferences*>(&host.prefs()))
+            run->fileScores = std::make_unique<platform::SqliteScores>(*file);
+        run->leaderboard = std::make_unique<services::LocalLeaderboard>(
+            run->fileScores ? static_cast<engine::ScoreBook&>(*run->fileScores) : run->memoryScores);
+        setup.social = run->leaderboard.get();
+        setup.resourceRoot = host.resourceFolder();
+        const platform::PixelSize drawn = host.renderer().outputSize();
         setup.screenWidth = drawn.w;
         setup.screenHeight = drawn.h;
-        engine::Engine e(setup);
+        run->engine = std::make_unique<engine::Engine>(setup);
+        engine::Engine& e = *run->engine;
         if (!o.lang.empty()) e.device().setLanguageOverride(o.lang);
-        host->input().onResize = [&e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
+        host.input().onResize = [&e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
 
         openScenes(e, o, hooks);
-        if (!host->progressKept()) e.notify("Progress is not saved on this computer: no folder for it can be written");
-        status = o.script.empty() ? runInteractive(e, *host, o.headless) : runScript(e, *host, o);
+        if (!host.progressKept()) e.notify("Progress is not saved on this computer: no folder for it can be written");
+#ifdef __EMSCRIPTEN__
+        // The page's frames drive the game from here on; the session outlives this call.
+        std::optional<ParsedScript> script;
+        if (!o.script.empty()) {
+            std::string error;
+            const std::optional<std::string> text = readScript(o.script, &error);
+            script = text ? parseScript(*text, o.script) : ParsedScript{{}, "script: " + error};
+        }
+        web::handOff(std::move(run), o, std::move(script));
+        return 0;
+#else
+        FirstFrame first(o.scene.empty() ? hooks.menuScene : o.scene);
+        status = o.script.empty() ? runInteractive(e, host, o.headless, first) : runScript(e, host, o, first);
+#endif
     }
     engine::log::closeFile();
     return status;

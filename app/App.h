@@ -11,6 +11,8 @@ namespace app {
 struct GameHooks {
     std::function<void(engine::Engine&)> registerScenes;
     std::string startScene;
+    // The screen whose first frame ends the start-up (logged as "first frame after N ms").
+    std::string menuScene;
     // Makes level N (1-based) the one a start in the play screen shows.
     std::function<void(int level)> setLevel;
     std::string version;

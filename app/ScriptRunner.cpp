@@ -147,16 +147,36 @@ std::optional<engine::Vec2> ScriptRunner::resolve(const ScriptTarget& t, int lin
 }
 
 int ScriptRunner::run(const ParsedScript& script, const std::string& fileName) {
+    start(script, fileName);
+    while (next()) {
+    }
+    return status();
+}
+
+void ScriptRunner::start(const ParsedScript& script, const std::string& fileName) {
+    script_ = script;
+    error_.clear();
+    stoppedBy_ = 0;
+    steps_ = commands(script_, fileName);
+}
+
+bool ScriptRunner::next() {
+    if (!steps_.resume()) return false;
+    frame();
+    return true;
+}
+
+ScriptRunner::Steps ScriptRunner::commands(const ParsedScript& script, std::string fileName) {
     using K = ScriptCommand::Kind;
     using engine::PointerPhase;
     for (const ScriptCommand& c : script.commands) {
         switch (c.kind) {
             case K::Wait:
-                for (int i = 0; i < c.frames && frame(); ++i) {}
+                for (int i = 0; i < c.frames && (co_await nextFrame()); ++i) {}
                 break;
             case K::WaitSec: {
                 const int frames = static_cast<int>(std::ceil(c.seconds / engine::Time::kFixedStep - 1e-6));
-                for (int i = 0; i < frames && frame(); ++i) {}
+                for (int i = 0; i < frames && (co_await nextFrame()); ++i) {}
                 break;
             }
             case K::Tap:
@@ -167,20 +187,20 @@ int ScriptRunner::run(const ParsedScript& script, const std::string& fileName) {
                 if (!p) break;
                 if (c.kind == K::Tap) {
                     pointer(PointerPhase::Down, *p);
-                    frame();
+                    co_await nextFrame();
                     pointer(PointerPhase::Up, *p);
-                    frame();
+                    co_await nextFrame();
                 } else {
                     pointer(c.kind == K::Down ? PointerPhase::Down : c.kind == K::Move ? PointerPhase::Move : PointerPhase::Up, *p);
                 }
-                frame();
+                co_await nextFrame();
                 break;
             }
             case K::Drag: {
                 auto at = resolve(c.targets[0], c.line, fileName);
                 if (!at) break;
                 pointer(PointerPhase::Down, *at);
-                frame();
+                co_await nextFrame();
                 int stepsLeft = kMaxDragSteps;
                 for (size_t i = 1; i < c.targets.size() && error_.empty() && !stoppedBy_; ++i) {
                     // Each target is looked up when the pointer sets off towards it, as a finger would see it.
@@ -197,19 +217,19 @@ int ScriptRunner::run(const ParsedScript& script, const std::string& fileName) {
                     stepsLeft -= steps;
                     for (int s = 1; s <= steps; ++s) {
                         pointer(PointerPhase::Move, *at + d * (static_cast<float>(s) / steps));
-                        if (!frame()) break;
+                        if (!(co_await nextFrame())) break;
                     }
                     at = to;
                 }
                 if (stoppedBy_) break;
                 if (!error_.empty()) break;
                 pointer(PointerPhase::Up, *at);
-                frame();
+                co_await nextFrame();
                 break;
             }
             case K::KeyBack:
                 engine_.post(engine::InputEvent::back());
-                frame();
+                co_await nextFrame();
                 break;
             case K::Clock: engine_.device().moveClock(c.seconds); break;
             case K::Dump: {
@@ -218,24 +238,26 @@ int ScriptRunner::run(const ParsedScript& script, const std::string& fileName) {
                     error_ = lineRef(fileName, c.line) + "cannot write " + c.file;
                     break;
                 }
-                out << engine::dumpObjects(engine_).dump(1) << '\n';
+                const nlohmann::json objects = engine::dumpObjects(engine_);
+                out << objects.dump(1) << '\n';
+                if (onDump) onDump(c.file, objects);
                 break;
             }
             case K::Shot:
                 if (!shot_ || !shot_(c.file)) error_ = lineRef(fileName, c.line) + "cannot write " + c.file;
                 break;
-            case K::Quit: return 0;
+            case K::Quit: co_return 0;
         }
         if (!error_.empty()) {
             engine::log::write(error_);
-            return 2;
+            co_return 2;
         }
         if (stoppedBy_) {
             engine::log::write(lineRef(fileName, c.line) + "stopped by signal " + std::to_string(stoppedBy_));
-            return 128 + stoppedBy_;
+            co_return 128 + stoppedBy_;
         }
     }
-    return 0;
+    co_return 0;
 }
 
 }  // namespace app

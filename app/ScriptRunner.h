@@ -1,10 +1,14 @@
 #pragma once
 // Replays a script of taps, drags, waits, dumps and screenshots against the engine, one fixed step a frame.
 // Players' bug replays, QA automation and the end-to-end tests all speak this format.
+#include <coroutine>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
 
@@ -53,12 +57,65 @@ public:
     // Runs every command; the exit status: 0 when all ran, 2 when a target or a file could not be used,
     // 128 + the signal when `stopSignal` gave one.
     int run(const ParsedScript& script, const std::string& fileName);
+    // The same, a frame at a time, for a caller whose frames are driven from outside (the browser): start,
+    // then next() once a frame until it returns false; status() is then the exit status.
+    void start(const ParsedScript& script, const std::string& fileName);
+    // Runs the commands up to the next frame and steps it; false once the script has ended.
+    bool next();
+    int status() const { return steps_.status(); }
+    // Called after each dump with its file and objects (the browser build also prints them).
+    std::function<void(const std::string& file, const nlohmann::json& objects)> onDump;
     // Asked after every frame: a signal number (SIGTERM, SIGINT) ends the run there.
     std::function<int()> stopSignal;
     // Called after every frame the runner steps (the windowed runner draws here).
     std::function<void()> afterFrame;
 
 private:
+    // The commands as a coroutine that stops each time it needs a frame stepped.
+    class Steps {
+    public:
+        struct promise_type {
+            int status = 0;
+            Steps get_return_object() { return Steps(std::coroutine_handle<promise_type>::from_promise(*this)); }
+            std::suspend_always initial_suspend() noexcept { return {}; }
+            std::suspend_always final_suspend() noexcept { return {}; }
+            void return_value(int s) { status = s; }
+            void unhandled_exception() { throw; }
+        };
+        Steps() = default;
+        Steps(Steps&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+        Steps& operator=(Steps&& o) noexcept {
+            if (this != &o) {
+                if (h_) h_.destroy();
+                h_ = std::exchange(o.h_, {});
+            }
+            return *this;
+        }
+        ~Steps() {
+            if (h_) h_.destroy();
+        }
+        // Runs to the next frame; false once the commands have ended.
+        bool resume() {
+            if (!h_ || h_.done()) return false;
+            h_.resume();
+            return !h_.done();
+        }
+        int status() const { return h_ && h_.done() ? h_.promise().status : 0; }
+
+    private:
+        explicit Steps(std::coroutine_handle<promise_type> h) : h_(h) {}
+        std::coroutine_handle<promise_type> h_;
+    };
+    // Awaited where the commands need a frame: true when the run goes on after it (no stop signal).
+    struct NextFrame {
+        const int& stoppedBy;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<>) const noexcept {}
+        bool await_resume() const noexcept { return stoppedBy == 0; }
+    };
+    NextFrame nextFrame() const { return {stoppedBy_}; }
+    Steps commands(const ParsedScript& script, std::string fileName);
+
     std::optional<engine::Vec2> resolve(const ScriptTarget& t, int line, const std::string& fileName);
     // False once the run has to end (a stop signal).
     bool frame();
@@ -68,6 +125,8 @@ private:
     ShotFn shot_;
     std::string error_;
     int stoppedBy_ = 0;
+    ParsedScript script_;
+    Steps steps_;
 };
 
 }  // namespace app

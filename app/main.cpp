@@ -1,12 +1,14 @@
 // Linklight: the game's scenes handed to the application.
 #include "game/GameData.h"
 #include "app/App.h"
+#include "menus/SceneNames.h"
 #include "scenes/SceneTable.h"
 
 int main(int argc, char** argv) {
     app::GameHooks hooks;
     hooks.registerScenes = scenes::registerAll;
     hooks.startScene = scenes::kStartScene;
+    hooks.menuScene = scenes::kMainMenu;
     hooks.setLevel = [](int level) { GameData::getInstance().cLevel = level - 1; };
     hooks.version = LINKLIGHT_VERSION;
     return app::runApp(argc, argv, hooks);

@@ -134,22 +134,37 @@ BENCHMARK(BM_SixLanguageFiles)->UseManualTime();
 void BM_ScreenFrameStep(benchmark::State& state, const std::string& scene) {
     GameData::getInstance() = GameData();
     Game game(LINKLIGHT_RESOURCE_DIR);
-    if (!game.engine.hasScene(scene)) {
-        state.SkipWithError(("no scene \"" + scene + "\" in the scene table yet").c_str());
-        return;
-    }
     game.engine.loadScene(scene);
     game.engine.flushSceneSwitch();
     game.engine.runFrames(120);
     bench::againstReference(state, [&] { game.engine.step(engine::Time::kFixedStep); }, bench::cpuReference);
 }
 
-// Every screen the game has, by the names it loads them by.
+// Opening a screen: its scene built (the level select's 260 level buttons included) and its first frame.
+void BM_ScreenBuild(benchmark::State& state, const std::string& scene) {
+    GameData::getInstance() = GameData();
+    Game game(LINKLIGHT_RESOURCE_DIR);
+    bench::againstReference(state, [&] {
+        game.engine.loadScene(scene);
+        game.engine.flushSceneSwitch();
+        game.engine.step(engine::Time::kFixedStep);
+    }, bench::cpuReference);
+}
+
+// Every screen in the game's scene table.
 const bool registered = [] {
-    for (const char* scene : {"mainMenu", "MainMenu", "LevelMenu", "Game"})
-        benchmark::RegisterBenchmark(("BM_ScreenFrameStep/" + std::string(scene)).c_str(),
+    engine::MemoryPreferences prefs;
+    engine::EngineSetup setup;
+    setup.prefs = &prefs;
+    engine::Engine table(setup);
+    scenes::registerAll(table);
+    for (const std::string& scene : table.sceneNames()) {
+        benchmark::RegisterBenchmark(("BM_ScreenBuild/" + scene).c_str(), [scene](benchmark::State& s) { BM_ScreenBuild(s, scene); })
+            ->UseManualTime();
+        benchmark::RegisterBenchmark(("BM_ScreenFrameStep/" + scene).c_str(),
                                      [scene](benchmark::State& s) { BM_ScreenFrameStep(s, scene); })
             ->UseManualTime();
+    }
     return true;
 }();
 

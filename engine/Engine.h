@@ -72,6 +72,12 @@ public:
     // Scenes, registered by name with the code that builds them.
     void registerScene(const std::string& name, SceneBuilder builder);
     bool hasScene(const std::string& name) const { return builders_.count(name) != 0; }
+    // Every registered scene, by name in alphabetical order (tools that visit every screen).
+    std::vector<std::string> sceneNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : builders_) names.push_back(entry.first);
+        return names;
+    }
     // Scene requests: the last one wins, so a load asked for later replaces one still pending.
     // Replaces the current scene at this frame's scene switch (or at once between frames via flush).
     void loadScene(const std::string& name);

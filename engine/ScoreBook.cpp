@@ -1,6 +1,6 @@
 #include "engine/ScoreBook.h"
 
-#include <algorithm>
+#include <functional>
 
 namespace engine {
 
@@ -12,12 +12,16 @@ bool MemoryScoreBook::add(const std::string& board, std::int64_t value, const st
 std::vector<ScoreEntry> MemoryScoreBook::best(const std::string& board, int count) const {
     auto it = boards_.find(board);
     if (it == boards_.end() || count <= 0) return {};
-    std::vector<ScoreEntry> all = it->second;
-    std::stable_sort(all.begin(), all.end(), [](const ScoreEntry& a, const ScoreEntry& b) {
-        return a.value != b.value ? a.value > b.value : a.at < b.at;
-    });
-    if (all.size() > static_cast<size_t>(count)) all.resize(static_cast<size_t>(count));
-    return all;
+    std::map<std::int64_t, std::string, std::greater<>> first;  // total -> earliest time
+    for (const ScoreEntry& s : it->second)
+        if (s.value > 0)
+            if (auto [at, added] = first.emplace(s.value, s.at); !added && s.at < at->second) at->second = s.at;
+    std::vector<ScoreEntry> out;
+    for (const auto& [value, at] : first) {
+        if (static_cast<int>(out.size()) == count) break;
+        out.push_back({value, at});
+    }
+    return out;
 }
 
 }  // namespace engine

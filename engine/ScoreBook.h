@@ -17,7 +17,8 @@ public:
     virtual ~ScoreBook() = default;
     // Durable when it returns true; false (and a log line) when it could not be kept.
     virtual bool add(const std::string& board, std::int64_t value, const std::string& at) = 0;
-    // The highest values of the board, at most `count`; equal values earliest first.
+    // The highest totals above 0 of the board, at most `count`, each once with the time it was first reported
+    // (a total is reported again at every sign-in and after every record).
     virtual std::vector<ScoreEntry> best(const std::string& board, int count) const = 0;
 };
 

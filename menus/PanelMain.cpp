@@ -1,7 +1,6 @@
 #include "menus/PanelMain.h"
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "game/GameData.h"
 #include "game/Keys.h"
 #include "menus/SceneNames.h"

@@ -57,6 +57,7 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
         host->prefs_ = std::make_unique<engine::MemoryPreferences>();
     } else {
         auto store = std::make_unique<SqlitePreferences>(dataDir);
+        store->onCommitted = o.afterSave;
         host->progressKept_ = store->persistent();
         host->prefs_ = std::move(store);
     }

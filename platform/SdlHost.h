@@ -1,6 +1,7 @@
 #pragma once
 // The machine side of one run of the game: SDL started, a window (or an offscreen surface), sound, the
 // saved-progress store, the device and the input. SDL closes when the host goes.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,8 @@ struct HostOptions {
     bool fullscreen = false;
     std::string dataDir;    // where prefs.db lives; empty: the player's data folder
     std::string resources;  // the resource folder; empty: found (see resourceFolder)
+    // Called after each saved write has reached prefs.db.
+    std::function<void()> afterSave;
 };
 
 class SdlHost {

@@ -182,7 +182,8 @@ void SqlitePreferences::close() {
     if (save_) sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     sqlite3_finalize(save_);
     save_ = nullptr;
-    sqlite3_close(db_);
+    // close_v2: a connection the scores still hold statements of closes once they are finalized.
+    sqlite3_close_v2(db_);
     db_ = nullptr;
 }
 
@@ -262,7 +263,10 @@ bool SqlitePreferences::save(const std::string& key, const std::variant<int, std
     const int rc = sqlite3_step(save_);
     sqlite3_reset(save_);
     sqlite3_clear_bindings(save_);
-    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_DONE) {
+        committed();
+        return true;
+    }
     if (isDamage(rc) && !restarting_) return restartAfterDamage(sqlite3_errmsg(db_));
     if (!saveFailing_)
         engine::log::write("prefs: cannot save \"" + key + "\" to " + file_ + " (" + sqlite3_errmsg(db_) +

@@ -7,6 +7,7 @@
 // is moved aside and a fresh store started; when no file can be used at all the values live in memory for
 // this run. A write that fails (a full disk) is logged once, and the player told once, until a write works
 // again; the values it missed are written then.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -38,6 +39,12 @@ public:
     // The open file while values are saved to it, for the game's other tables (the scores); none otherwise.
     // Whoever uses it is done with it before the store goes.
     sqlite3* database() const { return save_ ? db_ : nullptr; }
+    // Called after each write committed to the file, this store's or another table's (the browser build
+    // copies the file to lasting storage then).
+    std::function<void()> onCommitted;
+    void committed() const {
+        if (onCommitted) onCommitted();
+    }
 
 private:
     enum class Opened { Ok, Damaged, Unusable };

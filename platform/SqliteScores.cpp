@@ -7,7 +7,7 @@
 
 namespace platform {
 
-SqliteScores::SqliteScores(SqlitePreferences& prefs) : db_(prefs.database()) {
+SqliteScores::SqliteScores(SqlitePreferences& prefs) : prefs_(prefs), db_(prefs.database()) {
     if (!db_) {
         engine::log::write("scores: the preference store has no file; scores last until the game closes");
         return;
@@ -15,7 +15,7 @@ SqliteScores::SqliteScores(SqlitePreferences& prefs) : db_(prefs.database()) {
     const int rc = sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS scores(board TEXT, value INTEGER, at TEXT)", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK ||
         sqlite3_prepare_v3(db_, "INSERT INTO scores(board, value, at) VALUES(?1, ?2, ?3)", -1, SQLITE_PREPARE_PERSISTENT, &insert_, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v3(db_, "SELECT value, at FROM scores WHERE board = ?1 ORDER BY value DESC, at ASC, rowid ASC LIMIT ?2", -1,
+        sqlite3_prepare_v3(db_, "SELECT value, min(at) FROM scores WHERE board = ?1 AND value > 0 GROUP BY value ORDER BY value DESC LIMIT ?2", -1,
                            SQLITE_PREPARE_PERSISTENT, &best_, nullptr) != SQLITE_OK) {
         engine::log::write(std::string("scores: cannot use the scores table (") + sqlite3_errmsg(db_) + "); scores last until the game closes");
         sqlite3_finalize(insert_);
@@ -41,6 +41,7 @@ bool SqliteScores::add(const std::string& board, std::int64_t value, const std::
         engine::log::write("scores: a score of " + std::to_string(value) + " could not be saved (" + sqlite3_errmsg(db_) + ")");
         return false;
     }
+    prefs_.committed();
     return true;
 }
 

@@ -28,6 +28,7 @@ public:
     bool persistent() const { return insert_ != nullptr; }
 
 private:
+    const SqlitePreferences& prefs_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* insert_ = nullptr;
     sqlite3_stmt* best_ = nullptr;

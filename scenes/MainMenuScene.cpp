@@ -26,7 +26,7 @@ engine::Toggle& soundSwitch(Engine& e, const char* name, GameObject& parent, flo
     menu::picture(e, "icon", o, icon, {76, 76}, {0, 4, 0}, look::kText);
     GameObject& muted = menu::picture(e, "muted", o, "button_round", {132, 132}, {}, look::kSlateDark);
     menu::picture(e, "icon", muted, mutedIcon, {76, 76}, {0, 4, 0}, look::kMuted);
-    engine::Text& caption = menu::label(e, "caption", o, {220, 44}, 30, look::kMuted, false, captionKey);
+    engine::Text& caption = menu::label(e, "caption", o, {250, 44}, 28, look::kMuted, false, captionKey);
     caption.gameObject().setLocalPosition({0, -98, 0});
     auto& toggle = o.addComponent<engine::Toggle>();
     toggle.graphic = Ref<GameObject>(&muted);
@@ -79,8 +79,8 @@ void buildMainMenu(Engine& e) {
     GameObject& start = menu::button(e, "btnStart", root, {440, 140}, {0, 80, 0}, look::kAccent, onClick);
     panel.btnStart = Ref<engine::Text>(&menu::label(e, "label", start, {400, 110}, 60, look::kText, true));
 
-    engine::Toggle& music = soundSwitch(e, "ToggleMusic", root, -120, "icon_music", "icon_music_off", "musicLabel");
-    engine::Toggle& sfx = soundSwitch(e, "ToggleSfx", root, 120, "icon_sfx", "icon_sfx_off", "sfxLabel");
+    engine::Toggle& music = soundSwitch(e, "ToggleMusic", root, -130, "icon_music", "icon_music_off", "musicLabel");
+    engine::Toggle& sfx = soundSwitch(e, "ToggleSfx", root, 130, "icon_sfx", "icon_sfx_off", "sfxLabel");
     for (engine::Toggle* t : {&music, &sfx})
         t->onValueChanged = [menuRef](engine::Toggle& toggle) {
             if (PanelMain* p = menuRef.get()) p->OnToggle(toggle);

@@ -4,6 +4,7 @@
 #include "scenes/SceneTable.h"
 #include "services/Const.h"
 #include "services/RateMe.h"
+#include "services/Widgets.h"
 
 namespace scenes {
 
@@ -20,52 +21,30 @@ constexpr engine::Color kRate{1.0f, 0.78f, 0.25f, 1};
 constexpr engine::Color kLater{0.20f, 0.60f, 0.80f, 1};
 constexpr engine::Color kNo{0.36f, 0.41f, 0.52f, 1};
 
-engine::Image& image(Engine& e, GameObject& parent, const char* name, const char* sprite, engine::Vec2 size, engine::Color colour, float y) {
-    GameObject& o = e.create(name, &parent);
-    o.setLocalPosition({0, y, 0});
-    auto& img = o.addComponent<engine::Image>();
-    if (sprite) img.sprite = e.resources().sprite(std::string("graphic/sprites/") + sprite);
-    img.size = size;
-    img.color = colour;
-    return img;
-}
-
-engine::Text& label(Engine& e, GameObject& parent, const char* name, engine::Vec2 size, float fontSize, engine::Color colour, float y) {
-    GameObject& o = e.create(name, &parent);
-    o.setLocalPosition({0, y, 0});
-    auto& t = o.addComponent<engine::Text>();
-    t.size = size;
-    t.fontSize = fontSize;
-    t.color = colour;
-    return t;
-}
-
 // A wide button; the dialog's handler runs on a click.
 engine::Text& button(Engine& e, GameObject& parent, const char* name, engine::Color colour, float y, engine::Ref<RateMe> prompt,
                      void (RateMe::*handler)()) {
-    engine::Image& face = image(e, parent, name, "button", {440, 92}, colour, y);
+    engine::Image& face = widgets::image(e, parent, name, "graphic/sprites/button", {440, 92}, colour, {0, y, 0});
     face.border = 40;
     face.gameObject().addComponent<engine::Button>().onClick = [prompt, handler](GameObject&) {
         if (RateMe* p = prompt.get()) (p->*handler)();
     };
-    return label(e, face.gameObject(), "label", {420, 80}, 34, {1, 1, 1, 1}, 4);
+    return widgets::text(e, face.gameObject(), "label", "", {0, 4, 0}, {420, 80}, 34, {1, 1, 1, 1});
 }
 
 }  // namespace
 
 void buildRatePrompt(Engine& e) {
-    GameObject& root = e.create("RateMe");
-    auto& canvas = root.addComponent<engine::Canvas>();
-    canvas.sortOrder = kSortOrder;
-    canvas.setEnabled(false);  // hidden until the prompt decides
-    image(e, root, "dim", nullptr, {engine::kCanvasWidth, engine::kCanvasHeight}, kDim, 0);
-    image(e, root, "ratePanel", "panel", {620, 820}, {1, 1, 1, 1}, -15).border = 64;
-    image(e, root, "rateStar", "icon_rate", {96, 96}, kRate, 290);
+    GameObject& root = widgets::canvas(e, "RateMe", kSortOrder);
+    root.getComponent<engine::Canvas>()->setEnabled(false);  // hidden until the prompt decides
+    widgets::image(e, root, "dim", "", {engine::kCanvasWidth, engine::kCanvasHeight}, kDim);
+    widgets::image(e, root, "ratePanel", "graphic/sprites/panel", {620, 820}, {}, {0, -15, 0}).border = 64;
+    widgets::image(e, root, "rateStar", "graphic/sprites/icon_rate", {96, 96}, kRate, {0, 290, 0});
 
     auto& prompt = root.addComponent<RateMe>();
     const engine::Ref<RateMe> self(&prompt);
-    prompt.titleText = engine::Ref<engine::Text>(&label(e, root, "rateTitle", {560, 70}, 44, kTitle, 200));
-    prompt.descriptionText = engine::Ref<engine::Text>(&label(e, root, "rateContext", {540, 170}, 30, kBody, 70));
+    prompt.titleText = engine::Ref<engine::Text>(&widgets::text(e, root, "rateTitle", "", {0, 200, 0}, {560, 70}, 44, kTitle));
+    prompt.descriptionText = engine::Ref<engine::Text>(&widgets::text(e, root, "rateContext", "", {0, 70, 0}, {540, 170}, 30, kBody));
     prompt.rateButtonText = engine::Ref<engine::Text>(&button(e, root, "btnRate", kRate, -90, self, &RateMe::btnRatingRateIt));
     prompt.laterButtonText = engine::Ref<engine::Text>(&button(e, root, "btnLater", kLater, -200, self, &RateMe::btnRatingRemindMeLater));
     prompt.noButtonText = engine::Ref<engine::Text>(&button(e, root, "btnNoRate", kNo, -310, self, &RateMe::btnRatingNoThanks));

@@ -8,7 +8,7 @@
 #include "scenes/SceneTable.h"
 #include "services/AdMobManager.h"
 #include "services/Const.h"
-#include "services/LeaderboardSignIn.h"
+#include "services/StartServices.h"
 #include "services/Localization.h"
 #include "services/TextLocalizer.h"
 #include "services/musicScript.h"
@@ -22,9 +22,15 @@ using engine::GameObject;
 
 constexpr engine::Color kLoadingText{0.72f, 0.78f, 0.88f, 1};
 
+// The six files in the languages' order. A missing one keeps its place with the default texts, so the
+// languages after it are not shifted onto the wrong devices.
 void languageFiles(Engine& e, Localization& texts) {
-    for (const char* code : {"en", "es", "fr", "de", "pt", "it"})
-        if (auto file = e.resources().text(std::string("lang/") + code)) texts.languages.push_back(std::move(*file));
+    std::string fallback;
+    for (const char* code : {"en", "es", "fr", "de", "pt", "it"}) {
+        auto file = e.resources().text(std::string("lang/") + code);
+        if (texts.languages.empty() && file) fallback = file->text;
+        texts.languages.push_back(file ? std::move(*file) : engine::TextResource{code, fallback});
+    }
 }
 
 void look(Engine& e) {
@@ -70,7 +76,7 @@ void buildLoading(Engine& e) {
     // Its first start marks it to survive and asks for the main menu in the background. It is here rather
     // than on the splash so that request comes a frame after the splash's own: the last request wins.
     e.create("music").addComponent<musicScript>();
-    e.create("LeaderboardSignIn").addComponent<LeaderboardSignIn>();
+    e.create("StartServices").addComponent<StartServices>();
 }
 
 }  // namespace scenes

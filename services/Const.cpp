@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <map>
-#include <optional>
+#include <filesystem>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -10,18 +10,22 @@
 
 namespace {
 
-// Read once per process, from the first engine that asks; before any engine exists nothing is cached.
+// Read once per resource folder (a game has one; tests give engines folders of their own), from the first
+// engine that asks; before any engine exists nothing is read.
 const std::map<std::string, std::string>* settings() {
-    static std::optional<std::map<std::string, std::string>> loaded;
-    if (!loaded) {
-        if (!engine::Engine::exists()) {
-            engine::log::write(std::string("settings: read before the game started; \"") + Const::kSettingsResource + "\" is not loaded yet");
-            return nullptr;
-        }
-        const auto file = engine::Engine::current().resources().text(Const::kSettingsResource);
-        loaded = file ? parseKeyValueText(file->text, Const::kSettingsResource) : std::map<std::string, std::string>{};
+    static std::map<std::filesystem::path, std::map<std::string, std::string>> loaded;
+    if (!engine::Engine::exists()) {
+        engine::log::write(std::string("settings: read before the game started; \"") + Const::kSettingsResource + "\" is not loaded yet");
+        return nullptr;
     }
-    return &*loaded;
+    engine::Resources& resources = engine::Engine::current().resources();
+    auto it = loaded.find(resources.root());
+    if (it == loaded.end()) {
+        const auto file = resources.text(Const::kSettingsResource);
+        it = loaded.emplace(resources.root(), file ? parseKeyValueText(file->text, Const::kSettingsResource) : std::map<std::string, std::string>{})
+                 .first;
+    }
+    return &it->second;
 }
 
 const std::string& setting(const char* key) {

@@ -6,6 +6,7 @@
 #include "engine/UI.h"
 #include "services/Localization.h"
 #include "services/ServiceChannel.h"
+#include "services/Widgets.h"
 
 namespace services {
 
@@ -19,20 +20,6 @@ constexpr engine::Color kCloseButton{0.08f, 0.11f, 0.17f, 0.85f};
 bool pictureExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(engine::Engine::current().resources().root() / (path + ".png"), ec);
-}
-
-engine::GameObject& canvasRoot(const char* name, int sortOrder) {
-    engine::GameObject& root = engine::Engine::current().create(name);
-    root.addComponent<engine::Canvas>().sortOrder = sortOrder;
-    return root;
-}
-
-engine::Image& picture(engine::GameObject& parent, const char* name, const std::string& path, engine::Vec2 size) {
-    engine::GameObject& o = engine::Engine::current().create(name, &parent);
-    auto& image = o.addComponent<engine::Image>();
-    image.sprite = engine::Engine::current().resources().sprite(path);
-    image.size = size;
-    return image;
 }
 
 // Fires a slot of an ad on the next step, unless the ad is gone or destroyed by then.
@@ -76,10 +63,10 @@ private:
             return;
         }
         if (engine::GameObject* old = root_.get()) old->engine().destroyImmediate(*old);
-        engine::GameObject& root = canvasRoot("HouseBanner", kBannerSortOrder);
+        engine::Engine& e = engine::Engine::current();
+        engine::GameObject& root = widgets::canvas(e, "HouseBanner", kBannerSortOrder);
         const float edge = engine::kCanvasHeight / 2 - kBannerSize.y / 2 - 8;
-        engine::Image& strip = picture(root, "adBanner", picture_, kBannerSize);
-        strip.gameObject().setLocalPosition({0, position_ == engine::AdPosition::Bottom ? -edge : edge, 0});
+        engine::Image& strip = widgets::image(e, root, "adBanner", picture_, kBannerSize, {}, {0, position_ == engine::AdPosition::Bottom ? -edge : edge, 0});
         std::weak_ptr<HouseBanner> weak = shared_from_this();
         strip.gameObject().addComponent<engine::Button>().onClick = [weak](engine::GameObject&) {
             if (auto self = weak.lock(); self && !self->destroyed_ && self->onClicked) self->onClicked();
@@ -110,9 +97,10 @@ public:
             return;
         }
         shown_ = true;
-        engine::GameObject& root = canvasRoot("HouseInterstitial", kInterstitialSortOrder);
+        engine::Engine& e = engine::Engine::current();
+        engine::GameObject& root = widgets::canvas(e, "HouseInterstitial", kInterstitialSortOrder);
         // The card covers the screen and takes every press: a press on it is a click on the ad.
-        engine::Image& card = picture(root, "adCard", picture_, {engine::kCanvasWidth, engine::kCanvasHeight});
+        engine::Image& card = widgets::image(e, root, "adCard", picture_, {engine::kCanvasWidth, engine::kCanvasHeight});
         std::weak_ptr<HouseInterstitial> weak = shared_from_this();
         card.gameObject().addComponent<engine::Button>().onClick = [weak](engine::GameObject&) {
             if (auto self = weak.lock(); self && !self->destroyed_) {
@@ -120,17 +108,10 @@ public:
                 self->close();
             }
         };
-        engine::GameObject& close = engine::Engine::current().create("btnCloseAd", &root);
-        close.setLocalPosition({engine::kCanvasWidth / 2 - 70, engine::kCanvasHeight / 2 - 70, 0});
-        auto& disc = close.addComponent<engine::Image>();
-        disc.sprite = engine::Engine::current().resources().sprite("graphic/sprites/button_round");
-        disc.size = {88, 88};
-        disc.color = kCloseButton;
-        engine::GameObject& cross = engine::Engine::current().create("cross", &close);
-        auto& mark = cross.addComponent<engine::Text>();
-        mark.text = "\xC3\x97";  // the multiplication sign
-        mark.fontSize = 56;
-        mark.size = {88, 88};
+        engine::GameObject& close = widgets::image(e, root, "btnCloseAd", "graphic/sprites/button_round", {88, 88}, kCloseButton,
+                                                   {engine::kCanvasWidth / 2 - 70, engine::kCanvasHeight / 2 - 70, 0})
+                                        .gameObject();
+        widgets::text(e, close, "cross", "\xC3\x97", {}, {88, 88}, 56, {1, 1, 1, 1});  // the multiplication sign
         close.addComponent<engine::Button>().onClick = [weak](engine::GameObject&) {
             if (auto self = weak.lock()) self->close();
         };

@@ -15,14 +15,16 @@ struct Headless {
     engine::FakeAds ads;
     std::unique_ptr<engine::Engine> engine;
 
-    explicit Headless(engine::RenderBackend* renderer = nullptr, std::string resourceRoot = LINKLIGHT_RESOURCE_DIR) {
+    // `adService`: the one the engine uses instead of the fake (the game's house ads).
+    explicit Headless(engine::RenderBackend* renderer = nullptr, std::string resourceRoot = LINKLIGHT_RESOURCE_DIR,
+                      engine::AdService* adService = nullptr) {
         engine::EngineSetup setup;
         setup.renderer = renderer;
         setup.audio = &audio;
         setup.prefs = &prefs;
         setup.device = &device;
         setup.social = &social;
-        setup.ads = &ads;
+        setup.ads = adService ? adService : &ads;
         setup.resourceRoot = resourceRoot;
         engine = std::make_unique<engine::Engine>(setup);
     }

@@ -179,34 +179,21 @@ namespace {
 class HouseAdsTest : public ::testing::Test {
 protected:
     HouseAdsTest() {
-        engine::EngineSetup setup;
-        setup.prefs = &prefs;
-        setup.audio = &audio;
-        setup.device = &device;
-        setup.ads = &house;
-        setup.resourceRoot = LINKLIGHT_RESOURCE_DIR;
-        e = std::make_unique<engine::Engine>(setup);
-        e->registerScene("Screen", [](engine::Engine&) {});
-        e->registerScene("Other", [](engine::Engine&) {});
-        e->loadScene("Screen");
-        e->flushSceneSwitch();
+        h.e().registerScene("Screen", [](engine::Engine&) {});
+        h.e().registerScene("Other", [](engine::Engine&) {});
+        h.load("Screen");
     }
     engine::Image* image(const char* name) {
-        engine::GameObject* o = e->find(name);
+        engine::GameObject* o = h.e().find(name);
         return o ? o->getComponent<engine::Image>() : nullptr;
     }
     void tap(const char* name) {
         const engine::Rect r = image(name)->screenRect();
-        e->post(engine::InputEvent::pointer(engine::PointerPhase::Down, r.x + r.w / 2, r.y + r.h / 2));
-        e->runFrames(1);
-        e->post(engine::InputEvent::pointer(engine::PointerPhase::Up, r.x + r.w / 2, r.y + r.h / 2));
-        e->runFrames(2);
+        h.tap({r.x + r.w / 2, r.y + r.h / 2});
     }
-    engine::MemoryPreferences prefs;
-    engine::RecordingAudio audio;
-    engine::FakeDevice device;
     services::HouseAds house;
-    std::unique_ptr<engine::Engine> e;
+    Headless h{nullptr, LINKLIGHT_RESOURCE_DIR, &house};
+    engine::Engine* e = &h.e();
 };
 
 }  // namespace

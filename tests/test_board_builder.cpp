@@ -84,6 +84,7 @@ struct BadLevel {
     int level;
     const char* logPart;
 };
+void PrintTo(const BadLevel& c, std::ostream* os) { *os << c.name; }
 
 class BadLevelData : public BoardFixture, public ::testing::WithParamInterface<BadLevel> {};
 

@@ -61,13 +61,34 @@ TEST(Routines, StopByNameAndWithTheOwner) {
     h.frames(120);  // resuming a routine of a destroyed component would touch freed memory
 }
 
-TEST(Tweens, EaseOutExpoTable) {
-    struct Row {
-        float t, v;
-    };
-    for (Row r : {Row{0, 0}, Row{0.1f, 0.5f}, Row{0.5f, 0.96875f}, Row{1, 1}})
-        EXPECT_NEAR(ease(Ease::OutExpo, r.t), r.v, 1e-5) << r.t;
-}
+struct EaseCase {
+    const char* name;
+    Ease curve;
+    float t, v;
+};
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.name; }
+
+class Easing : public ::testing::TestWithParam<EaseCase> {};
+
+TEST_P(Easing, CurveValue) { EXPECT_NEAR(ease(GetParam().curve, GetParam().t), GetParam().v, 1e-5); }
+
+// Every curve starts at 0 and ends at 1 (clamped outside); between, its own shape: ease-out exponential
+// half way at a tenth, in-out quadratic slow at both ends, out-back past the end before it settles.
+INSTANTIATE_TEST_SUITE_P(
+    Curves, Easing,
+    ::testing::Values(EaseCase{"LinearStart", Ease::Linear, 0, 0}, EaseCase{"LinearThird", Ease::Linear, 0.3f, 0.3f},
+                      EaseCase{"LinearEnd", Ease::Linear, 1, 1},
+                      EaseCase{"OutExpoStart", Ease::OutExpo, 0, 0}, EaseCase{"OutExpoTenth", Ease::OutExpo, 0.1f, 0.5f},
+                      EaseCase{"OutExpoHalf", Ease::OutExpo, 0.5f, 0.96875f}, EaseCase{"OutExpoEnd", Ease::OutExpo, 1, 1},
+                      EaseCase{"InOutQuadQuarter", Ease::InOutQuad, 0.25f, 0.125f},
+                      EaseCase{"InOutQuadHalf", Ease::InOutQuad, 0.5f, 0.5f},
+                      EaseCase{"InOutQuadThreeQuarters", Ease::InOutQuad, 0.75f, 0.875f},
+                      EaseCase{"InOutQuadEnd", Ease::InOutQuad, 1, 1},
+                      EaseCase{"OutBackStart", Ease::OutBack, 0, 0},
+                      EaseCase{"OutBackOvershoots", Ease::OutBack, 0.6f, 1.0993517f},
+                      EaseCase{"OutBackEnd", Ease::OutBack, 1, 1},
+                      EaseCase{"ClampedBefore", Ease::OutBack, -0.5f, 0}, EaseCase{"ClampedAfter", Ease::InOutQuad, 1.5f, 1}),
+    [](const ::testing::TestParamInfo<EaseCase>& info) { return std::string(info.param.name); });
 
 TEST(Tweens, ReachTheEndExactlyThenCompleteOnce) {
     Headless h;

@@ -165,14 +165,28 @@ TEST_F(LocalBoard, ReportsAreRowsOfTheScoresTableOnlyOnceSignedIn) {
     EXPECT_EQ(rows(), (std::vector<std::string>{"board.a 120 2025-12-23 13:20:00", "board.b 90 2025-12-23 13:20:00"}));
 }
 
-TEST_F(LocalBoard, BestTotalsSurviveARestartInOrder) {
+TEST_F(LocalBoard, BestTotalsSurviveARestartEachOnceWithTheirFirstDate) {
     board->authenticate({});
-    for (int v : {300, 700, 500}) board->reportScore(v, Const::LEADER_BOARD_ID(), {});
+    const std::string id = Const::LEADER_BOARD_ID();
+    engine::MemoryScoreBook memory;
+    // Every sign-in reports the total again, 0 included before the first win.
+    const std::pair<std::int64_t, const char*> reports[] = {{0, "2026-01-01 09:00:00"},   {300, "2026-01-02 09:00:00"},
+                                                            {700, "2026-01-05 09:00:00"}, {300, "2026-01-03 09:00:00"},
+                                                            {700, "2026-01-06 09:00:00"}, {500, "2026-01-04 09:00:00"}};
+    for (const auto& [value, at] : reports) {
+        scores->add(id, value, at);
+        memory.add(id, value, at);
+        scores->add("another.board", value + 1, at);
+    }
     open();
-    const auto best = scores->best(Const::LEADER_BOARD_ID(), 2);
-    ASSERT_EQ(best.size(), 2u);
-    EXPECT_EQ(best[0].value, 700);
-    EXPECT_EQ(best[1].value, 500);
+    for (const engine::ScoreBook* book : {static_cast<const engine::ScoreBook*>(scores.get()), static_cast<const engine::ScoreBook*>(&memory)}) {
+        const auto best = book->best(id, 2);
+        ASSERT_EQ(best.size(), 2u);
+        EXPECT_EQ(best[0].value, 700);
+        EXPECT_EQ(best[0].at, "2026-01-05 09:00:00");
+        EXPECT_EQ(best[1].value, 500);
+        EXPECT_EQ(book->best(id, 10).size(), 3u);  // 0 is no total to show
+    }
 }
 
 TEST_F(LocalBoard, PageListsTheBestInTheGamesLanguageAndClosesByButtonOrBackKey) {

@@ -223,3 +223,16 @@ TEST(Settings, EveryValueComesFromTheConfigurationFileInItsForm) {
     EXPECT_FALSE(Const::moreGamesURL().empty());
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
+
+TEST(Settings, AFolderWithoutTheFileReadsEmptyAndLeavesOtherFoldersAlone) {
+    const std::string bare = std::string(LINKLIGHT_RESOURCE_DIR) + "/lang";  // a folder with no config/settings
+    {
+        Headless h(nullptr, bare);
+        LogCapture log;
+        EXPECT_EQ(Const::LEADER_BOARD_ID(), "");
+        EXPECT_EQ(Const::appid(), 0);
+        EXPECT_TRUE(log.containsPart("config/settings"));
+    }
+    Headless h;
+    EXPECT_EQ(Const::LEADER_BOARD_ID().size(), 23u);
+}

@@ -181,11 +181,21 @@ int litOutside(const Picture& pic, Rect box) {
     return count;
 }
 
-std::string alignName(const ::testing::TestParamInfo<TextAlign>& info) {
+const char* nameOf(TextAlign align) {
     const char* const names[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
                                  "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
-    return names[static_cast<int>(info.param)];
+    return names[static_cast<int>(align)];
 }
+std::string alignName(const ::testing::TestParamInfo<TextAlign>& info) { return nameOf(info.param); }
+
+}  // namespace
+
+// Printed by name where gtest shows a parameter, not as its bytes.
+namespace engine {
+void PrintTo(TextAlign align, std::ostream* os) { *os << nameOf(align); }
+}  // namespace engine
+
+namespace {
 
 class TextAlignment : public SdlRender, public ::testing::WithParamInterface<TextAlign> {};
 

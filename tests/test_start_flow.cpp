@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Headless.h"
+#include "TestFolder.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
 #include "menus/SceneNames.h"
@@ -15,23 +16,20 @@ namespace {
 
 class StartFlow : public ::testing::Test {
 protected:
-    void SetUp() override {
-        scenes::registerAll(h.e());
-        // The menus may not be in the table yet; a stand-in main menu counts its loads.
-        if (!h.e().hasScene(scenes::kMainMenu)) h.e().registerScene(scenes::kMainMenu, [this](engine::Engine&) { ++menus; });
-    }
+    void SetUp() override { scenes::registerAll(h.e()); }
     std::string text(const char* object) {
         engine::GameObject* o = h.e().find(object);
         return o && o->getComponent<engine::Text>() ? o->getComponent<engine::Text>()->text : "<none>";
     }
     Headless h;
-    int menus = 0;
 };
 
 }  // namespace
 
 TEST_F(StartFlow, SplashLoadingScreenThenTheMainMenuWithTheMusicKept) {
     h.device.language = "fr";
+    h.prefs.setInt("levelScore_0", 80);
+    h.prefs.setInt("levelScore_1", 45);
     h.load(scenes::kStartScene);
     EXPECT_EQ(text("loading"), "Chargement…");
     h.frames(1);
@@ -43,12 +41,14 @@ TEST_F(StartFlow, SplashLoadingScreenThenTheMainMenuWithTheMusicKept) {
     EXPECT_EQ(h.e().currentSceneName(), scenes::kMainMenu);
     h.frames(5);
     EXPECT_EQ(h.e().currentSceneName(), scenes::kMainMenu);
-    EXPECT_LE(menus, 1);
     engine::GameObject* music = h.e().find("music");
     ASSERT_NE(music, nullptr);
     EXPECT_NE(music->getComponent<musicScript>(), nullptr);
     EXPECT_EQ(GameManager::getInstance().music.get(), music);
     EXPECT_TRUE(GameManager::getInstance().isAuthored);  // signed in to the leaderboard at start-up
+    EXPECT_EQ(h.audio.playCount("bgmusic"), 1);  // the music switch is on
+    ASSERT_FALSE(h.social.scoresReported.empty());
+    EXPECT_EQ(h.social.scoresReported.front().second, 125);  // the saved total, not the unloaded 0
     EXPECT_EQ(h.ads.initializeCalls, 1);
     ASSERT_NE(Localization::Instance(), nullptr);
     EXPECT_EQ(Localization::Instance()->languages.size(), 6u);
@@ -79,3 +79,40 @@ TEST_P(TitleName, ThatLeavesTheSpriteFolderIsRefusedWithALogLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, TitleName, ::testing::Values("../../etc/passwd", "sub/title_de", "..", "C:title", "a\\b", ""));
+
+TEST_F(StartFlow, TheMainMenusLeaderboardButtonOpensTheBoardOnceSignedIn) {
+    h.load(scenes::kStartScene);
+    h.frames(90);  // the main menu is up and its opening fade is over
+    ASSERT_EQ(h.e().currentSceneName(), scenes::kMainMenu);
+    engine::GameObject* button = h.e().find("btnGC");
+    ASSERT_NE(button, nullptr);
+    const engine::Widget* face = button->getComponentInChildren<engine::Widget>();
+    ASSERT_NE(face, nullptr);
+    const engine::Rect r = face->screenRect();
+    engine::LogCapture log;
+    h.tap({r.x + r.w / 2, r.y + r.h / 2});
+    EXPECT_TRUE(log.contains("showLeaderboard"));
+    EXPECT_EQ(h.social.leaderboardShown, 1);
+}
+
+TEST_F(StartFlow, MusicSwitchedOffStaysSilentAtStart) {
+    h.prefs.setInt("sound", 1);
+    h.load(scenes::kStartScene);
+    h.frames(5);
+    EXPECT_EQ(h.audio.playCount("bgmusic"), 0);
+}
+
+TEST(StartTexts, AMissingLanguageFileKeepsItsPlaceWithTheDefaultTexts) {
+    TestFolder folder{"lang"};
+    std::filesystem::create_directories(folder.path / "lang");
+    for (const char* code : {"en", "fr", "de", "pt", "it"})  // no Spanish
+        std::filesystem::copy_file(std::string(LINKLIGHT_RESOURCE_DIR) + "/lang/" + code + ".txt", folder.path / "lang" / (std::string(code) + ".txt"));
+    for (const auto& [language, expected] : {std::pair{"es", "Loading…"}, std::pair{"fr", "Chargement…"}}) {
+        Headless h(nullptr, folder.path.string());
+        h.device.language = language;
+        scenes::registerAll(h.e());
+        h.load(scenes::kStartScene);
+        EXPECT_EQ(Localization::Instance()->languages.size(), 6u);
+        EXPECT_EQ(Localization::Instance()->GetString("loading"), expected) << language;
+    }
+}

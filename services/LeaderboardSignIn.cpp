@@ -1,5 +1,0 @@
-#include "services/LeaderboardSignIn.h"
-
-#include "services/GameManager.h"
-
-void LeaderboardSignIn::start() { GameManager::getInstance().initGameCenter(); }

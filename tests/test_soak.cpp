@@ -1,0 +1,181 @@
+// A long random soak over every screen in the scene table: taps (mostly aimed at whatever can be pressed),
+// drags, the back key, waits and clock moves, from a seed, so any failure replays exactly. No crash and no
+// leak (the sanitizers watch), no screen without a way out, and the memory the game holds at the end within
+// 10% of what it held after the first minute of play. Under AddressSanitizer resident memory mostly measures
+// the sanitizer (its shadow and its quarantine of freed blocks), so the figure is the heap in use, from the
+// sanitizer's allocator or from malloc's; resident memory is kept beside it in the test's properties.
+//   LINKLIGHT_SOAK_SEED=N LINKLIGHT_SOAK_EVENTS=N   a longer or another soak by hand.
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+#include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer runtime's allocator interface (gcc ships the runtime but not its header).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Headless.h"
+#include "engine/Inspector.h"
+#include "engine/Log.h"
+#include "engine/Physics.h"
+#include "engine/UI.h"
+#include "game/GameData.h"
+#include "scenes/SceneTable.h"
+
+namespace {
+
+// Random play that stays this long on one screen has found no way out of it.
+constexpr long kStuckEvents = 4000;
+
+long envNumber(const char* name, long fallback) {
+    const char* text = std::getenv(name);
+    char* end = nullptr;
+    const long value = text ? std::strtol(text, &end, 10) : 0;
+    return text && *text && end && *end == '\0' && value > 0 ? value : fallback;
+}
+
+// The bytes the game has allocated and not freed.
+long heapInUseKiB() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    return static_cast<long>(mallinfo2().uordblks / 1024);
+#endif
+}
+
+long residentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+class Soak {
+public:
+    Soak(Headless& h, std::uint32_t seed) : h_(h), random_(seed) {}
+
+    // One random event and the frames it takes.
+    void event() {
+        const int kind = pick(100);
+        if (kind < 40) tap(aimedPoint());
+        else if (kind < 55) tap(anyPoint());
+        else if (kind < 70) drag();
+        else if (kind < 75) {
+            h_.e().post(engine::InputEvent::back());
+            h_.frames(1);
+        } else if (kind < 95) h_.frames(1 + pick(20));
+        else h_.e().device().moveClock(pick(900));
+    }
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+    engine::Vec2 anyPoint() {
+        const engine::Rect v = h_.e().view().viewport;
+        return {v.x + static_cast<float>(pick(static_cast<int>(v.w))), v.y + static_cast<float>(pick(static_cast<int>(v.h)))};
+    }
+    // The centre of a button or a collider on screen, as a player aims at what looks pressable.
+    engine::Vec2 aimedPoint() {
+        std::vector<const engine::GameObject*> pressable;
+        for (const auto* b : h_.e().findComponents<engine::Button>()) pressable.push_back(&b->gameObject());
+        for (const auto* c : h_.e().findComponents<engine::Collider>()) pressable.push_back(&c->gameObject());
+        if (pressable.empty()) return anyPoint();
+        const auto p = engine::screenPointOf(h_.e(), *pressable[static_cast<std::size_t>(pick(static_cast<int>(pressable.size())))]);
+        return p ? *p : anyPoint();
+    }
+    void tap(engine::Vec2 p) { h_.tap(p); }
+    void drag() {
+        engine::Vec2 at = aimedPoint();
+        h_.e().post(engine::InputEvent::pointer(engine::PointerPhase::Down, at.x, at.y));
+        h_.frames(1);
+        for (int leg = 1 + pick(4); leg > 0; --leg) {
+            const engine::Vec2 to = pick(2) ? aimedPoint() : anyPoint();
+            for (int s = 1; s <= 4; ++s) {
+                const engine::Vec2 p = at + (to - at) * (static_cast<float>(s) / 4);
+                h_.e().post(engine::InputEvent::pointer(engine::PointerPhase::Move, p.x, p.y));
+                h_.frames(1);
+            }
+            at = to;
+        }
+        h_.e().post(engine::InputEvent::pointer(engine::PointerPhase::Up, at.x, at.y));
+        h_.frames(1);
+    }
+
+    Headless& h_;
+    std::mt19937 random_;
+};
+
+TEST(Soak, RandomPlayOverEveryScreenNeverCrashesLeaksOrGetsStuck) {
+    const auto seed = static_cast<std::uint32_t>(envNumber("LINKLIGHT_SOAK_SEED", 20261223));
+    const long events = envNumber("LINKLIGHT_SOAK_EVENTS", 20000);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(events) + " events");
+    engine::log::setQuiet(true);
+    GameData::getInstance() = GameData();
+    Headless h;
+    scenes::registerAll(h.e());
+    h.load(scenes::kStartScene);
+    std::set<std::string> reached{scenes::kStartScene};
+    for (int frame = 0; frame < 10; ++frame, h.frames(1)) reached.insert(h.e().currentSceneName());
+
+    // Play from the start; then each screen of the table that play never reached (one no button leads to)
+    // is opened as a request from the screen before and gets its share of the rest.
+    Soak soak(h, seed);
+    long heapAfterAMinute = 0, residentAfterAMinute = 0;
+    std::string stayingIn = h.e().currentSceneName();
+    long stayedFor = 0, longestStay = 0;
+    std::string longestStayIn;
+    bool left = false;  // play has left the screen it was put on
+    auto play = [&](long count) {
+        for (long i = 0; i < count; ++i) {
+            soak.event();
+            const std::string& now = h.e().currentSceneName();
+            reached.insert(now);
+            left = left || now != stayingIn;
+            stayedFor = now == stayingIn ? stayedFor + 1 : 0;
+            stayingIn = now;
+            if (stayedFor > longestStay) longestStay = stayedFor, longestStayIn = now;
+            if (!heapAfterAMinute && h.e().time().unscaledTime() >= 60) {
+                heapAfterAMinute = heapInUseKiB();
+                residentAfterAMinute = residentKiB();
+            }
+        }
+    };
+    play(events / 2);
+    std::vector<std::string> unreached;
+    for (const std::string& screen : h.e().sceneNames())
+        if (!reached.count(screen)) unreached.push_back(screen);
+    for (const std::string& screen : unreached) {
+        h.e().loadScene(screen);
+        h.frames(2);
+        stayingIn = screen;
+        stayedFor = 0;
+        reached.insert(screen);
+        left = false;
+        play((events - events / 2) / static_cast<long>(unreached.size()));
+        EXPECT_TRUE(left)
+            << "screen \"" << screen << "\" was never left: no way out found";
+    }
+    if (unreached.empty()) play(events - events / 2);
+    EXPECT_LT(longestStay, kStuckEvents) << "stuck in \"" << longestStayIn << "\" for " << longestStay << " events";
+    std::string seen;
+    for (const std::string& screen : reached) seen += " " + screen;
+    RecordProperty("screens_reached_by_play", seen);
+    ASSERT_GT(heapAfterAMinute, 0);
+    const long heapAtEnd = heapInUseKiB();
+    RecordProperty("heap_kib_after_a_minute", std::to_string(heapAfterAMinute));
+    RecordProperty("heap_kib_at_end", std::to_string(heapAtEnd));
+    RecordProperty("resident_kib_after_a_minute", std::to_string(residentAfterAMinute));
+    RecordProperty("resident_kib_at_end", std::to_string(residentKiB()));
+    RecordProperty("game_seconds", std::to_string(static_cast<long>(h.e().time().unscaledTime())));
+    EXPECT_LE(heapAtEnd, heapAfterAMinute + heapAfterAMinute / 10)
+        << "the heap grew from " << heapAfterAMinute << " KiB after a minute to " << heapAtEnd << " KiB";
+}
+
+}  // namespace
