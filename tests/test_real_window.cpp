@@ -5,9 +5,8 @@
 // headless run of the same steps at the window's size (the inspector's dump and the script's shots).
 #include <gtest/gtest.h>
 
+#include "PngPicture.h"
 #include "TestFolder.h"
-#include <SDL.h>
-#include <SDL_image.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -93,48 +92,27 @@ std::string output(const std::string& command) {
 
 bool onPath(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
 
-struct Rgb {
+struct Mean {
     double r = 0, g = 0, b = 0;
 };
 
-// The mean colour of a box of a picture held as rows of 0xRRGGBB.
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<unsigned long> rgb;
-    Rgb mean(Box box) const {
-        Rgb sum;
-        int n = 0;
-        for (int y = std::max(0, box.y); y < std::min(h, box.y + box.h); ++y)
-            for (int x = std::max(0, box.x); x < std::min(w, box.x + box.w); ++x) {
-                const unsigned long p = rgb[static_cast<std::size_t>(y * w + x)];
-                sum.r += (p >> 16) & 0xFF;
-                sum.g += (p >> 8) & 0xFF;
-                sum.b += p & 0xFF;
-                ++n;
-            }
-        if (n > 0) sum = {sum.r / n, sum.g / n, sum.b / n};
-        return sum;
-    }
-};
-
-Picture readPng(const fs::path& file) {
-    Picture pic;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return pic;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!s) return pic;
-    pic.w = s->w;
-    pic.h = s->h;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) pic.rgb.push_back(row[x] & 0xFFFFFFu);
-    }
-    SDL_FreeSurface(s);
-    return pic;
+// The mean colour of a box of a picture.
+Mean meanOf(const Picture& pic, Box box) {
+    Mean sum;
+    int n = 0;
+    for (int y = std::max(0, box.y); y < std::min(pic.h, box.y + box.h); ++y)
+        for (int x = std::max(0, box.x); x < std::min(pic.w, box.x + box.w); ++x) {
+            const Rgb c = pic.at(x, y);
+            sum.r += c.r;
+            sum.g += c.g;
+            sum.b += c.b;
+            ++n;
+        }
+    if (n > 0) sum = {sum.r / n, sum.g / n, sum.b / n};
+    return sum;
 }
 
-bool alike(Rgb a, Rgb b, double tolerance) {
+bool alike(Mean a, Mean b, double tolerance) {
     return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
 }
 
@@ -144,7 +122,7 @@ bool sameIn(const Picture& a, const Picture& b, Box box, double tolerance = 20) 
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col) {
             const Box cell{box.x + box.w * col / 4, box.y + box.h * row / 4, std::max(1, box.w / 4), std::max(1, box.h / 4)};
-            if (!alike(a.mean(cell), b.mean(cell), tolerance)) return false;
+            if (!alike(meanOf(a, cell), meanOf(b, cell), tolerance)) return false;
         }
     return true;
 }
@@ -198,7 +176,7 @@ protected:
         pic.w = w.w;
         pic.h = w.h;
         for (int yy = 0; yy < w.h; ++yy)
-            for (int xx = 0; xx < w.w; ++xx) pic.rgb.push_back(XGetPixel(im, xx, yy) & 0xFFFFFFu);
+            for (int xx = 0; xx < w.w; ++xx) pic.argb.push_back(0xFF000000u | (XGetPixel(im, xx, yy) & 0xFFFFFFu));
         XDestroyImage(im);
         return pic;
     }
@@ -209,7 +187,7 @@ protected:
         Picture before;
         while (std::chrono::steady_clock::now() < end) {
             Picture now = grab(window);
-            if (sameIn(now, expected, box) && !before.rgb.empty() && sameIn(now, before, {0, 0, window.w, window.h}, 1))
+            if (sameIn(now, expected, box) && !before.argb.empty() && sameIn(now, before, {0, 0, window.w, window.h}, 1))
                 return true;
             before = std::move(now);
             std::this_thread::sleep_for(250ms);
