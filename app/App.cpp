@@ -17,11 +17,11 @@
 #include "app/Session.h"
 #include "app/StopSignals.h"
 #include "engine/Log.h"
+#include "platform/SdlHost.h"
 #include "platform/SqlitePreferences.h"
 #include "platform/SqliteScores.h"
 #include "services/HouseAds.h"
 #include "services/LocalLeaderboard.h"
-#include "platform/SdlHost.h"
 #ifdef __EMSCRIPTEN__
 #include "app/web/BrowserSession.h"
 #include "platform/web/BrowserStorage.h"
@@ -97,17 +97,28 @@ std::string checkPaths(const Options& o) {
     std::string error;
     if (!o.script.empty()) readScript(o.script, &error);
     if (!error.empty()) return "script: " + error;
+    std::error_code ec;
     if (!o.dataDir.empty()) {
-        std::error_code ec;
         const auto status = fs::status(o.dataDir, ec);
         if (fs::exists(status) && !fs::is_directory(status)) return "data folder: " + o.dataDir + " is not a folder";
         if (fs::exists(status) && ::access(o.dataDir.c_str(), R_OK | W_OK | X_OK) != 0)
             return "data folder: " + o.dataDir + " cannot be read and written";
     }
+    if (!o.resources.empty() && !fs::exists(fs::path(o.resources) / "datas" / "datas.txt", ec))
+        return "resources: " + o.resources + " holds no game resources (no datas/datas.txt)";
     return {};
 }
 
 #ifndef __EMSCRIPTEN__
+// The log of this run, linklight.log in the data folder; the one before it is kept as linklight.log.1.
+void openRunLog(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const fs::path log = folder / "linklight.log";
+    if (fs::exists(log, ec)) fs::rename(log, folder / "linklight.log.1", ec);
+    if (!engine::log::toFile(log.string())) engine::log::write("app: cannot write the log " + log.string());
+}
+
 // The desktop's own loops; the browser build runs its frames from the page (app/web).
 int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o, FirstFrame& first) {
     std::string error;
@@ -173,9 +184,18 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         engine::log::closeFile();
         return 2;
     }
+    const std::string dataDir = o.dataDir.empty() ? platform::defaultDataFolder() : o.dataDir;
+#ifndef __EMSCRIPTEN__
+    if (o.logFile.empty() && !dataDir.empty()) openRunLog(dataDir);
+#endif
 
     int status = 1;
-    platform::HostOptions hostOptions{o.headless, {o.width, o.height}, o.dataDir, {}};
+    platform::HostOptions hostOptions;
+    hostOptions.headless = o.headless;
+    hostOptions.size = {o.width, o.height};
+    hostOptions.fullscreen = o.fullscreen;
+    hostOptions.dataDir = dataDir;
+    hostOptions.resources = o.resources;
 #ifdef __EMSCRIPTEN__
     hostOptions.afterSave = platform::web::keepSaves;
 #endif
@@ -204,6 +224,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         host.input().onResize = [&e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
 
         openScenes(e, o, hooks);
+        if (!host.progressKept()) e.notify("Progress is not saved on this computer: no folder for it can be written");
 #ifdef __EMSCRIPTEN__
         // The page's frames drive the game from here on; the session outlives this call.
         std::optional<ParsedScript> script;

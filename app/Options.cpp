@@ -15,7 +15,10 @@ const char* const kUsage =
     "  --log FILE          also write every log line to FILE\n"
     "  --scene NAME        start in the scene NAME\n"
     "  --level N           play level N (with --scene Game)\n"
-    "  --size WxH          window (or headless canvas) size in pixels, default 720x1280\n"
+    "  --size WxH          window (or headless canvas) size in pixels; default: a window fitting the screen,\n"
+    "                      a 720x1280 canvas\n"
+    "  --fullscreen        fill the screen (F11 switches while playing)\n"
+    "  --resources DIR     read the game's pictures, sounds and texts from DIR\n"
     "  --version           print the version\n"
     "  --help              print this text\n";
 
@@ -41,11 +44,13 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
         };
         std::string v;
         if (a == "--headless") o.headless = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--version") o.version = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--script") { if (!value(o.script) || o.script.empty()) return fail("--script needs a file"); }
         else if (a == "--data-dir") { if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder"); }
         else if (a == "--lang") { if (!value(o.lang) || o.lang.empty()) return fail("--lang needs a language code"); }
+        else if (a == "--resources") { if (!value(o.resources) || o.resources.empty()) return fail("--resources needs a folder"); }
         else if (a == "--log") { if (!value(o.logFile) || o.logFile.empty()) return fail("--log needs a file"); }
         else if (a == "--scene") { if (!value(o.scene)) return fail("--scene needs a scene name"); }
         else if (a == "--level") {

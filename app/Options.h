@@ -13,7 +13,10 @@ struct Options {
     std::string logFile;
     std::string scene;    // start in this scene after the start-up scene's services exist
     int level = 0;        // the level shown as N (1-based); 0: not given
-    int width = 720, height = 1280;
+    std::string resources;  // the game's resources; empty: beside the executable, then under the install prefix
+    // The window (or headless canvas) in pixels; 0: a window fitting the screen, a 720 x 1280 canvas.
+    int width = 0, height = 0;
+    bool fullscreen = false;
     bool version = false, help = false;
 };
 

@@ -1,6 +1,9 @@
 #include "platform/SdlAudio.h"
 
 #include <SDL.h>
+#if LINKLIGHT_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -22,6 +25,20 @@ struct SdlClip : engine::AudioClip {
 int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
+
+#if LINKLIGHT_HAVE_ALSA
+namespace {
+// ALSA's library prints its own lines to stderr ("cannot find card '0'", ...) while SDL looks for a device;
+// the player can do nothing with them, and the game says in one line of its own what it falls back to.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+}  // namespace
+#endif
+
+void silenceSoundLibraries() {
+#if LINKLIGHT_HAVE_ALSA
+    snd_lib_error_set_handler(quietAlsa);
+#endif
+}
 
 SdlAudio::SdlAudio() {
     subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;

@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// Keeps the system's sound libraries from printing their own lines; call before SDL starts its audio.
+void silenceSoundLibraries();
+
 class SdlAudio : public engine::AudioBackend {
 public:
     static constexpr int kChannels = 32;

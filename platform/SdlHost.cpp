@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/Log.h"
 #include "engine/NullPlatform.h"
@@ -11,18 +12,41 @@
 
 namespace platform {
 
+namespace {
+
+std::string findResources(const std::string& given) {
+    if (!given.empty()) return given;
+    char* basePath = SDL_GetBasePath();
+    const std::filesystem::path base = basePath ? basePath : "";
+    SDL_free(basePath);
+    const std::filesystem::path candidates[] = {base / "resources", base / ".." / "share" / "linklight",
+                                                LINKLIGHT_INSTALL_DATADIR};
+    std::error_code ec;
+    for (const auto& folder : candidates)
+        if (std::filesystem::exists(folder / "datas" / "datas.txt", ec)) return folder.lexically_normal().string();
+    engine::log::write("app: no resources beside the game (" + candidates[0].string() + ", " + candidates[1].string() +
+                       ") nor in " + candidates[2].string() + "; name them with --resources DIR");
+    return candidates[0].string();
+}
+
+}  // namespace
+
 std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
     if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    else silenceSoundLibraries();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | (o.headless ? 0 : SDL_INIT_AUDIO)) != 0) {
         engine::log::write(std::string("app: SDL cannot start: ") + SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<SdlHost> host(new SdlHost());
-    host->renderer_ = o.headless ? SdlRenderer::createOffscreen(o.size) : SdlRenderer::createWindow(o.size);
+    const PixelSize canvas = o.size.w > 0 ? o.size : PixelSize{720, 1280};
+    host->renderer_ = o.headless ? SdlRenderer::createOffscreen(canvas) : SdlRenderer::createWindow(o.size, o.fullscreen);
     if (!host->renderer_) {
         engine::log::write("app: no window could be opened; try --headless");
         return nullptr;
     }
+    host->resources_ = findResources(o.resources);
+    host->renderer_->setIcon((std::filesystem::path(host->resources_) / "graphic" / "sprites" / "app_icon.png").string());
     if (o.headless)
         host->audio_ = std::make_unique<engine::RecordingAudio>();
     else
@@ -32,9 +56,10 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
         engine::log::write("app: no folder for saved progress; progress lasts until the game closes");
         host->prefs_ = std::make_unique<engine::MemoryPreferences>();
     } else {
-        auto prefs = std::make_unique<SqlitePreferences>(dataDir);
-        prefs->onCommitted = o.afterSave;
-        host->prefs_ = std::move(prefs);
+        auto store = std::make_unique<SqlitePreferences>(dataDir);
+        store->onCommitted = o.afterSave;
+        host->progressKept_ = store->persistent();
+        host->prefs_ = std::move(store);
     }
     host->input_ = std::make_unique<SdlInput>(host->renderer_->window());
     return host;
@@ -46,13 +71,6 @@ SdlHost::~SdlHost() {
     audio_.reset();
     renderer_.reset();
     SDL_Quit();
-}
-
-std::string SdlHost::resourceFolder() const {
-    char* base = SDL_GetBasePath();
-    std::string folder = base ? std::string(base) + "resources" : "resources";
-    SDL_free(base);
-    return folder;
 }
 
 double SdlHost::seconds() const {

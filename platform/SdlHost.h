@@ -14,8 +14,10 @@ namespace platform {
 
 struct HostOptions {
     bool headless = false;  // no window, no display, silent sound
-    PixelSize size;
-    std::string dataDir;  // where prefs.db lives; empty: the player's data folder
+    PixelSize size;         // 0x0: a window fitting the screen, a 720 x 1280 headless canvas
+    bool fullscreen = false;
+    std::string dataDir;    // where prefs.db lives; empty: the player's data folder
+    std::string resources;  // the resource folder; empty: found (see resourceFolder)
     // Called after each saved write has reached prefs.db.
     std::function<void()> afterSave;
 };
@@ -33,8 +35,12 @@ public:
     engine::PreferenceStore& prefs() { return *prefs_; }
     engine::DeviceBackend& device() { return device_; }
     SdlInput& input() { return *input_; }
-    // The built resources sit beside the executable.
-    std::string resourceFolder() const;
+    // The folder named in the options; else the first that holds the game's level file of: "resources"
+    // beside the executable (a build), "../share/linklight" beside it (an unpacked install), the install
+    // prefix's share/linklight.
+    const std::string& resourceFolder() const { return resources_; }
+    // False when the saved progress lives in memory only, for this run.
+    bool progressKept() const { return progressKept_; }
     // Seconds on a clock that never goes back.
     double seconds() const;
     // Waits up to `seconds`; in a window, the player's input or the window's events end the wait early.
@@ -48,6 +54,8 @@ private:
     std::unique_ptr<engine::PreferenceStore> prefs_;
     SdlDevice device_;
     std::unique_ptr<SdlInput> input_;
+    std::string resources_;
+    bool progressKept_ = false;
 };
 
 }  // namespace platform

@@ -60,10 +60,18 @@ void SdlInput::handle(const SDL_Event& event, const Sink& sink) {
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: exposed_ = true; break;
-        case SDL_KEYDOWN:
-            if (!event.key.repeat && (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
-                sink(InputEvent::back());
+        case SDL_KEYDOWN: {
+            if (event.key.repeat) break;
+            const SDL_Scancode key = event.key.keysym.scancode;
+            if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK) sink(InputEvent::back());
+            // Desktop habits beside the game's own keys: Ctrl+Q quits, F11 switches full screen.
+            else if (key == SDL_SCANCODE_Q && (event.key.keysym.mod & KMOD_CTRL)) quit_ = true;
+            else if (key == SDL_SCANCODE_F11 && window_) {
+                const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            }
             break;
+        }
         // Fingers also arrive as a pretend mouse; they are taken from their own events below.
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {

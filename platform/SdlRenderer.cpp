@@ -88,40 +88,65 @@ SDL_Texture* decoded(SDL_Renderer* renderer, const SdlTexture& t) {
     return t.texture;
 }
 
+// The first window size in screen points: `asked` pixels (or, with none asked, 80% of the usable height in
+// the portrait 9:16 shape), shrunk to leave the whole window, title bar included, on the usable part of the
+// screen.
+SDL_Rect firstPlace(PixelSize asked, float density, int display) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = {0, 0, 0, 0};
+    float w = 0, h = 0;
+    if (asked.w > 0 && asked.h > 0) {
+        w = static_cast<float>(asked.w) / density;
+        h = static_cast<float>(asked.h) / density;
+    } else if (usable.h > 0) {
+        h = 0.8f * static_cast<float>(usable.h);
+        w = h * 9.0f / 16.0f;
+    } else {
+        w = 720 / density;
+        h = 1280 / density;
+    }
+    if (usable.w > 0) {
+        const float fit = std::min({1.0f, 0.95f * static_cast<float>(usable.w) / w, 0.9f * static_cast<float>(usable.h) / h});
+        w *= fit;
+        h *= fit;
+    }
+    const int iw = std::max(1, static_cast<int>(std::lround(w))), ih = std::max(1, static_cast<int>(std::lround(h)));
+    return {usable.x + (usable.w - iw) / 2, usable.y + (usable.h - ih) / 2, iw, ih};
+}
+
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(PixelSize size) {
-    if (!validSize(size)) {
-        engine::log::write("render: cannot make a window of " + sizeText(size) + " pixels");
-        return nullptr;
+std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(PixelSize size, bool fullscreen) {
+    if (size.w != 0 || size.h != 0) {
+        if (!validSize(size)) {
+            engine::log::write("render: cannot make a window of " + sizeText(size) + " pixels");
+            return nullptr;
+        }
     }
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         engine::log::write(std::string("render: cannot start video: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow("Linklight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    // Made hidden at its final place, so it never shows at a size or spot it does not keep.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+                         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Rect place = firstPlace(size, 1.0f, 0);
+    SDL_Window* window = SDL_CreateWindow("Linklight", place.x, place.y, place.w, place.h, flags);
     if (!window) {
         engine::log::write(std::string("render: cannot make a window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    // The size asked for is in pixels; a high-DPI screen measures windows in larger points.
+    // A size asked for is in pixels; a high-DPI screen measures windows in larger points.
     int pixelW = 0, pixelH = 0;
     SDL_GetWindowSizeInPixels(window, &pixelW, &pixelH);
-    const float density = pixelW > 0 ? static_cast<float>(pixelW) / static_cast<float>(size.w) : 1.0f;
-    float w = static_cast<float>(size.w) / density, h = static_cast<float>(size.h) / density;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) == 0 && usable.w > 0 &&
-        usable.h > 0) {
-        // A tall window on a wide screen would reach past it; keep the shape and leave room for the title bar.
-        const float fit = std::min({1.0f, 0.95f * static_cast<float>(usable.w) / w, 0.9f * static_cast<float>(usable.h) / h});
-        w *= fit;
-        h *= fit;
+    const float density = pixelW > 0 ? static_cast<float>(pixelW) / static_cast<float>(place.w) : 1.0f;
+    if (size.w > 0 && std::fabs(density - 1.0f) > 0.01f) {
+        place = firstPlace(size, density, std::max(0, SDL_GetWindowDisplayIndex(window)));
+        SDL_SetWindowSize(window, place.w, place.h);
+        SDL_SetWindowPosition(window, place.x, place.y);
     }
-    SDL_SetWindowSize(window, std::max(1, static_cast<int>(std::lround(w))), std::max(1, static_cast<int>(std::lround(h))));
-    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SDL_ShowWindow(window);
 
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -376,6 +401,17 @@ void SdlRenderer::endFrame() {
     }
     if (window_) SDL_RenderPresent(r);
     else SDL_RenderFlush(r);
+}
+
+void SdlRenderer::setIcon(const std::string& file) {
+    if (!window_) return;
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        engine::log::write("render: cannot load the window icon " + file + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 bool SdlRenderer::savePng(const std::string& file) {

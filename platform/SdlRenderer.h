@@ -25,9 +25,10 @@ struct PixelSize {
 
 class SdlRenderer : public engine::RenderBackend {
 public:
-    // A resizable, high-DPI aware window titled "Linklight", about `size` pixels (shrunk to fit the screen);
-    // none, with a log line, when no window can be made.
-    static std::unique_ptr<SdlRenderer> createWindow(PixelSize size);
+    // A resizable, high-DPI aware window titled "Linklight", whole and centred on the screen: `size` pixels
+    // (shrunk to fit), or with size 0x0 a portrait window 80% of the usable height; filling the screen when
+    // `fullscreen`. None, with a log line, when no window can be made.
+    static std::unique_ptr<SdlRenderer> createWindow(PixelSize size, bool fullscreen = false);
     // Draws into a surface of exactly `size` pixels; needs no display.
     static std::unique_ptr<SdlRenderer> createOffscreen(PixelSize size);
     ~SdlRenderer() override;
@@ -47,6 +48,8 @@ public:
     // The size drawn at, in pixels (larger than the window's size in points on high-DPI screens).
     PixelSize outputSize() const;
     SDL_Window* window() const { return window_; }
+    // The picture the window system shows for the window; a log line when the file cannot be read.
+    void setIcon(const std::string& file);
     // Rendered texts kept for reuse; entries unused for a few hundred frames are dropped.
     std::size_t cachedTextCount() const { return texts_.size(); }
 

@@ -16,7 +16,7 @@ std::optional<app::Options> parse(std::vector<const char*> args, std::string* er
 TEST(Options, EveryOptionIsRead) {
     std::string error;
     const auto o = parse({"--headless", "--script", "s.txt", "--data-dir", "d", "--lang", "fr", "--log", "l.txt",
-                          "--scene", "Game", "--level", "12", "--size", "360x640"},
+                          "--scene", "Game", "--level", "12", "--size", "360x640", "--fullscreen", "--resources", "r"},
                          &error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -28,6 +28,8 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_EQ(o->level, 12);
     EXPECT_EQ(o->width, 360);
     EXPECT_EQ(o->height, 640);
+    EXPECT_TRUE(o->fullscreen);
+    EXPECT_EQ(o->resources, "r");
 }
 
 TEST(Options, NoneGivesTheDefaults) {
@@ -36,8 +38,10 @@ TEST(Options, NoneGivesTheDefaults) {
     EXPECT_FALSE(o->headless);
     EXPECT_EQ(o->script, "");
     EXPECT_EQ(o->level, 0);
-    EXPECT_EQ(o->width, 720);
-    EXPECT_EQ(o->height, 1280);
+    EXPECT_EQ(o->width, 0) << "no size: the window fits the screen";
+    EXPECT_EQ(o->height, 0);
+    EXPECT_FALSE(o->fullscreen);
+    EXPECT_EQ(o->resources, "");
 }
 
 struct BadOptions {
@@ -68,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOptions{"LevelNotANumber", {"--level", "3x"}, "--level needs a level number from 1"},
                       BadOptions{"SizeWithoutX", {"--size", "720"}, "--size needs WIDTHxHEIGHT in pixels, e.g. 720x1280"},
                       BadOptions{"SizeTooSmall", {"--size", "8x8"}, "--size needs WIDTHxHEIGHT in pixels, e.g. 720x1280"},
-                      BadOptions{"SizeTooLarge", {"--size", "9000x100"}, "--size needs WIDTHxHEIGHT in pixels, e.g. 720x1280"}),
+                      BadOptions{"SizeTooLarge", {"--size", "9000x100"}, "--size needs WIDTHxHEIGHT in pixels, e.g. 720x1280"},
+                      BadOptions{"ResourcesWithoutAFolder", {"--resources"}, "--resources needs a folder"}),
     [](const ::testing::TestParamInfo<BadOptions>& info) { return std::string(info.param.name); });
 
 }  // namespace

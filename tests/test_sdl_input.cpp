@@ -38,11 +38,18 @@ struct Fed {
         e.tfinger.y = y;
         feed(e);
     }
-    void key(SDL_Scancode code, bool repeat = false) {
+    void key(SDL_Scancode code, bool repeat = false, Uint16 mod = KMOD_NONE) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.scancode = code;
+        e.key.keysym.mod = mod;
         e.key.repeat = repeat;
+        feed(e);
+    }
+    void window(SDL_WindowEventID what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
         feed(e);
     }
 };
@@ -96,4 +103,26 @@ TEST(SdlInput, BackKeyOnceAndHeldPressesCancelledWhenFocusGoes) {
     close.window.event = SDL_WINDOWEVENT_CLOSE;
     f.feed(close);
     EXPECT_TRUE(f.input.quitRequested());
+}
+
+TEST(SdlInput, CtrlQQuitsWhileQAndEscapeDoNot) {
+    Fed f;
+    f.key(SDL_SCANCODE_Q);
+    f.key(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(f.input.quitRequested());
+    EXPECT_EQ(f.out.size(), 1u) << "only the back key reaches the game";
+    f.key(SDL_SCANCODE_Q, false, KMOD_RCTRL);
+    EXPECT_TRUE(f.input.quitRequested());
+}
+
+TEST(SdlInput, AnUncoveredOrResizedWindowAsksForOneRedraw) {
+    Fed f;
+    EXPECT_FALSE(f.input.takeExposed());
+    f.window(SDL_WINDOWEVENT_EXPOSED);
+    EXPECT_TRUE(f.input.takeExposed());
+    EXPECT_FALSE(f.input.takeExposed()) << "asked once per event";
+    f.window(SDL_WINDOWEVENT_SIZE_CHANGED);
+    EXPECT_TRUE(f.input.takeExposed());
+    f.window(SDL_WINDOWEVENT_MOVED);
+    EXPECT_FALSE(f.input.takeExposed());
 }

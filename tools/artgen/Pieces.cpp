@@ -223,6 +223,22 @@ Canvas handPicture() {
     return c;
 }
 
+// The game's icon for the desktop: a stroke lit through three nodes on the night-blue tile.
+Canvas appIcon() {
+    Canvas c(256, 256);
+    const Shape tile = roundRect(8, 8, 240, 240, 52);
+    c.fill(tile, vertical(8, palette::navyBottom, 248, palette::navyTop));
+    c.fill(edgeOf(tile, 4), withAlpha(palette::edge, 0.6f));
+    const Vec2 a{70, 178}, b{128, 82}, d{190, 170};
+    c.glow(capsule(a, b, 9) | capsule(b, d, 9), withAlpha(palette::lit, 0.8f), 8);
+    c.fill(capsule(a, b, 9) | capsule(b, d, 9), palette::lit);
+    for (Vec2 p : {a, b, d}) {
+        c.fill(circle(p, 26), grey(0.46f));
+        c.fill(circle(p, 22), radial({p.x - 4, p.y - 5}, 4, grey(1), 22, grey(0.72f)));
+    }
+    return c;
+}
+
 std::vector<Sprite> pieceSprites() {
     auto plain = [](Canvas (*f)()) { return [f](Fonts&) { return f(); }; };
     return {
@@ -247,6 +263,7 @@ std::vector<Sprite> pieceSprites() {
         {"button_round", plain(buttonRound)},
         {"panel", plain(panel)},
         {"level_button", plain(levelButton)},
+        {"app_icon", plain(appIcon)},
     };
 }
 
