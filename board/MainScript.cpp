@@ -46,6 +46,7 @@ engine::Routine MainScript::waitAsecond() {
         startRoutine(waitAsecond());
         if (engine::Text* label = timeTxt.get()) label->text = std::to_string(timeCount);
     } else if (!data.isWin) {
+        timeUp_ = true;
         engine::GameObject* panel = engine().find("PanelGameOver");
         panelLose = engine::Ref<engine::GameObject>(panel);
         losePanel = engine::Ref<LosePanel>(panel ? panel->getComponent<LosePanel>() : nullptr);

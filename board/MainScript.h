@@ -59,6 +59,8 @@ public:
     BannerViewController* GetBanneController() const;
     // Called by the node rules when the last link is lit: rates, records and shows the win panel.
     void gameWin();
+    // The timer has passed 0 without a win and the game-over panel is on its way: the attempt is over.
+    bool timeIsUp() const { return timeUp_; }
 
 protected:
     void start() override;
@@ -71,4 +73,5 @@ private:
     void centre();
 
     engine::ScreenFade fade_;
+    bool timeUp_ = false;
 };

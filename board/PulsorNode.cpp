@@ -31,6 +31,9 @@ std::optional<int> numberInName(const std::string& name) {
 void PulsorNode::pressNode() {
     GameData& data = GameData::getInstance();
     if (data.isLock || data.isfail) return;
+    // Once the time is up a stroke still under the finger (the drag line presses through the panels) must not
+    // win the level behind the sliding game-over panel.
+    if (const MainScript* main = data.main.get(); main && main->timeIsUp()) return;
     auto* sprite = gameObject().getComponent<engine::SpriteRenderer>();
     engine::SpriteRenderer* current = currentNode.get();
     if (current && current == sprite) return;

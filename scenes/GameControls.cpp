@@ -49,7 +49,9 @@ engine::Button& button(engine::Engine& e, GameObject& parent, const std::string&
         picture(e, o, "icon", look.icon, {x, 2}, {iconSize, iconSize}, {1, 1, 1, 1}).raycastTarget = false;
     }
     if (captioned) {
-        const float left = look.icon.empty() ? 0 : look.size.y * 0.62f;
+        // Beside an icon the caption's box starts a few pixels right of the icon's edge (0.80 of the
+        // height), so a long word centred in it never runs into the icon.
+        const float left = look.icon.empty() ? 0 : look.size.y * 0.80f + 2;
         engine::Text& caption = label(e, o, "caption", {left / 2, 2}, {look.size.x - left - 12, look.size.y - 12},
                                       look.fontSize, {1, 1, 1, 1}, true);
         caption.text = look.captionKey;

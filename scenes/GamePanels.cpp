@@ -65,18 +65,19 @@ void losePanel(engine::Engine& e, GameObject& layer) {
     engine::Ref<LosePanel> panel(&o.addComponent<LosePanel>());
     ui::label(e, o, "txtGameOver", {0, 220}, {540, 70}, 46, look::kText, true).text = "txtGameOver";
     ui::label(e, o, "lbText", {0, 120}, {540, 60}, 30, look::kMuted).text = "txtTime0";
-    ui::button(e, o, "btnLoseRetry", {0, -90}, {{320, 100}, look::kButtonLead, "icon_retry", "btnRetry", 26},
+    ui::button(e, o, "btnLoseRetry", {0, -90}, {{380, 100}, look::kButtonLead, "icon_retry", "btnRetry", 26},
                [panel](GameObject&) {
                    if (panel) panel->OnRetryEventHandler();
                });
 }
 
 void tipPanel(engine::Engine& e, GameObject& layer) {
-    GameObject& o = panelFrame(e, layer, "PanelTip", {600, 640}, 40);
+    // Wider than the other cards: the question and its two lines of explanation are long in some languages.
+    GameObject& o = panelFrame(e, layer, "PanelTip", {640, 640}, 40);
     engine::Ref<TipPanel> panel(&o.addComponent<TipPanel>());
     ui::picture(e, o, "bulb", "icon_hint", {0, 290}, {72, 72}, look::kButtonHint).raycastTarget = false;
-    ui::label(e, o, "tipTitle", {0, 212}, {560, 64}, 34, look::kText, true).text = "askTip";
-    localized(e, o, "tipExplain", "tipExplain", {0, 118}, {560, 110}, 24, look::kMuted);
+    ui::label(e, o, "tipTitle", {0, 212}, {600, 64}, 34, look::kText, true).text = "askTip";
+    localized(e, o, "tipExplain", "tipExplain", {0, 118}, {600, 110}, 22, look::kMuted);
     engine::Text& notip = localized(e, o, "lb_notip", "noTipText", {0, 10}, {540, 90}, 28, look::kGold);
     notip.setEnabled(false);
     ui::button(e, o, "btnYes", {-140, -150}, {{240, 96}, look::kButtonLead, "", "btnYes", 30}, [panel](GameObject&) {
@@ -92,9 +93,11 @@ void tipPanel(engine::Engine& e, GameObject& layer) {
 void buildGamePanels(engine::Engine& e, BannerViewController& banner, InterstitialAdController& interstitial) {
     GameObject& layer = ui::canvas(e, "Panels", 10);
     layer.setLocalScale({2, 2, 1});
+    // Later panels lie over earlier ones. The time can run out while the hint panel is open, and then the
+    // game-over panel must come over it and take the presses.
     winPanel(e, layer, banner, interstitial);
-    losePanel(e, layer);
     tipPanel(e, layer);
+    losePanel(e, layer);
 }
 
 }  // namespace scenes

@@ -53,7 +53,8 @@ void nodeTemplate(Engine& e) {
     GameObject& tip = e.create("lb_tip", &canvas);
     tip.setLocalPosition({0, look::kNodeSize * 0.75f, 0});
     auto& label = tip.addComponent<engine::Text>();
-    label.size = {160, 56};
+    // Wide enough for a node the path leaves three or four times ("4,7,20,34") on one line.
+    label.size = {240, 56};
     label.fontSize = 40;
     label.font = e.resources().font("fonts/DejaVuSans-Bold");
     label.color = look::kHintText;

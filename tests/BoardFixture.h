@@ -32,9 +32,11 @@ protected:
         out.close();
         // The screen's texts come from the shipped language files.
         std::filesystem::copy(std::filesystem::path(LINKLIGHT_RESOURCE_DIR) / "lang", root / "lang");
+        if (renderer) std::filesystem::copy(std::filesystem::path(LINKLIGHT_RESOURCE_DIR) / "fonts", root / "fonts");
         GameData::getInstance() = GameData();
         GameData::getInstance().cLevel = level;
-        h_ = std::make_unique<Headless>(nullptr, root.string());
+        h_ = std::make_unique<Headless>(renderer, root.string());
+        h_->device.language = language;
         scenes::registerAll(h_->e());
         // The texts live for the whole run, as when the game starts at its splash screen.
         h_->e().registerScene("Texts", [](engine::Engine& e) {
@@ -64,6 +66,10 @@ protected:
     engine::Vec2 screenOf(int n) { return *engine::screenPointOf(e(), *node(n)->child("pulsor")); }
     void press(int n) { rules(n).pressNode(); }
     void settle() { h_->frames(20); }  // colour tweens last 0.3 s
+
+    // Set before `open`: what the screen is drawn with (none: nothing is drawn) and the device's language.
+    engine::RenderBackend* renderer = nullptr;
+    std::string language = "en";
 
     std::unique_ptr<TestFolder> folder_;
     std::unique_ptr<Headless> h_;

@@ -48,6 +48,33 @@ TEST_F(PlayFixture, GameOverRetryReloadsTheSameLevelWithAFullTimer) {
     EXPECT_EQ(linkState(1, 2), 0) << "a fresh board";
 }
 
+TEST_F(PlayFixture, OnceTheTimeIsUpTheBoardTakesNoMorePresses) {
+    play();
+    seconds(121.1);  // the game-over panel has started to slide in
+    solve();
+    EXPECT_FALSE(data().isWin);
+    EXPECT_EQ(linkState(1, 2), 0);
+    EXPECT_EQ(stored(keys::levelPassed), -1) << "nothing unlocked by a stroke after the time ran out";
+    seconds(2);
+    EXPECT_EQ(panelY("PanelWin"), 670);
+    EXPECT_EQ(panelY("PanelGameOver"), 0);
+}
+
+TEST_F(PlayFixture, TheGameOverPanelComesOverAnOpenHintPanelAndTakesItsPresses) {
+    play();
+    seconds(118.5);
+    tapOn("btnTip");
+    seconds(4);  // the hint panel is in, the time has run out and the game-over panel has slid in as well
+    ASSERT_EQ(panelY("PanelTip"), 0);
+    ASSERT_EQ(panelY("PanelGameOver"), 0);
+    tapOn("btnYes");
+    seconds(1.1);
+    EXPECT_EQ(data().tipRemain, 3) << "a hint was spent on a game that is over";
+    tapOn("btnLoseRetry");
+    seconds(1.1);
+    EXPECT_EQ(main().timeCount, 120) << "the game-over panel's retry starts the level again";
+}
+
 TEST_F(PlayFixture, AWinStopsTheTimerWhereItWas) {
     play();
     seconds(5.5);

@@ -20,6 +20,7 @@
 
 #include "engine/Log.h"
 #include "platform/SqlitePreferences.h"
+#include "platform/SqliteScores.h"
 
 namespace fs = std::filesystem;
 using platform::SqlitePreferences;
@@ -192,6 +193,32 @@ TEST_F(SqlitePrefs, AFullDiskIsLoggedAndShownOnceAndTheMissedValuesAreSavedWhenW
     EXPECT_EQ(readStored(db(), "levelScore_1")->text, "90");
     EXPECT_EQ(readStored(db(), "levelPassed")->text, "2");
     EXPECT_EQ(readStored(db(), "sfx")->text, "1");
+}
+
+// The browser build copies the file to lasting storage on this signal, so it must come only once the write
+// is in the file, for score rows too, and never for a write that failed.
+TEST_F(SqlitePrefs, EachCommittedWriteIsAnnouncedWithItAlreadyInTheFile) {
+    SqlitePreferences prefs(dir.string());
+    std::vector<std::string> seen;  // tipRemain as the file holds it at each announcement
+    prefs.onCommitted = [&] {
+        const auto stored = readStored(db(), "tipRemain");
+        seen.push_back(stored ? stored->text : "none");
+    };
+    prefs.setInt("tipRemain", 2);
+    prefs.setString("tipStart", "42");
+    EXPECT_EQ(seen, (std::vector<std::string>{"2", "2"}));
+    {
+        FileSizeLimit full(1);
+        prefs.setInt("tipRemain", 1);
+    }
+    EXPECT_EQ(seen.size(), 2u) << "a write that failed is not announced";
+    // The next write that works also saves the missed one: both announced, each once it is in.
+    prefs.setInt("sfx", 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"2", "2", "2", "1"}));
+    platform::SqliteScores scores(prefs);
+    ASSERT_TRUE(scores.persistent());
+    ASSERT_TRUE(scores.add("board", 120, "2026-01-01 10:00:00"));
+    EXPECT_EQ(seen.size(), 5u) << "a score row is a committed write too";
 }
 
 TEST_F(SqlitePrefs, KeysAndValuesAreNeverReadAsSql) {

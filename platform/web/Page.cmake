@@ -32,7 +32,7 @@ target_link_options(linklight PRIVATE
   --js-library ${web_dir}/library.js -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=linklight_sdl_helpers)
 set_property(TARGET linklight APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js ${web_dir}/library.js ${staged}/stamp)
 
-# The page and its icon beside the game.
+# The page, its icon and the manifest that opens it full screen when a phone keeps it on its home screen.
 add_custom_command(TARGET linklight POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/index.html ${out}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/index.html ${web_dir}/manifest.json ${out}
   COMMAND ${CMAKE_COMMAND} -E copy ${staged}/resources/graphic/sprites/node_halo.png ${out}/icon.png)
