@@ -264,7 +264,7 @@ bool SqlitePreferences::save(const std::string& key, const std::variant<int, std
     sqlite3_reset(save_);
     sqlite3_clear_bindings(save_);
     if (rc == SQLITE_DONE) {
-        committed();
+        if (!restarting_) committed();  // a restart's rows are committed together, and announced then
         return true;
     }
     if (isDamage(rc) && !restarting_) return restartAfterDamage(sqlite3_errmsg(db_));
@@ -286,6 +286,7 @@ bool SqlitePreferences::restartAfterDamage(const std::string& reason) {
     ok = ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!ok) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     restarting_ = false;
+    if (ok) committed();
     return ok;
 }
 

@@ -1,9 +1,11 @@
 // Saved progress across a kill: a child process plays wins into the real store (what a win writes: the
 // level's score and stars, the furthest level) and says after each write that it returned; it is killed
-// with SIGKILL at a random moment, the store is reopened, and every write it saw return must be there, in
+// with SIGKILL at a random moment (mostly while writes flow, one round in four from its very start), the
+// store is reopened, and every write it saw return must be there, in
 // a file SQLite's integrity check passes. Two hundred rounds, each continuing the file the last one left.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -70,7 +72,7 @@ TEST(PrefsKill, EveryAcknowledgedWriteSurvivesSigkillAtARandomMoment) {
     TestFolder folder{"kill"};
     const std::string dir = folder.path.string();
     std::mt19937 random(20261223);
-    std::uniform_int_distribution<int> killAfterMicros(0, 40'000);
+    std::uniform_int_distribution<int> killAfterMicros(0, 30'000);
     std::map<std::string, int> expected;  // what the file must hold after the last round
     long acknowledged = 0;
 
@@ -84,6 +86,12 @@ TEST(PrefsKill, EveryAcknowledgedWriteSurvivesSigkillAtARandomMoment) {
             playWins(dir, round, acks[1]);
         }
         ::close(acks[1]);
+        // Three rounds in four strike once the writes are flowing; the fourth anywhere from the start,
+        // opening and recovery of the file included.
+        if (round % 4 != 0) {
+            pollfd firstAck{acks[0], POLLIN, 0};
+            ::poll(&firstAck, 1, 10'000);
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
