@@ -31,7 +31,12 @@ protected:
         h_.reset();
         renderer_ = platform::SdlRenderer::createOffscreen({width, height});
         ASSERT_TRUE(renderer_);
-        start(renderer_.get());
+        drawingTo(*renderer_);
+    }
+    // Starts over with frames handed to `renderer`, which outlives the test (before the store is filled).
+    void drawingTo(engine::RenderBackend& renderer) {
+        h_.reset();
+        start(&renderer);
     }
 
     // Opens `scene` in a window of this size, past the first frame (its controller has started);

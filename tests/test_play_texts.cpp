@@ -2,12 +2,6 @@
 // was written with in the width it is drawn in (a line too long wraps and spills a word onto a line of its
 // own, under or over its neighbours), and no button's caption runs into its icon. On every shipped level
 // the step numbers of a hint stay on one line inside the view.
-#include <SDL.h>
-#include <SDL_ttf.h>
-
-#include <cmath>
-#include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,80 +10,14 @@
 #include <set>
 
 #include "PlayFixture.h"
+#include "TextRuler.h"
 #include "engine/Inspector.h"
 #include "game/Keys.h"
 #include "panels/TipClock.h"
 #include "panels/TipPanel.h"
 
-namespace {
-
-// A renderer that draws nothing and remembers each text with the font file, size and box it was given.
-class TextRecorder : public engine::RenderBackend {
-public:
-    struct FontFile : engine::Font {
-        explicit FontFile(std::string f) : file(std::move(f)) {}
-        std::string file;
-    };
-    struct Drawn {
-        std::string file, text;
-        int size = 0;
-        engine::Rect box;
-    };
-    std::vector<Drawn> texts;
-
-    std::shared_ptr<engine::Texture> loadTexture(const std::string&) override { return nullptr; }
-    std::shared_ptr<engine::Font> loadFont(const std::string& file) override { return std::make_shared<FontFile>(file); }
-    void beginFrame(engine::Color) override { texts.clear(); }
-    void setClip(std::optional<engine::Rect>) override {}
-    void drawQuad(const engine::Texture*, const engine::Quad&, engine::Color) override {}
-    void drawText(const engine::Font* font, std::string_view utf8, float pixelSize, engine::Rect box, engine::TextAlign,
-                  engine::Color) override {
-        const auto* named = dynamic_cast<const FontFile*>(font);
-        texts.push_back({named ? named->file : "", std::string(utf8), static_cast<int>(std::lround(pixelSize)), box});
-    }
-    void endFrame() override {}
-    bool savePng(const std::string&) override { return true; }
-};
-
-// Lines of text as the game's renderer lays them out: the typefaces the game ships, wrapped at a width.
-class Ruler {
-public:
-    Ruler() { ready_ = TTF_WasInit() > 0 || TTF_Init() == 0; }
-    ~Ruler() {
-        for (auto& [key, font] : fonts_) TTF_CloseFont(font);
-    }
-    Ruler(const Ruler&) = delete;
-    Ruler& operator=(const Ruler&) = delete;
-    bool ready() const { return ready_; }
-    // How many lines `text` takes wrapped at `wrap` pixels, the way the renderer draws it; -1 when the font
-    // cannot be opened or the text not drawn.
-    int lines(const std::string& file, int size, const std::string& text, int wrap) {
-        TTF_Font* font = at(file, size);
-        if (!font) return -1;
-        SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
-        if (!drawn) return -1;
-        const int count = static_cast<int>(std::lround(static_cast<double>(drawn->h) / TTF_FontLineSkip(font)));
-        SDL_FreeSurface(drawn);
-        return count;
-    }
-    int width(const std::string& file, int size, const std::string& line) {
-        int w = -1, h = 0;
-        TTF_Font* font = at(file, size);
-        if (!font || TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return -1;
-        return w;
-    }
-
-private:
-    TTF_Font* at(const std::string& file, int size) {
-        auto [it, fresh] = fonts_.try_emplace({file, size}, nullptr);
-        if (fresh) it->second = TTF_OpenFont(file.c_str(), size);
-        return it->second;
-    }
-    bool ready_ = false;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
-};
-
-}  // namespace
+using texts::Ruler;
+using texts::TextRecorder;
 
 class PlayTexts : public PlayFixture, public ::testing::WithParamInterface<const char*> {
 protected:
