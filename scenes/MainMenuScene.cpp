@@ -7,6 +7,7 @@
 #include "scenes/SceneTable.h"
 #include "services/BannerViewController.h"
 #include "services/GameManager.h"
+#include "services/Widgets.h"
 
 namespace scenes {
 
@@ -44,20 +45,23 @@ engine::Text& menuButton(Engine& e, const char* name, GameObject& parent, engine
     return caption;
 }
 
-// The shop: a panel over a dimmed menu, saying there is nothing for sale, with a close button.
-GameObject& shopPanel(Engine& e, GameObject& parent) {
-    GameObject& shop = e.create("PanelShop", &parent);
-    menu::image(e, shop, "white", {engine::kCanvasWidth, engine::kCanvasHeight}, look::kShade);  // takes presses
-    GameObject& card = menu::picture(e, "panel", shop, "panel", {580, 560}, {0, 20, 0});
-    menu::picture(e, "shopIcon", card, "icon_shop", {104, 104}, {0, 172, 0}, look::kGold);
-    menu::label(e, "shopTitle", card, {500, 70}, 50, look::kText, true, "shopTitle").gameObject().setLocalPosition({0, 76, 0});
-    menu::label(e, "shopText", card, {480, 130}, 30, look::kMuted, false, "shopEmpty").gameObject().setLocalPosition({0, -34, 0});
-    GameObject& close = menu::button(e, "btnClose", card, {280, 100}, {0, -178, 0}, look::kAccent, [](GameObject& g) {
+// The shop: a page over the dimmed menu and its banner, laid out as the leaderboard's page is, saying
+// there is nothing for sale, with a close button. Its panel's edges fall in the gaps between the menu's rows,
+// so no text of the menu shows half under it.
+GameObject& shopPanel(Engine& e) {
+    GameObject& shop = widgets::canvas(e, "PanelShop", look::kDialogLayer);
+    widgets::image(e, shop, "dim", "", {engine::kCanvasWidth, engine::kCanvasHeight}, look::kShade);  // takes presses
+    GameObject& card = menu::picture(e, "panel", shop, "panel", {620, 570}, {0, 20, 0});
+    menu::picture(e, "shopIcon", card, "icon_shop", {96, 96}, {0, 190, 0}, look::kGold);
+    menu::label(e, "shopTitle", card, {560, 64}, 40, look::kText, false, "shopTitle").gameObject().setLocalPosition({0, 100, 0});
+    menu::label(e, "shopText", card, {540, 130}, 30, look::kMuted, false, "shopEmpty").gameObject().setLocalPosition({0, -35, 0});
+    Ref<GameObject> self(&shop);
+    auto close = [self] {
         GameManager::getInstance().playSfx("click");
-        if (GameObject* card = g.parent())
-            if (GameObject* panel = card->parent()) panel->setActive(false);
-    });
-    menu::label(e, "label", close, {250, 80}, 36, look::kText, true, "btnClose");
+        if (GameObject* s = self.get()) s->setActive(false);
+    };
+    GameObject& button = menu::button(e, "btnClose", card, {280, 88}, {0, -210, 0}, look::kAccent, [close](GameObject&) { close(); });
+    menu::label(e, "label", button, {260, 70}, 34, {1, 1, 1, 1}, false, "btnClose").gameObject().setLocalPosition({0, 4, 0});
     shop.setActive(false);
     return shop;
 }
@@ -93,7 +97,7 @@ void buildMainMenu(Engine& e) {
     menuButton(e, "btnShop", root, {-170, -452, 0}, "icon_shop", "btnShop", onClick);
     menuButton(e, "btnGC", root, {170, -452, 0}, "icon_trophy", "btnLeaderboard", onClick);
 
-    panel.panelShop = Ref<GameObject>(&shopPanel(e, root));
+    panel.panelShop = Ref<GameObject>(&shopPanel(e));
     // The mask is the fade panel; the back key's "exit" message goes to it and finds no answer.
     engine::Image& mask = menu::mask(e, "PanelFade", root);
     panel.mask = Ref<engine::Image>(&mask);

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "menus/PanelMain.h"
 #include "services/Const.h"
+#include "services/LeaderboardOverlay.h"
 
 namespace {
 
@@ -193,6 +194,37 @@ TEST_F(MainMenu, TheShopSaysItSellsNothingAndCloses) {
     tap("btnStart");  // the menu behind takes presses again
     seconds(1.1f);
     EXPECT_EQ(e().currentSceneName(), "LevelMenu");
+}
+
+// The shop stood under the bottom banner and spoke in another style than the leaderboard's page; the two
+// dialogs of the menu now share the layer, the dimming, the title and the close button.
+TEST_F(MainMenu, TheShopLooksAsTheLeaderboardPageDoes) {
+    openSettled("MainMenu");
+    tap("btnShop");
+    LeaderboardOverlay::open(e(), {});  // both open at once, to compare them
+    h().frames(1);
+    GameObject& board = object("LeaderboardOverlay");
+    const auto boardLook = [&](const char* name) { return board.child(name); };
+    GameObject& shop = object("PanelShop");
+    for (const char* part : {"dim", "panel"}) ASSERT_NE(shop.child(part), nullptr) << part;
+    ASSERT_NE(shop.getComponent<engine::Canvas>(), nullptr) << "the shop is drawn in the menu's own layer";
+    GameObject& card = *shop.child("panel");
+    EXPECT_EQ(shop.getComponent<engine::Canvas>()->sortOrder, board.getComponent<engine::Canvas>()->sortOrder);
+    EXPECT_EQ(shop.child("dim")->getComponent<engine::Image>()->color, boardLook("dim")->getComponent<engine::Image>()->color);
+    EXPECT_EQ(card.getComponent<engine::Image>()->size.x, boardLook("boardPanel")->getComponent<engine::Image>()->size.x);
+    const engine::Text& title = *card.child("shopTitle")->getComponent<engine::Text>();
+    const engine::Text& boardTitle = *boardLook("boardTitle")->getComponent<engine::Text>();
+    EXPECT_EQ(title.fontSize, boardTitle.fontSize);
+    EXPECT_EQ(title.font, boardTitle.font);
+    const engine::Image& close = *card.child("btnClose")->getComponent<engine::Image>();
+    const engine::Image& boardClose = *boardLook("btnCloseBoard")->getComponent<engine::Image>();
+    EXPECT_EQ(close.size, boardClose.size);
+    EXPECT_EQ(close.color, boardClose.color);
+    const engine::Text& label = *card.child("btnClose")->child("label")->getComponent<engine::Text>();
+    const engine::Text& boardLabel = *boardLook("btnCloseBoard")->child("label")->getComponent<engine::Text>();
+    EXPECT_EQ(label.fontSize, boardLabel.fontSize);
+    EXPECT_EQ(label.font, boardLabel.font);
+    EXPECT_EQ(label.color, boardLabel.color);
 }
 
 TEST_F(MainMenu, TheStartLabelIsLocalised) {
