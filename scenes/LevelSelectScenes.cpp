@@ -31,7 +31,8 @@ struct PagesLayout {
 constexpr float kPagesY = 210;
 constexpr float kDotsY = -20;
 
-// The level button template: the cell picture, the number, three stars under it (off) and the lock (on).
+// The level button template: the cell picture, the number, three star places under it, each with its
+// earned star over it (off), and the lock (on). The places show how many stars a level still holds.
 void levelButtonTemplate(Engine& e, GameObject& page, float side) {
     GameObject& b = e.create("levelButton", &page);
     menu::image(e, b, "level_button", {side, side});
@@ -39,8 +40,9 @@ void levelButtonTemplate(Engine& e, GameObject& page, float side) {
     engine::Text& num = menu::label(e, "num", b, {side, side * 0.5f}, 50 * k, look::kText, true);
     num.gameObject().setLocalPosition({0, 12 * k, 0});
     for (int s = 1; s <= 3; ++s) {
-        GameObject& star = menu::picture(e, ("star" + std::to_string(s)).c_str(), b, "star_full", {28 * k, 28 * k},
-                                         {(s - 2) * 32 * k, -34 * k, 0});
+        const engine::Vec3 at{(s - 2) * 32 * k, -34 * k, 0};
+        menu::picture(e, ("place" + std::to_string(s)).c_str(), b, "star_empty", {28 * k, 28 * k}, at);
+        GameObject& star = menu::picture(e, ("star" + std::to_string(s)).c_str(), b, "star_full", {28 * k, 28 * k}, at);
         star.getComponent<engine::Image>()->setEnabled(false);
     }
     menu::picture(e, "lock", b, "lock", {62 * k, 62 * k}, {0, 4 * k, 0});
@@ -95,16 +97,16 @@ Controller& buildLevelSelect(Engine& e, const PagesLayout& layout) {
     controller.dot = Ref<GameObject>(dots.child("dot"));
 
     GameObject& left = menu::button(e, "btnLeft", root, {76, 76}, {-314, kDotsY, 0}, look::kSlate, call(&LevelPages::GoLeft));
-    menu::picture(e, "icon", left, "icon_next", {40, 40}, {}, look::kText).setLocalRotation(180);
+    menu::picture(e, "icon", left, "icon_arrow", {40, 40}, {}, look::kText).setLocalRotation(180);
     GameObject& right = menu::button(e, "btnRight", root, {76, 76}, {314, kDotsY, 0}, look::kSlate, call(&LevelPages::GoRight));
-    menu::picture(e, "icon", right, "icon_next", {40, 40}, {}, look::kText);
+    menu::picture(e, "icon", right, "icon_arrow", {40, 40}, {}, look::kText);
 
     GameObject& go = menu::button(e, "confirm", root, {440, 128}, {0, -210, 0}, look::kAccent, call(&LevelPages::continueLevel));
     menu::label(e, "label", go, {400, 100}, 52, look::kText, true);
     GameObject& back = menu::button(e, "btnBack", root, {300, 100}, {0, -360, 0}, look::kSlate, call(&LevelPages::backMain));
-    menu::picture(e, "icon", back, "icon_home", {52, 52}, {-100, 2, 0}, look::kText);
-    engine::Text& backLabel = menu::label(e, "label", back, {190, 80}, 32, look::kText, true, "btnBack");
-    backLabel.gameObject().setLocalPosition({28, 2, 0});
+    // The caption stands in the middle of the button, the icon in the room at its left.
+    menu::picture(e, "icon", back, "icon_home", {52, 52}, {-108, 2, 0}, look::kText);
+    menu::label(e, "label", back, {160, 80}, 32, look::kText, true, "btnBack").gameObject().setLocalPosition({0, 2, 0});
 
     controller.mask = Ref<engine::Image>(&menu::mask(e, "mask", root));
     return controller;

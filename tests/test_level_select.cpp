@@ -1,5 +1,6 @@
 // The level select: every button built at once with its locks and stars, the pages and their dots, page
 // turns and their refusals, the drag thresholds in any window, the level choice and continue.
+#include <algorithm>
 #include <cmath>
 
 #include "MenuFixture.h"
@@ -15,6 +16,11 @@ using engine::GameObject;
 bool imageOn(GameObject& button, const char* child) {
     GameObject* c = button.child(child);
     return c && c->getComponent<engine::Image>()->enabled();
+}
+// Where a child stands among its siblings: those later are drawn over those earlier.
+long childIndex(const GameObject& parent, const std::string& name) {
+    const auto& c = parent.children();
+    return std::find_if(c.begin(), c.end(), [&](const auto& o) { return o->name() == name; }) - c.begin();
 }
 engine::Text& number(GameObject& button) { return *button.getComponentInChildren<engine::Text>(); }
 
@@ -73,6 +79,41 @@ TEST_F(MenuFixture, StarsShowAsStoredAlsoOnLockedLevels) {
     EXPECT_FALSE(imageOn(locked, "star2"));
     EXPECT_TRUE(imageOn(locked, "lock"));
     EXPECT_TRUE(imageOn(*levelButton(menu(), 4), "star3"));
+}
+
+// A level of one star looked the same as one of three: only the stars earned were drawn.
+TEST_F(MenuFixture, EveryLevelShowsItsThreeStarPlacesWithTheEarnedStarsOverThem) {
+    prefs().setInt(keys::levelPassed, 3);
+    prefs().setInt(keys::levelStar(1), 1);
+    prefs().setInt(keys::levelStar(2), 2);
+    prefs().setInt(keys::levelStar(3), 3);
+    prefs().setInt(keys::levelStar(40), 2);  // locked, yet stored
+    open("LevelMenu");
+    for (auto [n, earned] : {std::pair{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 0}, {41, 2}}) {
+        GameObject& b = *levelButton(menu(), n);
+        for (int s = 1; s <= 3; ++s) {
+            const std::string place = "place" + std::to_string(s), star = "star" + std::to_string(s);
+            ASSERT_NE(b.child(place), nullptr) << "level " << n;
+            EXPECT_TRUE(imageOn(b, place.c_str())) << "level " << n << ", " << place;
+            EXPECT_EQ(imageOn(b, star.c_str()), s <= earned) << "level " << n << ", " << star;
+            const engine::Rect p = *engine::screenRectOf(e(), *b.child(place));
+            const engine::Rect o = *engine::screenRectOf(e(), *b.child(star));
+            EXPECT_EQ(std::pair(p.x, p.y), std::pair(o.x, o.y)) << "level " << n << ": " << star << " is not on its place";
+            EXPECT_LT(childIndex(b, place), childIndex(b, star)) << "level " << n << ": " << star << " is drawn under its place";
+        }
+    }
+}
+
+TEST_F(MenuFixture, TheBackCaptionStandsInTheMiddleOfItsButtonClearOfItsIcon) {
+    for (const char* lang : {"en", "es", "fr", "de", "pt", "it"}) {
+        h().device.language = lang;
+        open("LevelMenu");
+        const engine::Rect button = *engine::screenRectOf(e(), object("btnBack"));
+        const engine::Rect caption = *engine::screenRectOf(e(), *object("btnBack").child("label"));
+        const engine::Rect icon = *engine::screenRectOf(e(), *object("btnBack").child("icon"));
+        EXPECT_FLOAT_EQ(caption.x + caption.w / 2, button.x + button.w / 2) << lang;
+        EXPECT_GE(caption.x, icon.x + icon.w) << lang << ": the caption's box starts over the icon";
+    }
 }
 
 TEST_F(MenuFixture, TwentySixPagesOfTenWithADotEachTheLastHolding251To260) {

@@ -103,6 +103,14 @@ Canvas next() {
     return c;
 }
 
+// A plain arrow pointing right: the page turns (turned round for the previous page).
+Canvas arrow() {
+    Canvas c(96, 96);
+    c.fill(capsule({18, 48}, {62, 48}, 6), kWhite);
+    c.fill(grow(polygon({{50, 20}, {80, 48}, {50, 76}}), 4), kWhite);
+    return c;
+}
+
 Canvas trophy() {
     Canvas c(96, 96);
     Shape bowl = roundRect(25, 10, 46, 26, 3) | circle({48, 34}, 23);
@@ -145,7 +153,7 @@ std::vector<Sprite> iconSprites() {
         icon("icon_sfx_off", sfxOff), icon("icon_home", home),         icon("icon_levels", levels),
         icon("icon_retry", retry),   icon("icon_hint", hint),          icon("icon_next", next),
         icon("icon_trophy", trophy), icon("icon_rate", rate),          icon("icon_more", more),
-        icon("icon_shop", shop),
+        icon("icon_shop", shop),     icon("icon_arrow", arrow),
     };
 }
 
