@@ -457,6 +457,7 @@ void Engine::step(float dt) {
     if (!notice_.empty() && time_.unscaledTime() >= noticeUntil_) notice_.clear();
     const std::vector<InputEvent> events = takeFrameEvents(pending_);
     input_.beginFrame(events);
+    backKey_.beginFrame(input_.backKeyDown());
     if (!events.empty() || input_.touchCount() > 0) lastInputAt_ = time_.unscaledTime();
     pointer_->dispatch(events);
     runFrameSteps();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Audio.h"
+#include "engine/BackKey.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -156,6 +157,8 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     const Input& input() const { return input_; }
+    // Who takes this frame's back key: an open dialog that holds it, else the screen.
+    BackKey& backKey() { return backKey_; }
     // Real seconds since the player last pressed, moved or held anything; ambient effects settle as it grows,
     // so a screen left alone stops changing and the loop can rest.
     double secondsSinceInput() const { return time_.unscaledTime() - lastInputAt_; }
@@ -210,6 +213,7 @@ private:
     Device device_;
     Time time_;
     Input input_;
+    BackKey backKey_;
     Tweens tweens_;
     View view_;
     std::shared_ptr<Font> defaultFont_;

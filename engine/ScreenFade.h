@@ -46,8 +46,9 @@ public:
             controller.fadeInOver(sceneName);
             return true;
         }
-        run(controller, 0, 1, [self](float v) { self->OnUpdateTween(v); })
-            ->onComplete([self](const std::string& scene) { self->fadeInOver(scene); }, sceneName);
+        Tween* darkening = run(controller, 0, 1, [self](float v) { self->OnUpdateTween(v); });
+        closing_ = darkening->handle();
+        darkening->onComplete([self](const std::string& scene) { self->fadeInOver(scene); }, sceneName);
         return true;
     }
 
@@ -57,8 +58,11 @@ public:
     void hide();
     // The mask's image is enabled and its object active.
     bool shown() const;
+    // The closing fade is darkening the screen: the screen is on its way out.
+    bool closing() const { return closing_.running(); }
 
 private:
+    TweenHandle closing_;
     // The tween of one fade, owned by the controller so it ends with it; none without a mask.
     Tween* run(const Component& owner, float from, float to, std::function<void(float)> step);
     static void noMask(const Component& owner, const char* which);

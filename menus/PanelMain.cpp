@@ -57,7 +57,8 @@ void PanelMain::OnClick(engine::GameObject& g) {
         engine().device().openUrl(Const::rateURL() + std::to_string(Const::appid()));
     } else if (name == "btnShop") {
         if (engine::GameObject* shop = panelShop.get()) shop->setActive(true);
-    } else {
+    } else if (!fade_.closing()) {
+        // The page would stand over the darkening screen and vanish with it.
         hub.ShowLeaderboard();
     }
 }

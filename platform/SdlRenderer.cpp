@@ -318,7 +318,11 @@ void SdlRenderer::drawNineSlice(SDL_Texture* texture, int texW, int texH, const 
     const float s = std::min({b * quad.borderScale, quad.dst.w / 2, quad.dst.h / 2});
     const int srcX[4] = {0, b, texW - b, texW}, srcY[4] = {0, b, texH - b, texH};
     const engine::Rect& d = quad.dst;
-    const float dstX[4] = {d.x, d.x + s, d.x + d.w - s, d.x + d.w}, dstY[4] = {d.y, d.y + s, d.y + d.h - s, d.y + d.h};
+    // Each cut between two pieces is rounded once to a whole pixel and both pieces end on it: pieces placed at
+    // fractions of a pixel are cut down to whole pixels one by one when they are drawn, which left a pixel
+    // line of whatever lies behind between them at most window sizes.
+    const float dstX[4] = {std::round(d.x), std::round(d.x + s), std::round(d.x + d.w - s), std::round(d.x + d.w)};
+    const float dstY[4] = {std::round(d.y), std::round(d.y + s), std::round(d.y + d.h - s), std::round(d.y + d.h)};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};

@@ -7,11 +7,20 @@
 
 namespace platform {
 
-SqliteScores::SqliteScores(SqlitePreferences& prefs) : prefs_(prefs), db_(prefs.database()) {
-    if (!db_) {
-        engine::log::write("scores: the preference store has no file; scores last until the game closes");
-        return;
-    }
+SqliteScores::SqliteScores(SqlitePreferences& prefs) : prefs_(prefs) {
+    if (!follow()) engine::log::write("scores: the preference store has no file; scores last until the game closes");
+}
+
+// The store may set a damaged file aside and start a fresh one: the scores go where its values go, so the
+// statements are made again on the store's current file whenever it has changed.
+bool SqliteScores::follow() const {
+    sqlite3* now = prefs_.database();
+    if (now == db_) return insert_ != nullptr;
+    sqlite3_finalize(insert_);
+    sqlite3_finalize(best_);
+    insert_ = best_ = nullptr;
+    db_ = now;
+    if (!db_) return false;
     const int rc = sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS scores(board TEXT, value INTEGER, at TEXT)", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK ||
         sqlite3_prepare_v3(db_, "INSERT INTO scores(board, value, at) VALUES(?1, ?2, ?3)", -1, SQLITE_PREPARE_PERSISTENT, &insert_, nullptr) != SQLITE_OK ||
@@ -22,6 +31,7 @@ SqliteScores::SqliteScores(SqlitePreferences& prefs) : prefs_(prefs), db_(prefs.
         sqlite3_finalize(best_);
         insert_ = best_ = nullptr;
     }
+    return insert_ != nullptr;
 }
 
 SqliteScores::~SqliteScores() {
@@ -30,7 +40,7 @@ SqliteScores::~SqliteScores() {
 }
 
 bool SqliteScores::add(const std::string& board, std::int64_t value, const std::string& at) {
-    if (!insert_) return memory_.add(board, value, at);
+    if (!follow()) return memory_.add(board, value, at);
     sqlite3_bind_text(insert_, 1, board.c_str(), static_cast<int>(board.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int64(insert_, 2, value);
     sqlite3_bind_text(insert_, 3, at.c_str(), static_cast<int>(at.size()), SQLITE_TRANSIENT);
@@ -46,7 +56,7 @@ bool SqliteScores::add(const std::string& board, std::int64_t value, const std::
 }
 
 std::vector<engine::ScoreEntry> SqliteScores::best(const std::string& board, int count) const {
-    if (!best_) return memory_.best(board, count);
+    if (!follow()) return memory_.best(board, count);
     std::vector<engine::ScoreEntry> out;
     sqlite3_bind_text(best_, 1, board.c_str(), static_cast<int>(board.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(best_, 2, count);

@@ -25,13 +25,15 @@ public:
     bool add(const std::string& board, std::int64_t value, const std::string& at) override;
     std::vector<engine::ScoreEntry> best(const std::string& board, int count) const override;
     // False when the scores are kept in memory only.
-    bool persistent() const { return insert_ != nullptr; }
+    bool persistent() const { return follow(); }
 
 private:
+    bool follow() const;
+
     const SqlitePreferences& prefs_;
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* insert_ = nullptr;
-    sqlite3_stmt* best_ = nullptr;
+    mutable sqlite3* db_ = nullptr;
+    mutable sqlite3_stmt* insert_ = nullptr;
+    mutable sqlite3_stmt* best_ = nullptr;
     engine::MemoryScoreBook memory_;
 };
 

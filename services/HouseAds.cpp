@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/BackKey.h"
 #include "engine/Engine.h"
 #include "engine/UI.h"
 #include "services/Localization.h"
@@ -113,6 +114,10 @@ public:
                                         .gameObject();
         widgets::text(e, close, "cross", "\xC3\x97", {}, {88, 88}, 56, {1, 1, 1, 1});  // the multiplication sign
         close.addComponent<engine::Button>().onClick = [weak](engine::GameObject&) {
+            if (auto self = weak.lock()) self->close();
+        };
+        // The back key closes the card, as its cross does, and nothing behind it.
+        root.addComponent<engine::BackKeyHolder>().onBack = [weak] {
             if (auto self = weak.lock()) self->close();
         };
         card_ = engine::Ref<engine::GameObject>(&root);

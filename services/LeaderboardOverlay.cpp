@@ -1,6 +1,7 @@
 #include "services/LeaderboardOverlay.h"
 
 #include "board/Tints.h"
+#include "engine/BackKey.h"
 #include "engine/GameObject.h"
 #include "engine/UI.h"
 #include "services/Localization.h"
@@ -53,13 +54,11 @@ void LeaderboardOverlay::open(engine::Engine& e, const std::vector<engine::Score
     widgets::text(e, button.gameObject(), "label", Localization::Get("btnClose"), {0, 4, 0}, {260, 70}, 34, {1, 1, 1, 1});
     auto& overlay = root.addComponent<LeaderboardOverlay>();
     engine::Ref<LeaderboardOverlay> self(&overlay);
-    button.gameObject().addComponent<engine::Button>().onClick = [self](GameObject&) {
+    auto close = [self] {
         if (LeaderboardOverlay* o = self.get()) o->close();
     };
+    button.gameObject().addComponent<engine::Button>().onClick = [close](GameObject&) { close(); };
+    root.addComponent<engine::BackKeyHolder>().onBack = close;
 }
 
 void LeaderboardOverlay::close() { engine().destroy(gameObject()); }
-
-void LeaderboardOverlay::update() {
-    if (engine().input().backKeyDown()) close();
-}

@@ -14,9 +14,6 @@ public:
     // Opens the page over the current screen (a page already open is replaced).
     static void open(engine::Engine& e, const std::vector<engine::ScoreEntry>& best);
     void close();
-
-protected:
-    void update() override;
 };
 
 // "YYYY-MM-DD ..." written with the language's "dateFormat" ("{d}/{m}/{y}"); other texts as they are.

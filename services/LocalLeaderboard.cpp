@@ -50,8 +50,15 @@ void LocalLeaderboard::loadAchievementDescriptions(std::function<void(std::vecto
 }
 
 void LocalLeaderboard::reportScore(std::int64_t score, const std::string& board, std::function<void(bool)> done) {
-    const bool kept = signedIn_ && book_.add(board, score, localTimeText(engine::Engine::current().device().localClockSeconds()));
-    answer(std::move(done), kept);
+    answer(std::move(done), signedIn_ && (alreadyKept(score, board) ||
+                                          book_.add(board, score, localTimeText(engine::Engine::current().device().localClockSeconds()))));
+}
+
+bool LocalLeaderboard::alreadyKept(std::int64_t score, const std::string& board) const {
+    // Every sign-in reports the saved total again: a total of 0, or the one at the top, needs no new row.
+    if (score <= 0) return true;
+    const std::vector<engine::ScoreEntry> top = book_.best(board, 1);
+    return !top.empty() && top.front().value == score;
 }
 
 void LocalLeaderboard::reportProgress(const std::string&, double, std::function<void(bool)> done) { answer(std::move(done), false); }

@@ -34,6 +34,7 @@ public:
 
 private:
     void answer(std::function<void(bool)> done, bool ok);
+    bool alreadyKept(std::int64_t score, const std::string& board) const;
     engine::ScoreBook& book_;
     std::shared_ptr<ServiceChannel> channel_;
     bool signedIn_ = false;

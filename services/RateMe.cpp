@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/BackKey.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -19,6 +20,13 @@ void RateMe::awake() {
 
 void RateMe::start() {
     rateMeCanvas = engine::Ref<engine::Canvas>(gameObject().getComponent<engine::Canvas>());
+    // On a phone the back key closes a dialog: here it means "later".
+    auto& back = gameObject().addComponent<engine::BackKeyHolder>();
+    engine::Ref<RateMe> self(this);
+    back.onBack = [self] {
+        if (RateMe* prompt = self.get()) prompt->btnRatingRemindMeLater();
+    };
+    backKey_ = engine::Ref<engine::BackKeyHolder>(&back);
     hide();
     Localization* texts = Localization::Instance();
     if (texts) {
@@ -37,7 +45,7 @@ void RateMe::start() {
 void RateMe::showPanelRaterMe() {
     try {
         if (canShowRateIt() && checkNetworkAvailability())
-            if (engine::Canvas* canvas = rateMeCanvas.get()) canvas->setEnabled(true);
+            show();
     } catch (const std::exception& e) {
         engine::log::write(std::string("rate prompt: ") + e.what() + "; the dialog stays hidden");
     }
@@ -78,8 +86,14 @@ bool RateMe::shown() const {
     return canvas && canvas->enabled();
 }
 
+void RateMe::show() {
+    if (engine::Canvas* canvas = rateMeCanvas.get()) canvas->setEnabled(true);
+    if (engine::BackKeyHolder* back = backKey_.get()) back->setEnabled(true);
+}
+
 void RateMe::hide() {
     if (engine::Canvas* canvas = rateMeCanvas.get()) canvas->setEnabled(false);
+    if (engine::BackKeyHolder* back = backKey_.get()) back->setEnabled(false);
 }
 
 void RateMe::btnRatingRateIt() {

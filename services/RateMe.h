@@ -4,6 +4,7 @@
 // player rates (1000) or declines (2000). Only with a network. One per run; it survives scene loads.
 #include <string>
 
+#include "engine/BackKey.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Singleton.h"
@@ -45,6 +46,8 @@ protected:
     void start() override;
 
 private:
+    void show();
     void hide();
+    engine::Ref<engine::BackKeyHolder> backKey_;  // held while the dialog shows
     static inline engine::InstancePerEngine<RateMe> instances;  // one per run of the engine
 };

@@ -75,7 +75,8 @@ engine::Routine musicScript::recycle() {
 }
 
 void musicScript::update() {
-    if (engine().input().backKeyDown()) onBackKey();
+    // An open dialog or page takes the back key first and closes.
+    if (engine().backKey().pressedUnheld()) onBackKey();
 }
 
 void musicScript::onBackKey() {

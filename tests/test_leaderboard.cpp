@@ -165,6 +165,23 @@ TEST_F(LocalBoard, ReportsAreRowsOfTheScoresTableOnlyOnceSignedIn) {
     EXPECT_EQ(rows(), (std::vector<std::string>{"board.a 120 2025-12-23 13:20:00", "board.b 90 2025-12-23 13:20:00"}));
 }
 
+TEST_F(LocalBoard, ReportsOfAnUnchangedTotalAddNoRows) {
+    std::vector<bool> answers;
+    auto note = [&](bool ok) { answers.push_back(ok); };
+    board->authenticate({});
+    device.clock = 1'766'496'000;  // 2025-12-23 13:20:00
+    // Launches with no progress report 0, then the same total at every sign-in; a record is a row.
+    for (std::int64_t total : {0, 0, 211, 211, 308, 308, 308}) {
+        board->reportScore(total, "board.a", note);
+        device.clock += 86'400;
+    }
+    board->reportScore(308, "board.b", note);  // a total is new on each board
+    e->runFrames(1);
+    EXPECT_EQ(answers, std::vector<bool>(8, true));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"board.a 211 2025-12-25 13:20:00", "board.a 308 2025-12-27 13:20:00",
+                                                "board.b 308 2025-12-30 13:20:00"}));
+}
+
 TEST_F(LocalBoard, BestTotalsSurviveARestartEachOnceWithTheirFirstDate) {
     board->authenticate({});
     const std::string id = Const::LEADER_BOARD_ID();

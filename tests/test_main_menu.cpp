@@ -171,6 +171,17 @@ TEST_F(MainMenu, StartOpensTheLevelSelectOnlyOnceTheOpeningFadeIsOver) {
     EXPECT_EQ(e().currentSceneName(), "LevelMenu");
 }
 
+TEST_F(MainMenu, TheLeaderboardStaysShutOnceTheScreenIsClosing) {
+    h().social.signedIn = true;
+    openSettled("MainMenu");
+    tap("btnStart");
+    tap("btnGC");  // during the closing fade: the click, no page over the darkening screen
+    EXPECT_EQ(clicks(), 2);
+    EXPECT_EQ(h().social.leaderboardShown, 0);
+    seconds(1.1f);
+    EXPECT_EQ(e().currentSceneName(), "LevelMenu");
+}
+
 TEST_F(MainMenu, ObjectsOfOtherNamesDoNothingNotEvenClick) {
     openSettled("MainMenu");
     panel().OnClick(object("title"));

@@ -142,6 +142,64 @@ TEST_F(SdlRender, NineSliceKeepsTheBorderAtItsScale) {
     expectColour(pic, 4, 4, {0, 0, 0});
 }
 
+// A nine-slice quad where the view's scale puts it: at fractional positions and sizes, its border drawn at a
+// fractional scale, opaque or see-through.
+struct SlicedPlacement {
+    const char* name;
+    Rect dst;
+    float borderScale;
+    float alpha;
+};
+
+void PrintTo(const SlicedPlacement& p, std::ostream* os) { *os << p.name; }
+
+class NineSlicePlacement : public SdlRender, public ::testing::WithParamInterface<SlicedPlacement> {};
+
+TEST_P(NineSlicePlacement, ThePiecesJoinWithoutASeam) {
+    auto r = SdlRenderer::createOffscreen({80, 64});
+    ASSERT_TRUE(r);
+    // A flat grey picture in a one-pixel blue rim, sliced 5 pixels in: every seam between two pieces would
+    // cross the flat grey.
+    writePng(dir / "flat.png", 16, 16, [](int x, int y) {
+        const bool rim = x == 0 || y == 0 || x == 15 || y == 15;
+        return rim ? 0xFF0000FFu : 0xFFB4B4B4u;
+    });
+    const auto flat = r->loadTexture((dir / "flat.png").string());
+    ASSERT_TRUE(flat);
+    const SlicedPlacement& p = GetParam();
+    Quad q = quadAt(p.dst);
+    q.border = 5;
+    q.borderScale = p.borderScale;
+    const Picture pic = shoot(*r, [&] { r->drawQuad(flat.get(), q, {1, 1, 1, p.alpha}); });
+
+    // Inside the rim (and a pixel more for where the rim's edge is smoothed), every pixel has the grey of the
+    // quad's centre: a gap between pieces shows the black behind, an overlap doubles a see-through grey.
+    const int inset = static_cast<int>(std::ceil(p.borderScale)) + 1;
+    const int left = static_cast<int>(std::ceil(p.dst.x)) + inset, right = static_cast<int>(p.dst.x + p.dst.w) - inset;
+    const int top = static_cast<int>(std::ceil(p.dst.y)) + inset, bottom = static_cast<int>(p.dst.y + p.dst.h) - inset;
+    const Rgb centre = pic.at(static_cast<int>(p.dst.x + p.dst.w / 2), static_cast<int>(p.dst.y + p.dst.h / 2));
+    ASSERT_GT(centre.r, 40) << "the quad is drawn";
+    int off = 0;
+    std::string first;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const Rgb c = pic.at(x, y);
+            if (std::abs(c.r - centre.r) <= 2 && std::abs(c.g - centre.g) <= 2 && std::abs(c.b - centre.b) <= 2) continue;
+            if (off++ == 0) first = std::to_string(x) + "," + std::to_string(y) + " is " + std::to_string(c.r) + "," +
+                                    std::to_string(c.g) + "," + std::to_string(c.b);
+        }
+    EXPECT_EQ(off, 0) << "pixels unlike the centre's " << centre.r << "," << centre.g << "," << centre.b
+                      << "; the first: " << first;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, NineSlicePlacement,
+                         ::testing::Values(SlicedPlacement{"WholePixels", {8, 8, 60, 44}, 2, 1},
+                                           SlicedPlacement{"PhoneScale", {3.4f, 5.7f, 50.6f, 30.3f}, 0.6667f, 1},
+                                           SlicedPlacement{"Enlarged", {2.5f, 2.5f, 71.25f, 55.75f}, 2.5f, 1},
+                                           SlicedPlacement{"Shrunk", {7.9f, 1.2f, 33.3f, 20.1f}, 0.45f, 1},
+                                           SlicedPlacement{"SeeThrough", {6.6f, 4.35f, 60.7f, 40.45f}, 1.37f, 0.5f}),
+                         [](const ::testing::TestParamInfo<SlicedPlacement>& info) { return std::string(info.param.name); });
+
 // Where the ink of each line lies, read from the picture.
 struct Ink {
     int top = 1 << 30, bottom = -1;

@@ -337,6 +337,22 @@ TEST_F(SqlitePrefs, DamageThatOnlyAWriteFindsSetsTheFileAsideAndKeepsEveryValue)
     EXPECT_EQ(reopened.getString("tipStart", ""), "1700000000");
 }
 
+TEST_F(SqlitePrefs, ScoresFollowTheStoreToTheFreshFileAfterDamageThatAWriteFinds) {
+    fs::copy_file(fs::path(LINKLIGHT_SOURCE_DIR) / "tests/data/prefs-damage-found-by-a-write.db", db());
+    {
+        SqlitePreferences prefs(dir.string());
+        platform::SqliteScores scores(prefs);
+        prefs.setInt("levelScore_3", 77);  // finds the damage: the file is set aside, a fresh one started
+        ASSERT_EQ(brokenFiles(dir).size(), 1u);
+        ASSERT_TRUE(scores.add("board", 425, "2026-12-23 15:00:00"));
+    }
+    SqlitePreferences reopened(dir.string());
+    platform::SqliteScores scores(reopened);
+    const auto best = scores.best("board", 10);
+    ASSERT_EQ(best.size(), 1u) << "the score went to the file the game goes on with, not the one set aside";
+    EXPECT_EQ(best[0].value, 425);
+}
+
 TEST_F(SqlitePrefs, TwoDamagedFilesInOneSecondGetTheirOwnNames) {
     garbage(db());
     { SqlitePreferences first(dir.string()); }

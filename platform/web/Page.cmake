@@ -35,4 +35,4 @@ set_property(TARGET linklight APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js ${w
 # The page, its icon and the manifest that opens it full screen when a phone keeps it on its home screen.
 add_custom_command(TARGET linklight POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/index.html ${web_dir}/manifest.json ${out}
-  COMMAND ${CMAKE_COMMAND} -E copy ${staged}/resources/graphic/sprites/node_halo.png ${out}/icon.png)
+  COMMAND ${CMAKE_COMMAND} -E copy ${staged}/resources/graphic/sprites/app_icon.png ${out}/icon.png)
