@@ -1,5 +1,6 @@
 // The main menu "MainMenu": the title, the play button, the music and sound switches, the store,
 // shop and leaderboard buttons, the shop panel and the fade mask.
+#include "engine/BackKey.h"
 #include "engine/UI.h"
 #include "menus/PanelMain.h"
 #include "scenes/MenuLook.h"
@@ -47,7 +48,7 @@ engine::Text& menuButton(Engine& e, const char* name, GameObject& parent, engine
 
 // The shop: a page over the dimmed menu and its banner, laid out as the leaderboard's page is, saying
 // there is nothing for sale, with a close button. Its panel's edges fall in the gaps between the menu's rows,
-// so no text of the menu shows half under it.
+// so no text of the menu shows half under it. The close button and the back key close it.
 GameObject& shopPanel(Engine& e) {
     GameObject& shop = widgets::canvas(e, "PanelShop", look::kDialogLayer);
     widgets::image(e, shop, "dim", "", {engine::kCanvasWidth, engine::kCanvasHeight}, look::kShade);  // takes presses
@@ -57,10 +58,14 @@ GameObject& shopPanel(Engine& e) {
     menu::label(e, "shopText", card, {540, 130}, 30, look::kMuted, false, "shopEmpty").gameObject().setLocalPosition({0, -35, 0});
     Ref<GameObject> self(&shop);
     auto close = [self] {
-        GameManager::getInstance().playSfx("click");
         if (GameObject* s = self.get()) s->setActive(false);
     };
-    GameObject& button = menu::button(e, "btnClose", card, {280, 88}, {0, -210, 0}, look::kAccent, [close](GameObject&) { close(); });
+    // While the page is open the back key is its own and closes it, as it closes the leaderboard's.
+    shop.addComponent<engine::BackKeyHolder>().onBack = close;
+    GameObject& button = menu::button(e, "btnClose", card, {280, 88}, {0, -210, 0}, look::kAccent, [close](GameObject&) {
+        GameManager::getInstance().playSfx("click");
+        close();
+    });
     menu::label(e, "label", button, {260, 70}, 34, {1, 1, 1, 1}, false, "btnClose").gameObject().setLocalPosition({0, 4, 0});
     shop.setActive(false);
     return shop;

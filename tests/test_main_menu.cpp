@@ -238,6 +238,21 @@ TEST_F(MainMenu, TheShopLooksAsTheLeaderboardPageDoes) {
     EXPECT_EQ(label.color, boardLabel.color);
 }
 
+TEST_F(MainMenu, TheBackKeyClosesTheShopAndOnlyTheShop) {
+    openSettled("MainMenu");
+    tap("btnShop");
+    GameObject& shop = object("PanelShop");
+    e().post(engine::InputEvent::back());
+    h().frames(2);
+    EXPECT_FALSE(shop.activeSelf());
+    e().post(engine::InputEvent::back());  // the menu itself stays where it is
+    seconds(1.1f);
+    EXPECT_EQ(e().currentSceneName(), "MainMenu");
+    tap("btnStart");  // and takes presses again
+    seconds(1.1f);
+    EXPECT_EQ(e().currentSceneName(), "LevelMenu");
+}
+
 TEST_F(MainMenu, TheStartLabelIsLocalised) {
     h().device.language = "fr";
     open("MainMenu");
