@@ -3,11 +3,13 @@
 // that lays a text out in the game's typefaces the way the renderer does.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,5 +89,21 @@ private:
     bool ready_ = false;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
 };
+
+// Whether a drawn text takes as many lines as it was written with in its box; a failure gives each written
+// line's width.
+inline ::testing::AssertionResult keepsItsLines(Ruler& ruler, const TextRecorder::Drawn& drawn) {
+    std::vector<std::string> written;
+    std::istringstream lines(drawn.text);
+    for (std::string line; std::getline(lines, line);) written.push_back(line);
+    const int laidOut = ruler.lines(drawn.file, drawn.size, drawn.text, static_cast<int>(drawn.box.w));
+    if (laidOut < 0) return ::testing::AssertionFailure() << drawn.file << ": " << TTF_GetError();
+    if (laidOut == static_cast<int>(written.size())) return ::testing::AssertionSuccess();
+    std::string widths;
+    for (const std::string& line : written)
+        widths += "\n  \"" + line + "\": " + std::to_string(ruler.width(drawn.file, drawn.size, line)) + " px";
+    return ::testing::AssertionFailure() << laidOut << " lines, written in " << written.size() << ", at " << drawn.size
+                                         << " px in a box " << drawn.box.w << " px wide:" << widths;
+}
 
 }  // namespace texts

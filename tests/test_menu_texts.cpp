@@ -1,9 +1,7 @@
 // The menus' words as they are drawn, in each of the six languages: every label keeps the lines it was
 // written with in the width it is drawn in (a caption that wraps spills a word under its neighbours), and
 // the open shop's panel covers whole texts of the menu behind it or none of their lines.
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "MenuFixture.h"
 #include "TextRuler.h"
@@ -35,16 +33,7 @@ TEST_P(MenuTexts, EveryLabelKeepsItsLinesInTheWidthItIsDrawnIn) {
         openSettled(scene);
         if (e().find("btnShop")) tap("btnShop");  // the shop's texts too
         drawn();
-        for (const TextRecorder::Drawn& d : recorder_.texts) {
-            std::vector<std::string> written;
-            std::istringstream lines(d.text);
-            for (std::string line; std::getline(lines, line);) written.push_back(line);
-            const int laidOut = ruler_.lines(d.file, d.size, d.text, static_cast<int>(d.box.w));
-            ASSERT_GE(laidOut, 0) << d.file << ": " << TTF_GetError();
-            EXPECT_EQ(laidOut, static_cast<int>(written.size()))
-                << scene << ": \"" << d.text << "\" is " << ruler_.width(d.file, d.size, d.text) << " px at " << d.size
-                << " px in a box " << d.box.w << " px wide";
-        }
+        for (const TextRecorder::Drawn& d : recorder_.texts) EXPECT_TRUE(texts::keepsItsLines(ruler_, d)) << scene;
     }
 }
 

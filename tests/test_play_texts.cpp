@@ -2,7 +2,6 @@
 // was written with in the width it is drawn in (a line too long wraps and spills a word onto a line of its
 // own, under or over its neighbours), and no button's caption runs into its icon. On every shipped level
 // the step numbers of a hint stay on one line inside the view.
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,18 +53,7 @@ TEST_P(PlayTexts, EveryLabelKeepsItsLinesInTheWidthItIsDrawnIn) {
         ASSERT_NE(label, nullptr) << name;
         EXPECT_TRUE(label->enabled()) << name << " is not drawn, so this case would not look at it";
     }
-    for (const TextRecorder::Drawn& drawn : recorder_.texts) {
-        std::vector<std::string> written;
-        std::istringstream lines(drawn.text);
-        for (std::string line; std::getline(lines, line);) written.push_back(line);
-        const int laidOut = ruler.lines(drawn.file, drawn.size, drawn.text, static_cast<int>(drawn.box.w));
-        ASSERT_GE(laidOut, 0) << drawn.file << ": " << TTF_GetError();
-        std::string widths;
-        for (const std::string& line : written)
-            widths += "\n  \"" + line + "\": " + std::to_string(ruler.width(drawn.file, drawn.size, line)) + " px";
-        EXPECT_EQ(laidOut, static_cast<int>(written.size()))
-            << "at " << drawn.size << " px in a box " << drawn.box.w << " px wide:" << widths;
-    }
+    for (const TextRecorder::Drawn& drawn : recorder_.texts) EXPECT_TRUE(texts::keepsItsLines(ruler, drawn));
 }
 
 TEST_P(PlayTexts, NoCaptionRunsIntoItsButtonsIcon) {
