@@ -1,39 +1,25 @@
 #include "scenes/GameControls.h"
 
 #include "services/TextLocalizer.h"
+#include "services/Widgets.h"
 
 namespace scenes::controls {
 
 using engine::GameObject;
 using engine::Vec2;
 
-engine::GameObject& canvas(engine::Engine& e, const std::string& name, int sortOrder) {
-    GameObject& o = e.create(name);
-    o.addComponent<engine::Canvas>().sortOrder = sortOrder;
-    return o;
-}
+engine::GameObject& canvas(engine::Engine& e, const std::string& name, int sortOrder) { return widgets::canvas(e, name, sortOrder); }
 
 engine::Text& label(engine::Engine& e, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, float fontSize,
                     engine::Color colour, bool bold) {
-    GameObject& o = e.create(name, &parent);
-    o.setLocalPosition({at.x, at.y, 0});
-    auto& t = o.addComponent<engine::Text>();
-    t.size = size;
-    t.fontSize = fontSize;
-    t.color = colour;
+    engine::Text& t = widgets::text(e, parent, name, "", {at.x, at.y, 0}, size, fontSize, colour);
     if (bold) t.font = e.resources().font("fonts/DejaVuSans-Bold");
     return t;
 }
 
 engine::Image& picture(engine::Engine& e, GameObject& parent, const std::string& name, const std::string& sprite, Vec2 at,
                        Vec2 size, engine::Color colour) {
-    GameObject& o = e.create(name, &parent);
-    o.setLocalPosition({at.x, at.y, 0});
-    auto& img = o.addComponent<engine::Image>();
-    if (!sprite.empty()) img.sprite = e.resources().sprite("graphic/sprites/" + sprite);
-    img.size = size;
-    img.color = colour;
-    return img;
+    return widgets::image(e, parent, name, sprite.empty() ? "" : "graphic/sprites/" + sprite, size, colour, {at.x, at.y, 0});
 }
 
 engine::Button& button(engine::Engine& e, GameObject& parent, const std::string& name, Vec2 at, const ButtonLook& look,
