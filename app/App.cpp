@@ -92,11 +92,14 @@ std::optional<std::string> readScript(const std::string& path, std::string* erro
 }
 
 // The folders and files named on the command line, checked before anything opens: a clear error beats a
-// silent fallback.
-std::string checkPaths(const Options& o) {
+// silent fallback. The script's text is read here once and kept in *script.
+std::string checkPaths(const Options& o, std::string* script) {
     std::string error;
-    if (!o.script.empty()) readScript(o.script, &error);
-    if (!error.empty()) return "script: " + error;
+    if (!o.script.empty()) {
+        std::optional<std::string> text = readScript(o.script, &error);
+        if (!text) return "script: " + error;
+        *script = std::move(*text);
+    }
     std::error_code ec;
     if (!o.dataDir.empty()) {
         const auto status = fs::status(o.dataDir, ec);
@@ -120,14 +123,8 @@ void openRunLog(const fs::path& folder) {
 }
 
 // The desktop's own loops; the browser build runs its frames from the page (app/web).
-int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o, FirstFrame& first) {
-    std::string error;
-    const std::optional<std::string> text = readScript(o.script, &error);
-    if (!text) {
-        engine::log::write("script: " + error);
-        return 2;
-    }
-    const ParsedScript script = parseScript(*text, o.script);
+int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o, const std::string& text, FirstFrame& first) {
+    const ParsedScript script = parseScript(text, o.script);
     if (!script.ok()) {
         engine::log::write(script.error);
         return 2;
@@ -179,7 +176,8 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         return 0;
     }
     if (!o.logFile.empty()) engine::log::toFile(o.logFile);
-    if (const std::string error = checkPaths(o); !error.empty()) {
+    std::string scriptText;
+    if (const std::string error = checkPaths(o, &scriptText); !error.empty()) {
         engine::log::write(error);
         engine::log::closeFile();
         return 2;
@@ -228,16 +226,12 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
 #ifdef __EMSCRIPTEN__
         // The page's frames drive the game from here on; the session outlives this call.
         std::optional<ParsedScript> script;
-        if (!o.script.empty()) {
-            std::string error;
-            const std::optional<std::string> text = readScript(o.script, &error);
-            script = text ? parseScript(*text, o.script) : ParsedScript{{}, "script: " + error};
-        }
+        if (!o.script.empty()) script = parseScript(scriptText, o.script);
         web::handOff(std::move(run), o, std::move(script));
         return 0;
 #else
         FirstFrame first(o.scene.empty() ? hooks.menuScene : o.scene);
-        status = o.script.empty() ? runInteractive(e, host, o.headless, first) : runScript(e, host, o, first);
+        status = o.script.empty() ? runInteractive(e, host, o.headless, first) : runScript(e, host, o, scriptText, first);
 #endif
     }
     engine::log::closeFile();
