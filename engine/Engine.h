@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Audio.h"
@@ -109,12 +110,13 @@ public:
     // surviving objects; within a scene depth first, in creation (child) order.
     GameObject* find(std::string_view name) const;
     GameObject* findLast(std::string_view name) const;
+    // The first active object's T, when enabled (an object's first T only).
     template <class T>
     T* findComponent() const {
         T* found = nullptr;
-        forEachObject([&](GameObject& o) {
-            if (found || !o.activeInHierarchy()) return;
+        forEachActiveObject([&](GameObject& o) {
             if (T* t = o.getComponent<T>(); t && t->enabled()) found = t;
+            return found != nullptr;
         });
         return found;
     }
@@ -122,15 +124,25 @@ public:
     template <class T>
     std::vector<T*> findComponents() const {
         std::vector<T*> found;
-        forEachObject([&](GameObject& o) {
-            if (!o.activeInHierarchy()) return;
+        forEachActiveObject([&](GameObject& o) {
             for (const auto& c : o.components())
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed() && c->enabled()) found.push_back(t);
+                if (auto* t = c->as<T>(); t && !c->isDestroyed() && c->enabled()) found.push_back(t);
         });
         return found;
     }
-    // Every object of the loaded scenes, active or not, in enumeration order.
-    void forEachObject(const std::function<void(GameObject&)>& visit) const;
+    // Walks over the loaded scenes' objects in enumeration order. A walk only reads: the visit must not create,
+    // destroy or move objects, nor call what might (collect what to act on, then act).
+    // Every object, active or not.
+    template <class F>
+    void forEachObject(F&& visit) const {
+        walkScenes(visit, false);
+    }
+    // The objects active in the hierarchy: an inactive object's children are passed over with it. A visit that
+    // returns true ends the walk, and the walk returns true.
+    template <class F>
+    bool forEachActiveObject(F&& visit) const {
+        return walkScenes(visit, true);
+    }
 
     // Input comes in here only, from the SDL layer, the script runner and the tests; applied next frame
     // (a release posted with its press, the frame after: see takeFrameEvents).
@@ -199,6 +211,27 @@ private:
     void runRoutines(bool endOfFrame);
     void resumeSlot(RoutineSlot& slot);
     void rootsInOrder(std::vector<std::shared_ptr<GameObject>>& out) const;
+    // Keeps an object or component taken out of the tree alive while the frame steps run over raw pointers.
+    void holdWhileStepping(std::shared_ptr<Object> gone);
+
+    template <class F>
+    static bool walk(GameObject& o, F& visit, bool activeOnly) {
+        if (o.isDestroyed() || (activeOnly && !o.activeSelf())) return false;
+        if constexpr (std::is_void_v<std::invoke_result_t<F&, GameObject&>>)
+            visit(o);
+        else if (visit(o))
+            return true;
+        for (const auto& child : o.children())
+            if (walk(*child, visit, activeOnly)) return true;
+        return false;
+    }
+    template <class F>
+    bool walkScenes(F& visit, bool activeOnly) const {
+        for (const Scene* scene : {static_cast<const Scene*>(current_.get()), &persistent_})
+            for (const auto& root : scene->roots_)
+                if (walk(*root, visit, activeOnly)) return true;
+        return false;
+    }
 
     std::uint64_t serial_;
     RenderBackend* renderer_;
@@ -239,6 +272,10 @@ private:
     std::vector<InputEvent> pending_;
     std::vector<Ref<GameObject>> toDestroy_;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
+    // The frame steps' list, kept between frames so that a still screen allocates nothing.
+    std::vector<Component*> stepList_;
+    int stepping_ = 0;  // frame steps under way (a step may run a nested one)
+    std::vector<std::shared_ptr<Object>> heldWhileStepping_;
     std::unique_ptr<class PointerRouter> pointer_;
     std::unique_ptr<DrawList> lastFrame_;  // what is on screen
 };

@@ -145,6 +145,7 @@ void GameObject::removeComponent(Component& component) {
     keep->markDestroyed();
     engine_->stopRoutines(*keep, nullptr);
     components_.erase(std::find(components_.begin(), components_.end(), keep));
+    engine_->holdWhileStepping(std::move(keep));
 }
 
 void GameObject::sendMessage(const std::string& message) {

@@ -1,7 +1,10 @@
 // Objects, look-up, lifecycle, destroy, clone and scenes: what the game's screens rely on.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Headless.h"
@@ -308,3 +311,75 @@ TEST(EngineCurrent, WithoutAnEngineIsAClearError) {
         EXPECT_NE(std::string(e.what()).find("no engine"), std::string::npos) << e.what();
     }
 }
+
+namespace {
+
+// A frame step that changes the scene under the steps still to come: the first component to step does
+// `change` on its first frame; every other one notes its object's name when it steps.
+struct SceneChange {
+    const char* name;
+    std::function<void(Engine&, GameObject& self)> change;
+    std::vector<std::string> firstFrame, secondFrame;  // who stepped
+};
+void PrintTo(const SceneChange& c, std::ostream* os) { *os << c.name; }
+
+struct StepLog : ComponentOf<StepLog> {
+    std::vector<std::string>* log = nullptr;
+    void update() override { log->push_back(gameObject().name()); }
+};
+
+struct Changer : ComponentOf<Changer> {
+    std::function<void(Engine&, GameObject&)> change;
+    void update() override {
+        if (auto f = std::exchange(change, {})) f(engine(), gameObject());
+    }
+};
+
+class StepChanges : public ::testing::TestWithParam<SceneChange> {};
+
+}  // namespace
+
+TEST_P(StepChanges, WhatAStepTakesAwayStepsNoMoreAndWhatItMakesWaitsForTheNextFrame) {
+    std::vector<std::string> log;
+    Headless h;
+    h.e().registerScene("empty", [](Engine&) {});
+    GameObject& a = h.e().create("a");
+    a.addComponent<Changer>().change = GetParam().change;
+    for (GameObject* o : {&a, &h.e().create("b"), &h.e().create("c")}) o->addComponent<StepLog>().log = &log;
+    h.frames(1);
+    EXPECT_EQ(log, GetParam().firstFrame);
+    log.clear();
+    h.frames(1);
+    EXPECT_EQ(log, GetParam().secondFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, StepChanges,
+    ::testing::Values(
+        SceneChange{"DestroysALaterObjectAtOnce", [](Engine& e, GameObject&) { e.destroyImmediate(*e.find("b")); },
+                    {"a", "c"}, {"a", "c"}},
+        SceneChange{"DestroysALaterObjectAtTheEndOfTheFrame", [](Engine& e, GameObject&) { e.destroy(*e.find("b")); },
+                    {"a", "b", "c"}, {"a", "c"}},
+        SceneChange{"RemovesALaterComponent",
+                    [](Engine& e, GameObject&) {
+                        GameObject& b = *e.find("b");
+                        b.removeComponent(*b.getComponent<StepLog>());
+                    },
+                    {"a", "c"}, {"a", "c"}},
+        SceneChange{"DestroysItsOwnObjectAtOnce", [](Engine& e, GameObject& self) { e.destroyImmediate(self); },
+                    {"b", "c"}, {"b", "c"}},
+        SceneChange{"DeactivatesALaterObject", [](Engine& e, GameObject&) { e.find("b")->setActive(false); },
+                    {"a", "c"}, {"a", "c"}},
+        SceneChange{"CreatesAnObject",
+                    [](Engine& e, GameObject& self) {
+                        auto* log = self.getComponent<StepLog>()->log;
+                        e.create("d").addComponent<StepLog>().log = log;
+                    },
+                    {"a", "b", "c"}, {"a", "b", "c", "d"}},
+        SceneChange{"LoadsAnotherSceneAtOnce",
+                    [](Engine& e, GameObject&) {
+                        e.loadScene("empty");
+                        e.flushSceneSwitch();
+                    },
+                    {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
