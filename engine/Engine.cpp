@@ -162,6 +162,7 @@ void Engine::switchScene() {
     const auto roots = current_->roots_;
     for (const auto& r : roots) destroyImmediate(*r);
     current_ = std::make_unique<Scene>(next);
+    treeChanged();
     if (prepare) prepare();
     ++buildDepth_;
     builders_.at(next)(*this);
@@ -181,6 +182,7 @@ void Engine::markPersistent(GameObject& object) {
     persistent_.roots_.push_back(*it);
     from.erase(it);
     root->scene_ = &persistent_;
+    treeChanged();
 }
 
 // ---- objects ----
@@ -188,6 +190,7 @@ void Engine::markPersistent(GameObject& object) {
 std::shared_ptr<GameObject> Engine::makeObject(const std::string& name) { return std::make_shared<GameObject>(*this, name); }
 
 void Engine::adopt(std::shared_ptr<GameObject> object, GameObject* parent) {
+    treeChanged();
     if (parent) {
         object->parent_ = parent;
         parent->children_.push_back(std::move(object));
@@ -293,6 +296,7 @@ void Engine::destroyTree(GameObject& object) {
     for (const auto& ch : children) destroyTree(*ch);
     tweens_.cancelAll(object);
     object.markDestroyed();
+    treeChanged();
 }
 
 void Engine::destroyImmediate(GameObject& object) {
@@ -312,6 +316,17 @@ void Engine::holdWhileStepping(std::shared_ptr<Object> gone) {
 void Engine::rootsInOrder(std::vector<std::shared_ptr<GameObject>>& out) const {
     out.insert(out.end(), current_->roots_.begin(), current_->roots_.end());
     out.insert(out.end(), persistent_.roots_.begin(), persistent_.roots_.end());
+}
+
+const std::vector<Component*>& Engine::activeComponents() const {
+    if (listedVersion_ != treeVersion_) {
+        activeComponents_.clear();
+        forEachActiveObject([&](GameObject& o) {
+            for (const auto& c : o.components()) activeComponents_.push_back(c.get());
+        });
+        listedVersion_ = treeVersion_;
+    }
+    return activeComponents_;
 }
 
 GameObject* Engine::find(std::string_view name) const {
@@ -338,11 +353,8 @@ std::vector<Collider*> Engine::raycastAll(Vec2 screen) const {
     const Camera* cam = mainCamera();
     if (!cam) return hits;
     const Vec3 w = cam->screenToWorld(screen);
-    forEachActiveObject([&](GameObject& o) {
-        for (const auto& c : o.components())
-            if (auto* col = c->as<Collider>(); col && col->isActiveAndEnabled() && col->containsWorldPoint({w.x, w.y}))
-                hits.push_back(col);
-    });
+    for (Collider* col : findComponents<Collider>())
+        if (col->containsWorldPoint({w.x, w.y})) hits.push_back(col);
     return hits;
 }
 
@@ -414,10 +426,12 @@ void Engine::runFrameSteps() {
     // The components are listed first and stepped after: what a step creates waits for the next frame. What a
     // step destroys or removes is held until the steps end, so the list's pointers stay good; it is passed over.
     std::vector<Component*> all = std::move(stepList_);
-    all.clear();
-    forEachActiveObject([&](GameObject& o) {
-        for (const auto& c : o.components()) all.push_back(c.get());
-    });
+    all.assign(activeComponents().begin(), activeComponents().end());
+    const std::uint64_t listed = treeVersion_;
+    // Listed from the active objects: until the tree changes, each one's object still is active.
+    auto steps = [&](const Component* c) {
+        return c->enabled_ && !c->isDestroyed() && (treeVersion_ == listed || c->owner_->activeInHierarchy());
+    };
     struct Stepping {
         Engine& e;
         explicit Stepping(Engine& engine) : e(engine) { ++e.stepping_; }
@@ -428,12 +442,12 @@ void Engine::runFrameSteps() {
     {
         Stepping stepping(*this);
         for (Component* c : all)
-            if (!c->isDestroyed() && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+            if (!c->started_ && c->awoken_ && steps(c)) {
                 c->started_ = true;
                 c->start();
             }
         for (Component* c : all)
-            if (!c->isDestroyed() && c->started_ && c->isActiveAndEnabled()) c->update();
+            if (c->started_ && steps(c)) c->update();
     }
     stepList_ = std::move(all);
 }

@@ -113,21 +113,21 @@ public:
     // The first active object's T, when enabled (an object's first T only).
     template <class T>
     T* findComponent() const {
-        T* found = nullptr;
-        forEachActiveObject([&](GameObject& o) {
-            if (T* t = o.getComponent<T>(); t && t->enabled()) found = t;
-            return found != nullptr;
-        });
-        return found;
+        const GameObject* passed = nullptr;  // an object whose first T is disabled offers none
+        for (Component* c : activeComponents()) {
+            T* t = c->as<T>();
+            if (!t || c->isDestroyed() || &c->gameObject() == passed) continue;
+            if (c->enabled()) return t;
+            passed = &c->gameObject();
+        }
+        return nullptr;
     }
     // Every active and enabled T of the loaded scenes, in enumeration order; for use within the frame.
     template <class T>
     std::vector<T*> findComponents() const {
         std::vector<T*> found;
-        forEachActiveObject([&](GameObject& o) {
-            for (const auto& c : o.components())
-                if (auto* t = c->as<T>(); t && !c->isDestroyed() && c->enabled()) found.push_back(t);
-        });
+        for (Component* c : activeComponents())
+            if (auto* t = c->as<T>(); t && !c->isDestroyed() && c->enabled()) found.push_back(t);
         return found;
     }
     // Walks over the loaded scenes' objects in enumeration order. A walk only reads: the visit must not create,
@@ -143,6 +143,11 @@ public:
     bool forEachActiveObject(F&& visit) const {
         return walkScenes(visit, true);
     }
+    // Every component of the active objects in enumeration order, disabled ones included: what the frame
+    // steps, the drawing and the look-ups by type go through. It is listed again only once the tree has
+    // changed (an object made, destroyed, moved, switched on or off, a component added or removed), so a
+    // still screen repeats no walk. Valid until the tree changes: read it, do not act while reading.
+    const std::vector<Component*>& activeComponents() const;
 
     // Input comes in here only, from the SDL layer, the script runner and the tests; applied next frame
     // (a release posted with its press, the frame after: see takeFrameEvents).
@@ -213,6 +218,8 @@ private:
     void rootsInOrder(std::vector<std::shared_ptr<GameObject>>& out) const;
     // Keeps an object or component taken out of the tree alive while the frame steps run over raw pointers.
     void holdWhileStepping(std::shared_ptr<Object> gone);
+    // Every change to what activeComponents lists calls this.
+    void treeChanged() { ++treeVersion_; }
 
     template <class F>
     static bool walk(GameObject& o, F& visit, bool activeOnly) {
@@ -272,7 +279,10 @@ private:
     std::vector<InputEvent> pending_;
     std::vector<Ref<GameObject>> toDestroy_;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
-    // The frame steps' list, kept between frames so that a still screen allocates nothing.
+    std::uint64_t treeVersion_ = 0;
+    mutable std::uint64_t listedVersion_ = ~std::uint64_t{0};
+    mutable std::vector<Component*> activeComponents_;
+    // The frame steps' own copy of activeComponents (which a step may change), kept between frames.
     std::vector<Component*> stepList_;
     int stepping_ = 0;  // frame steps under way (a step may run a nested one)
     std::vector<std::shared_ptr<Object>> heldWhileStepping_;

@@ -31,9 +31,13 @@ void collectWidgets(GameObject& o, PlacedWidget above, std::vector<PlacedWidget>
 
 std::vector<Canvas*> canvasesInOrder(const Engine& engine) {
     std::vector<Canvas*> canvases;
-    engine.forEachActiveObject([&](GameObject& o) {
-        if (auto* c = o.getComponent<Canvas>(); c && c->enabled()) canvases.push_back(c);
-    });
+    const GameObject* seen = nullptr;  // an object counts with its first canvas only
+    for (Component* c : engine.activeComponents()) {
+        auto* canvas = c->as<Canvas>();
+        if (!canvas || canvas->isDestroyed() || &canvas->gameObject() == seen) continue;
+        seen = &canvas->gameObject();
+        if (canvas->enabled()) canvases.push_back(canvas);
+    }
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
     return canvases;
 }

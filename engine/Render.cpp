@@ -53,10 +53,8 @@ DrawList frameOf(Engine& e) {
     if (const Camera* cam = e.mainCamera()) {
         list.clear = cam->background;
         std::vector<const SpriteRenderer*> sprites;
-        e.forEachActiveObject([&](GameObject& o) {
-            for (const auto& c : o.components())
-                if (auto* s = c->as<SpriteRenderer>(); s && s->enabled()) sprites.push_back(s);
-        });
+        for (Component* c : e.activeComponents())
+            if (auto* s = c->as<SpriteRenderer>(); s && s->enabled()) sprites.push_back(s);
         std::stable_sort(sprites.begin(), sprites.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
         for (const auto* s : sprites) drawSprite(list, *cam, *s);
     }

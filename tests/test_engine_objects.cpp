@@ -383,3 +383,65 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A change to the tree, and the objects whose Probe the look-ups by type find after it, in order. The scene
+// starts as roots a, b (child b1) and c, each with a Probe, and an inactive root "off" with one.
+struct TreeChange {
+    const char* name;
+    std::function<void(Engine&)> change;
+    std::vector<std::string> found;
+};
+void PrintTo(const TreeChange& c, std::ostream* os) { *os << c.name; }
+
+class LookupsAfter : public ::testing::TestWithParam<TreeChange> {};
+
+// The object of that name, active or not.
+GameObject& named(Engine& e, const std::string& name) {
+    GameObject* found = nullptr;
+    e.forEachObject([&](GameObject& o) {
+        if (!found && o.name() == name) found = &o;
+    });
+    return *found;
+}
+
+std::vector<std::string> probed(Engine& e) {
+    std::vector<std::string> names;
+    for (Probe* p : e.findComponents<Probe>()) names.push_back(p->gameObject().name());
+    return names;
+}
+
+}  // namespace
+
+TEST_P(LookupsAfter, TheLookUpsByTypeSeeEveryChangeToTheTreeAtOnce) {
+    Headless h;
+    Engine& e = h.e();
+    for (const char* name : {"a", "b", "c", "off"}) e.create(name).addComponent<Probe>();
+    e.create("b1", e.find("b")).addComponent<Probe>();
+    named(e, "off").setActive(false);
+    ASSERT_EQ(probed(e), (std::vector<std::string>{"a", "b", "b1", "c"}));
+    GetParam().change(e);
+    EXPECT_EQ(probed(e), GetParam().found);
+    const Probe* first = e.findComponent<Probe>();
+    EXPECT_EQ(first ? first->gameObject().name() : "", GetParam().found.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, LookupsAfter,
+    ::testing::Values(
+        TreeChange{"Created", [](Engine& e) { e.create("d", e.find("a")).addComponent<Probe>(); }, {"a", "d", "b", "b1", "c"}},
+        TreeChange{"Cloned", [](Engine& e) { e.clone(*e.find("b")); }, {"a", "b", "b1", "c", "b", "b1"}},
+        TreeChange{"DestroyedAtOnce", [](Engine& e) { e.destroyImmediate(*e.find("b")); }, {"a", "c"}},
+        TreeChange{"ComponentAdded", [](Engine& e) { e.find("b1")->addComponent<Probe>(); }, {"a", "b", "b1", "b1", "c"}},
+        TreeChange{"ComponentRemoved",
+                   [](Engine& e) { e.find("a")->removeComponent(*e.find("a")->getComponent<Probe>()); }, {"b", "b1", "c"}},
+        TreeChange{"ComponentDisabled", [](Engine& e) { e.find("a")->getComponent<Probe>()->setEnabled(false); },
+                   {"b", "b1", "c"}},
+        TreeChange{"SwitchedOff", [](Engine& e) { e.find("b")->setActive(false); }, {"a", "c"}},
+        TreeChange{"SwitchedOn", [](Engine& e) { named(e, "off").setActive(true); }, {"a", "b", "b1", "c", "off"}},
+        TreeChange{"MovedUnderAnInactiveParent", [](Engine& e) { e.find("a")->setParent(&named(e, "off")); },
+                   {"b", "b1", "c"}},
+        TreeChange{"MovedFirst", [](Engine& e) { e.find("c")->setAsFirstSibling(); }, {"c", "a", "b", "b1"}},
+        TreeChange{"MadePersistent", [](Engine& e) { e.markPersistent(*e.find("a")); }, {"b", "b1", "c", "a"}}),
+    [](const auto& info) { return std::string(info.param.name); });
