@@ -59,6 +59,8 @@ public:
     void setIcon(const std::string& file);
     // Rendered texts kept for reuse; entries unused for a few hundred frames are dropped.
     std::size_t cachedTextCount() const { return texts_.size(); }
+    // Pictures kept at the size and turn they are drawn at (drawing in software); those unused for a while go.
+    std::size_t fittedPictureCount() const { return fitted_.size(); }
     // How many areas the last frame shown repainted; 0 when it was drawn whole.
     std::size_t repaintedAreas() const { return repainted_; }
 

@@ -1,16 +1,109 @@
-// Repainting only what changed: the real play screen drawn offscreen, changed the ways play changes it, then
-// repainted in parts; the picture must be the one a whole redraw gives.
+// Repainting only what changed: which areas two frames differ in, then the real play screen drawn offscreen,
+// changed the ways play changes it and repainted in parts, which must give the picture a whole redraw gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "PlayFixture.h"
 #include "PngPicture.h"
+#include "engine/FrameAreas.h"
 #include "platform/SdlRenderer.h"
 
 namespace {
+
+using engine::DrawList;
+using engine::Rect;
+using engine::Vec2;
+
+engine::Quad quadAt(Rect dst, float angle = 0, Vec2 pivot = {}) {
+    engine::Quad q;
+    q.dst = dst;
+    q.angle = angle;
+    q.pivot = pivot;
+    return q;
+}
+
+// A 200 x 200 view: a backdrop, a cut, two pictures.
+DrawList scene() {
+    DrawList list;
+    list.clip(Rect{0, 0, 200, 200});
+    list.quad(nullptr, quadAt({0, 0, 200, 200}), {0.1f, 0.1f, 0.2f, 1});
+    list.quad(nullptr, quadAt({20, 20, 10, 10}), {1, 1, 0, 1});
+    list.quad(nullptr, quadAt({150, 150, 10, 10}), {0, 1, 0, 1});
+    return list;
+}
+
+struct AreaCase {
+    const char* name;
+    std::function<void(DrawList&, platform::SdlRenderer&)> change;
+    std::vector<Vec2> repainted;  // points some area must hold
+    std::vector<Vec2> untouched;  // points no area may hold
+    bool whole = false;           // drawn whole instead
+};
+
+void PrintTo(const AreaCase& c, std::ostream* os) { *os << c.name; }
+
+class ChangedAreas : public ::testing::TestWithParam<AreaCase> {};
+
+TEST_P(ChangedAreas, CoverEveryChangeAndLittleElse) {
+    auto renderer = platform::SdlRenderer::createOffscreen({200, 200});
+    ASSERT_TRUE(renderer);
+    const DrawList before = scene();
+    DrawList after = scene();
+    GetParam().change(after, *renderer);
+    const auto areas = engine::changedAreas(before, engine::reachOf(before, *renderer), after,
+                                            engine::reachOf(after, *renderer), Rect{0, 0, 200, 200});
+    if (GetParam().whole) {
+        EXPECT_FALSE(areas) << "drawn whole";
+        return;
+    }
+    ASSERT_TRUE(areas);
+    auto held = [&](Vec2 p) {
+        return std::any_of(areas->begin(), areas->end(), [&](Rect r) { return r.contains(p); });
+    };
+    for (Vec2 p : GetParam().repainted) EXPECT_TRUE(held(p)) << p.x << "," << p.y << " is repainted";
+    for (Vec2 p : GetParam().untouched) EXPECT_FALSE(held(p)) << p.x << "," << p.y << " is left alone";
+    for (Rect r : *areas) EXPECT_TRUE(r.x == std::floor(r.x) && r.w == std::floor(r.w)) << "whole pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, ChangedAreas,
+    ::testing::Values(
+        AreaCase{"AMovedPictureRepaintsWhereItWasAndIs",
+                 [](DrawList& l, platform::SdlRenderer&) { l.commands[2].quad.dst.x = 60; },
+                 {{21, 21}, {29, 29}, {61, 21}, {69, 29}},
+                 {{45, 25}, {155, 155}, {100, 100}}},
+        AreaCase{"ATurnedPictureRepaintsAllItSweeps",
+                 [](DrawList& l, platform::SdlRenderer&) { l.commands[2].quad = quadAt({20, 20, 60, 4}, 90, {0, 2}); },
+                 {{21, 21}, {20, 75}, {29, 29}},
+                 {{60, 22}, {155, 155}}},
+        AreaCase{"APictureAddedRepaintsOnlyItsPlace",
+                 [](DrawList& l, platform::SdlRenderer&) {
+                     l.commands.insert(l.commands.begin() + 3, scene().commands[2]);
+                     l.commands[3].quad.dst = {100, 40, 10, 10};
+                 },
+                 {{105, 45}},
+                 {{25, 25}, {155, 155}, {60, 100}}},
+        AreaCase{"APictureGoneRepaintsOnlyItsPlace",
+                 [](DrawList& l, platform::SdlRenderer&) { l.commands.erase(l.commands.begin() + 2); },
+                 {{25, 25}},
+                 {{155, 155}, {100, 100}}},
+        // Taller than its box: the text reaches above and below it.
+        AreaCase{"ANewTextRepaintsAllItCovers",
+                 [](DrawList& l, platform::SdlRenderer& r) {
+                     l.text(r.loadFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), "Level 2", 16, {100, 100, 90, 4},
+                            engine::TextAlign::MiddleCenter, {1, 1, 1, 1});
+                 },
+                 {{145, 95}, {145, 109}},
+                 {{25, 25}, {155, 155}, {145, 130}}},
+        AreaCase{"AChangedCutIsDrawnWhole", [](DrawList& l, platform::SdlRenderer&) { l.commands[0].clip = Rect{0, 0, 100, 200}; }, {}, {}, true},
+        AreaCase{"AChangedBackgroundIsDrawnWhole", [](DrawList& l, platform::SdlRenderer&) { l.clear = {1, 0, 0, 1}; }, {}, {}, true},
+        AreaCase{"MostOfTheViewChangedIsDrawnWhole", [](DrawList& l, platform::SdlRenderer&) { l.commands[1].color.r = 0.5f; }, {}, {}, true}),
+    [](const ::testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.name); });
 
 class RepaintedFrame;
 
