@@ -23,9 +23,11 @@ Rect unite(Rect a, Rect b) {
 
 Rect wider(Rect r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
 
-// The whole-pixel part of r inside `view`; empty when they do not meet.
+// The whole-pixel part of r inside `view` and on the screen (a view as wide as the screen may start a hair
+// left of it); empty when they do not meet.
 Rect wholePixelsWithin(Rect r, Rect view) {
-    const float x0 = std::max(std::floor(r.x), std::floor(view.x)), y0 = std::max(std::floor(r.y), std::floor(view.y));
+    const float x0 = std::max({std::floor(r.x), std::floor(view.x), 0.0f});
+    const float y0 = std::max({std::floor(r.y), std::floor(view.y), 0.0f});
     const float x1 = std::min(std::ceil(r.x + r.w), std::ceil(view.x + view.w));
     const float y1 = std::min(std::ceil(r.y + r.h), std::ceil(view.y + view.h));
     if (x1 <= x0 || y1 <= y0) return {};

@@ -313,11 +313,16 @@ void SdlRenderer::beginArea(engine::Color clear, engine::Rect area) {
     SDL_Renderer* r = renderer_.get();
     const int x = static_cast<int>(std::floor(area.x)), y = static_cast<int>(std::floor(area.y));
     const SDL_Rect whole{x, y, static_cast<int>(std::ceil(area.x + area.w)) - x, static_cast<int>(std::ceil(area.y + area.h)) - y};
-    areas_.push_back(whole);
-    SDL_RenderSetClipRect(r, &whole);
+    // Kept inside the output: SDL sends the wrong part of a window for an area that starts left of it.
+    const PixelSize size = outputSize();
+    const SDL_Rect output{0, 0, size.w, size.h};
+    SDL_Rect inside{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&whole, &output, &inside)) inside = {0, 0, 0, 0};
+    areas_.push_back(inside);
+    SDL_RenderSetClipRect(r, &inside);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
-    SDL_RenderFillRect(r, &whole);
+    SDL_RenderFillRect(r, &inside);
 }
 
 void SdlRenderer::setClip(std::optional<engine::Rect> clip) {

@@ -70,6 +70,20 @@ TEST_P(ChangedAreas, CoverEveryChangeAndLittleElse) {
     for (Rect r : *areas) EXPECT_TRUE(r.x == std::floor(r.x) && r.w == std::floor(r.w)) << "whole pixels";
 }
 
+// A view exactly as wide as the screen works out a hair left of it; the areas still start on the screen
+// (SDL sends the wrong part of a window for one that starts left of it).
+TEST(ChangedAreasOfAFullWidthView, StayOnTheScreen) {
+    auto renderer = platform::SdlRenderer::createOffscreen({200, 200});
+    ASSERT_TRUE(renderer);
+    const DrawList before = scene();
+    DrawList after = scene();
+    after.commands[2].quad.dst.x = 0;
+    const auto areas = engine::changedAreas(before, engine::reachOf(before, *renderer), after,
+                                            engine::reachOf(after, *renderer), Rect{-0.0001f, 0, 200.0002f, 200});
+    ASSERT_TRUE(areas);
+    for (Rect r : *areas) EXPECT_GE(r.x, 0) << "an area starts at " << r.x;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Frames, ChangedAreas,
     ::testing::Values(
