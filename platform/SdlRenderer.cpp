@@ -171,9 +171,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(PixelSize size, bool full
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         engine::log::write(std::string("render: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    } else if (const std::string driver = softwareGlDriver(renderer); !driver.empty()) {
+    } else if (const std::string driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER) ? "" : softwareGlDriver(renderer);
+               !driver.empty()) {
         // A graphics driver that rasterises on the processor redraws every pixel of every frame on all cores;
-        // drawing in software ourselves keeps the frame and repaints only what changes.
+        // drawing in software ourselves keeps the frame and repaints only what changes. A renderer asked for
+        // by name (SDL_RENDER_DRIVER) is kept.
         engine::log::write("render: the graphics driver draws in software (" + driver + "); drawing in software");
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
