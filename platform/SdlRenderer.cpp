@@ -48,6 +48,12 @@ bool validSize(PixelSize size) { return size.w > 0 && size.h > 0 && size.w <= kL
 
 std::string sizeText(PixelSize size) { return std::to_string(size.w) + "x" + std::to_string(size.h); }
 
+// Lets go of the entries not drawn for `keep` frames: `release` frees one and says whether it went.
+template <class Map, class Release>
+void letGo(Map& entries, std::uint64_t now, std::uint64_t keep, Release release) {
+    std::erase_if(entries, [&](const auto& entry) { return now - entry.second.lastUsed > keep && release(entry.second); });
+}
+
 // The size a PNG file declares in its header, without decoding it; none when the file is not a PNG.
 std::optional<PixelSize> pngSize(const std::string& file) {
     unsigned char head[24];
@@ -540,31 +546,19 @@ void SdlRenderer::drawText(const engine::Font* font, std::string_view utf8, floa
 void SdlRenderer::endFrame() {
     SDL_Renderer* r = renderer_.get();
     if (++frameCount_ % kSweepEvery == 0) {
-        for (auto it = texts_.begin(); it != texts_.end();) {
-            if (frameCount_ - it->second.lastUsed <= kTextKeepFrames) {
-                ++it;
-                continue;
-            }
-            SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        }
-        for (auto it = fitted_.begin(); it != fitted_.end();) {
-            if (frameCount_ - it->second.lastUsed <= kFittedKeepFrames) {
-                ++it;
-                continue;
-            }
-            SDL_DestroyTexture(it->second.picture);
-            it = fitted_.erase(it);
-        }
+        letGo(texts_, frameCount_, kTextKeepFrames, [](const TextEntry& t) {
+            SDL_DestroyTexture(t.texture);
+            return true;
+        });
+        letGo(fitted_, frameCount_, kFittedKeepFrames, [](const FittedPicture& f) {
+            SDL_DestroyTexture(f.picture);
+            return true;
+        });
         // A font that failed stays remembered so it is reported once.
-        for (auto it = fonts_.begin(); it != fonts_.end();) {
-            if (!it->second.font || frameCount_ - it->second.lastUsed <= kFontKeepFrames) {
-                ++it;
-                continue;
-            }
-            TTF_CloseFont(it->second.font);
-            it = fonts_.erase(it);
-        }
+        letGo(fonts_, frameCount_, kFontKeepFrames, [](const FontEntry& f) {
+            if (f.font) TTF_CloseFont(f.font);
+            return f.font != nullptr;
+        });
     }
     if (!window_) {
         SDL_RenderFlush(r);
