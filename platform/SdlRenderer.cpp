@@ -371,53 +371,61 @@ void SdlRenderer::drawQuad(const engine::Texture* texture, const engine::Quad& q
         serial = ours->serial;
     }
     if (!drawn) return;
-    if (keepsFrame_ && !(texture && quad.border > 0)) {
-        drawFitted(drawn, serial, quad, tint);
+    if (texture && quad.border > 0) {
+        drawNineSlice(drawn, serial, texture->width, texture->height, quad, tint);
+        return;
+    }
+    if (keepsFrame_) {
+        drawFitted(drawn, serial, nullptr, quad.dst, quad.angle, quad.pivot, tint);
         return;
     }
     SDL_SetTextureColorMod(drawn, channel(tint.r), channel(tint.g), channel(tint.b));
     SDL_SetTextureAlphaMod(drawn, channel(tint.a));
-    if (texture && quad.border > 0) {
-        drawNineSlice(drawn, texture->width, texture->height, quad);
-        return;
-    }
     const SDL_FRect dst{quad.dst.x, quad.dst.y, quad.dst.w, quad.dst.h};
     const SDL_FPoint pivot{quad.pivot.x, quad.pivot.y};
     SDL_RenderCopyExF(renderer_.get(), drawn, nullptr, &dst, quad.angle, &pivot, SDL_FLIP_NONE);
 }
 
-void SdlRenderer::drawFitted(SDL_Texture* picture, std::uint64_t serial, const engine::Quad& quad, engine::Color tint) {
+void SdlRenderer::drawFitted(SDL_Texture* picture, std::uint64_t serial, const SDL_Rect* part, engine::Rect dst, float angle,
+                             engine::Vec2 pivot, engine::Color tint) {
     SDL_Renderer* r = renderer_.get();
-    const bool turned = std::fmod(quad.angle, 360.0f) != 0.0f;
-    const FittedKey key{serial, static_cast<int>(std::lround(quad.dst.w)), static_cast<int>(std::lround(quad.dst.h)),
-                        turned ? quad.angle : 0.0f, turned ? quad.pivot.x : 0.0f, turned ? quad.pivot.y : 0.0f};
+    SDL_Rect src{0, 0, 0, 0};
+    if (part) src = *part;
+    else SDL_QueryTexture(picture, nullptr, nullptr, &src.w, &src.h);
+    const bool turned = std::fmod(angle, 360.0f) != 0.0f;
+    const FittedKey key{serial, src.x, src.y, src.w, src.h, static_cast<int>(std::lround(dst.w)),
+                        static_cast<int>(std::lround(dst.h)), turned ? angle : 0.0f, turned ? pivot.x : 0.0f,
+                        turned ? pivot.y : 0.0f};
     if (key.w <= 0 || key.h <= 0) return;
-    int texW = 0, texH = 0;
-    SDL_QueryTexture(picture, nullptr, nullptr, &texW, &texH);
-    // A picture drawn at its own size, unturned, is copied as it is: only the cut part costs anything.
-    const bool asItIs = !turned && texW == key.w && texH == key.h;
-    auto it = asItIs ? fitted_.end() : fitted_.find(key);
-    if (!asItIs && it == fitted_.end()) it = fitted_.emplace(key, fit(picture, key)).first;
-    FittedPicture* kept = asItIs ? nullptr : &it->second;
-    if (kept) kept->lastUsed = frameCount_;
-    SDL_Texture* drawn = kept && kept->picture ? kept->picture : picture;
-    SDL_SetTextureColorMod(drawn, channel(tint.r), channel(tint.g), channel(tint.b));
-    SDL_SetTextureAlphaMod(drawn, channel(tint.a));
     // Turned pictures stand on the quad's whole-pixel corner, straight ones on its nearest.
-    const float x = turned ? std::floor(quad.dst.x) : std::round(quad.dst.x);
-    const float y = turned ? std::floor(quad.dst.y) : std::round(quad.dst.y);
-    if (kept && !kept->picture) {
-        const SDL_FRect dst{x, y, static_cast<float>(key.w), static_cast<float>(key.h)};
-        const SDL_FPoint pivot{key.pivotX, key.pivotY};
-        SDL_RenderCopyExF(r, picture, nullptr, &dst, key.angle, &pivot, SDL_FLIP_NONE);
+    const int x = static_cast<int>(turned ? std::floor(dst.x) : std::round(dst.x));
+    const int y = static_cast<int>(turned ? std::floor(dst.y) : std::round(dst.y));
+    const auto tinted = [&](SDL_Texture* t) {
+        SDL_SetTextureColorMod(t, channel(tint.r), channel(tint.g), channel(tint.b));
+        SDL_SetTextureAlphaMod(t, channel(tint.a));
+        return t;
+    };
+    // A part drawn at its own size, unturned, is copied as it is: only what the cut leaves costs anything.
+    if (!turned && src.w == key.w && src.h == key.h) {
+        const SDL_Rect at{x, y, key.w, key.h};
+        SDL_RenderCopy(r, tinted(picture), &src, &at);
         return;
     }
-    const SDL_Rect at = kept ? SDL_Rect{static_cast<int>(x) + kept->x, static_cast<int>(y) + kept->y, kept->w, kept->h}
-                             : SDL_Rect{static_cast<int>(x), static_cast<int>(y), key.w, key.h};
-    SDL_RenderCopy(r, drawn, nullptr, &at);
+    auto it = fitted_.find(key);
+    if (it == fitted_.end()) it = fitted_.emplace(key, fit(picture, src, key)).first;
+    FittedPicture& kept = it->second;
+    kept.lastUsed = frameCount_;
+    if (!kept.picture) {
+        const SDL_FRect at{static_cast<float>(x), static_cast<float>(y), static_cast<float>(key.w), static_cast<float>(key.h)};
+        const SDL_FPoint about{key.pivotX, key.pivotY};
+        SDL_RenderCopyExF(r, tinted(picture), &src, &at, key.angle, &about, SDL_FLIP_NONE);
+        return;
+    }
+    const SDL_Rect at{x + kept.x, y + kept.y, kept.w, kept.h};
+    SDL_RenderCopy(r, tinted(kept.picture), nullptr, &at);
 }
 
-SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const FittedKey& key) {
+SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key) {
     // The turned rectangle's corners about the pivot, from the quad's whole-pixel corner, with room to spare
     // for smoothed edges; a straight one fits its rectangle exactly.
     const float w = static_cast<float>(key.w), h = static_cast<float>(key.h);
@@ -452,14 +460,15 @@ SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const FittedKe
     SDL_SetTextureAlphaMod(picture, 255);
     const SDL_FRect dst{static_cast<float>(-made.x), static_cast<float>(-made.y), w, h};
     const SDL_FPoint pivot{key.pivotX, key.pivotY};
-    SDL_RenderCopyExF(r, picture, nullptr, &dst, key.angle, &pivot, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(r, picture, &src, &dst, key.angle, &pivot, SDL_FLIP_NONE);
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetTextureBlendMode(made.picture, SDL_BLENDMODE_BLEND);
     return made;
 }
 
-void SdlRenderer::drawNineSlice(SDL_Texture* texture, int texW, int texH, const engine::Quad& quad) {
+void SdlRenderer::drawNineSlice(SDL_Texture* texture, std::uint64_t serial, int texW, int texH, const engine::Quad& quad,
+                                engine::Color tint) {
     // The border never takes more than half the picture, nor more than half the quad on screen.
     const int b = static_cast<int>(std::lround(std::min({quad.border, texW / 2.0f, texH / 2.0f})));
     const float s = std::min({b * quad.borderScale, quad.dst.w / 2, quad.dst.h / 2});
@@ -470,6 +479,8 @@ void SdlRenderer::drawNineSlice(SDL_Texture* texture, int texW, int texH, const 
     // line of whatever lies behind between them at most window sizes.
     const float dstX[4] = {std::round(d.x), std::round(d.x + s), std::round(d.x + d.w - s), std::round(d.x + d.w)};
     const float dstY[4] = {std::round(d.y), std::round(d.y + s), std::round(d.y + d.h - s), std::round(d.y + d.h)};
+    SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
+    SDL_SetTextureAlphaMod(texture, channel(tint.a));
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
@@ -477,6 +488,10 @@ void SdlRenderer::drawNineSlice(SDL_Texture* texture, int texW, int texH, const 
             if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
             // Every piece turns about the quad's own pivot so the pieces stay joined.
             const SDL_FPoint pivot{d.x + quad.pivot.x - dst.x, d.y + quad.pivot.y - dst.y};
+            if (keepsFrame_) {
+                drawFitted(texture, serial, &src, {dst.x, dst.y, dst.w, dst.h}, quad.angle, {pivot.x, pivot.y}, tint);
+                continue;
+            }
             SDL_RenderCopyExF(renderer_.get(), texture, &src, &dst, quad.angle, &pivot, SDL_FLIP_NONE);
         }
 }
