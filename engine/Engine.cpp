@@ -432,8 +432,9 @@ void Engine::runRoutines(bool endOfFrame) {
 void Engine::runFrameSteps() {
     // The components are listed first and stepped after: what a step creates waits for the next frame. What a
     // step destroys or removes is held until the steps end, so the list's pointers stay good; it is passed over.
+    const std::vector<Component*>& active = activeComponents();
     std::vector<Component*> all = std::move(stepList_);
-    all.assign(activeComponents().begin(), activeComponents().end());
+    all.assign(active.begin(), active.end());
     const std::uint64_t listed = treeVersion_;
     // Listed from the active objects: until the tree changes, each one's object still is active.
     auto steps = [&](const Component* c) {
