@@ -139,6 +139,16 @@ std::string softwareGlDriver(SDL_Renderer* renderer) {
     return "";
 }
 
+// SDL's software renderer straight into the window's own pixels (through a GL texture, each frame would cost
+// an upload of the whole window); `orThroughTexture`: where the window system has no pixels of its own for a
+// window, through SDL's texture after all.
+SDL_Renderer* softwareRenderer(SDL_Window* window, bool orThroughTexture) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return renderer;
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    return orThroughTexture ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(PixelSize size, bool fullscreen) {
@@ -175,23 +185,26 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(PixelSize size, bool full
     SDL_ShowWindow(window);
 
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    bool software = false;
     if (!renderer) {
         engine::log::write(std::string("render: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        renderer = softwareRenderer(window, true);
+        software = renderer != nullptr;
     } else if (const std::string driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER) ? "" : softwareGlDriver(renderer);
                !driver.empty()) {
         // A graphics driver that rasterises on the processor redraws every pixel of every frame on all cores;
         // drawing in software ourselves keeps the frame and repaints only what changes. A renderer asked for
         // by name (SDL_RENDER_DRIVER) is kept.
-        engine::log::write("render: the graphics driver draws in software (" + driver + "); drawing in software");
         SDL_DestroyRenderer(renderer);
-        renderer = nullptr;
-    }
-    bool software = false;
-    if (!renderer) {
-        // Straight into the window's own pixels: through a GL texture, each frame would cost a GL upload.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        software = true;
+        renderer = softwareRenderer(window, false);
+        software = renderer != nullptr;
+        if (software) {
+            engine::log::write("render: the graphics driver draws in software (" + driver + "); drawing in software");
+        } else {
+            engine::log::write("render: the graphics driver draws in software (" + driver + ") and this window system gives "
+                               "no pixels to draw into (" + SDL_GetError() + "); drawing with the driver");
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        }
     }
     if (!renderer) {
         engine::log::write(std::string("render: cannot make a renderer: ") + SDL_GetError());
