@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -139,6 +140,17 @@ std::string softwareGlDriver(SDL_Renderer* renderer) {
     return "";
 }
 
+// Whether the machine shows a graphics device at all; where it does not (a Linux machine without /dev/dri), GL
+// can only be drawn on the processor. Elsewhere this cannot be told before GL starts.
+bool hasGraphicsCard() {
+#ifdef __linux__
+    std::error_code error;
+    return std::filesystem::exists("/dev/dri", error) || error;
+#else
+    return true;
+#endif
+}
+
 // SDL's software renderer straight into the window's own pixels (through a GL texture, each frame would cost
 // an upload of the whole window); `orThroughTexture`: where the window system has no pixels of its own for a
 // window, through SDL's texture after all.
@@ -147,6 +159,42 @@ SDL_Renderer* softwareRenderer(SDL_Window* window, bool orThroughTexture) {
     if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return renderer;
     SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     return orThroughTexture ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+}
+
+struct ChosenRenderer {
+    SDL_Renderer* renderer = nullptr;
+    bool software = false;
+};
+
+// The window's renderer: GL on a graphics card; SDL's software renderer where GL would be drawn on the processor
+// anyway (no graphics card, or a driver that rasterises on the processor and redraws every pixel of every
+// frame on all cores), as software keeps the frame and repaints only what changes; a renderer asked for by
+// name (SDL_RENDER_DRIVER) as asked.
+ChosenRenderer chooseRenderer(SDL_Window* window) {
+    const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!named && !hasGraphicsCard()) {
+        // Starting GL only to find that it draws on the processor would cost a good part of start-up.
+        if (SDL_Renderer* software = softwareRenderer(window, false)) {
+            engine::log::write("render: no graphics card; drawing in software");
+            return {software, true};
+        }
+    }
+    SDL_Renderer* gl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!gl) {
+        engine::log::write(std::string("render: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        SDL_Renderer* software = softwareRenderer(window, true);
+        return {software, software != nullptr};
+    }
+    const std::string driver = named ? "" : softwareGlDriver(gl);
+    if (driver.empty()) return {gl, false};
+    SDL_DestroyRenderer(gl);
+    if (SDL_Renderer* software = softwareRenderer(window, false)) {
+        engine::log::write("render: the graphics driver draws in software (" + driver + "); drawing in software");
+        return {software, true};
+    }
+    engine::log::write("render: the graphics driver draws in software (" + driver + ") and this window system gives no "
+                       "pixels to draw into (" + SDL_GetError() + "); drawing with the driver");
+    return {SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC), false};
 }
 
 }  // namespace
@@ -184,28 +232,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(PixelSize size, bool full
     }
     SDL_ShowWindow(window);
 
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    bool software = false;
-    if (!renderer) {
-        engine::log::write(std::string("render: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        renderer = softwareRenderer(window, true);
-        software = renderer != nullptr;
-    } else if (const std::string driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER) ? "" : softwareGlDriver(renderer);
-               !driver.empty()) {
-        // A graphics driver that rasterises on the processor redraws every pixel of every frame on all cores;
-        // drawing in software ourselves keeps the frame and repaints only what changes. A renderer asked for
-        // by name (SDL_RENDER_DRIVER) is kept.
-        SDL_DestroyRenderer(renderer);
-        renderer = softwareRenderer(window, false);
-        software = renderer != nullptr;
-        if (software) {
-            engine::log::write("render: the graphics driver draws in software (" + driver + "); drawing in software");
-        } else {
-            engine::log::write("render: the graphics driver draws in software (" + driver + ") and this window system gives "
-                               "no pixels to draw into (" + SDL_GetError() + "); drawing with the driver");
-            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        }
-    }
+    const auto [renderer, software] = chooseRenderer(window);
     if (!renderer) {
         engine::log::write(std::string("render: cannot make a renderer: ") + SDL_GetError());
         SDL_DestroyWindow(window);

@@ -1,7 +1,8 @@
 // The game in a real X window, played as a person would: its own Xvfb server (never the player's display),
-// the OpenGL renderer, and xdotool for the mouse. Plain clicks on the main menu's start and on level 1, then
-// the first level's stroke as a mouse drag across its nodes; the level must be won, by the stored progress
-// in prefs.db and by the picture. Every position, and the picture expected at each stage, comes from a
+// the renderer the game picks there (software, repainting what changes: Xvfb has no graphics card), and
+// xdotool for the mouse. Plain clicks on the main menu's start and on level 1, then the first level's stroke
+// as a mouse drag across its nodes; the level must be won, by the stored progress in prefs.db and by the
+// picture. Every position, and the picture expected at each stage, comes from a
 // headless run of the same steps at the window's size (the inspector's dump and the script's shots).
 #include <gtest/gtest.h>
 
