@@ -1,7 +1,7 @@
 """Reads the console logs tests/web/run gathered and checks them; exits non-zero with the reason.
   check.py WORK saves    the scripted win, then the level's score after the reload and in the new browser
   check.py WORK nodes    prints the window pixels of nodes 1 and 2 of level 1 as X1,Y1,X2,Y2
-  check.py WORK touched  the finger's drag won the level"""
+  check.py WORK dragged BY...  each drag (touch, mouse: the page's log is BY.log) won the level"""
 import json
 import re
 import sys
@@ -58,9 +58,11 @@ elif what == "nodes":
         x, y, w, h = active(objects, f"container/node_{n}/pulsor")["screen"]
         centres += [x + w / 2, y + h / 2]
     print(",".join(f"{v:.1f}" for v in centres))
-elif what == "touched":
-    if "win" not in lines("touched.log"):
-        sys.exit("web test: a finger dragged from node 1 to node 2 did not win level 1:\n" + tail("touched.log"))
-    print("web test: a finger's drag across the canvas won level 1")
+elif what == "dragged":
+    by_name = {"touch": "a finger", "mouse": "the mouse"}
+    for by in sys.argv[3:]:
+        if "win" not in lines(f"{by}.log"):
+            sys.exit(f"web test: {by_name[by]} dragged from node 1 to node 2 did not win level 1:\n" + tail(f"{by}.log"))
+        print(f"web test: {by_name[by]} dragged across the canvas won level 1")
 else:
     sys.exit(f"check.py: no check named {what}")
