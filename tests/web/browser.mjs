@@ -2,6 +2,10 @@
 // line the game writes when its script has ended, and can take a screenshot. Used by tests/web/run.
 //   node browser.mjs --base URL --profile DIR [--device phone|computer] [--page QUERY --out LOG [--shot PNG]] ...
 // The browser's window is 390x844 either way; a phone has a touch screen, a computer a mouse and none.
+// Storage faults, in each page of the run: --no-indexeddb, every opening of IndexedDB throws (a private window
+// that has none); --indexeddb-refuses-writes N, the first N writing transactions throw, as on a connection
+// the browser is closing, and the later ones go through. Each opening refused and each writing transaction
+// writes a console line ("indexeddb: ...").
 // Each --page opens in the same profile (so IndexedDB survives, as after a reload) and writes its console to
 // its --out file. A page may also get a drag once the game shows: --touch-drag X1,Y1,X2,Y2 (in the game's
 // window pixels) drags a finger across the canvas, --mouse-drag X1,Y1,X2,Y2 the mouse with its left button
@@ -15,22 +19,23 @@ const require = createRequire(process.env.LINKLIGHT_PLAYWRIGHT + '/');
 const { chromium } = require('playwright-core');
 
 const args = process.argv.slice(2);
-const take = (i) => args[i + 1];
 let base = '', profile = '', device = 'phone', timeoutMs = 120000;
+const storage = { noIndexedDB: false, refusedWrites: 0 };
 const pages = [];
-for (let i = 0; i < args.length; i += 2) {
-  const k = args[i];
-  if (k === '--base') base = take(i);
-  else if (k === '--profile') profile = take(i);
-  else if (k === '--device') device = take(i);
-  else if (k === '--timeout') timeoutMs = Number(take(i)) * 1000;
-  else if (k === '--page') pages.push({ query: take(i) });
-  else if (k === '--out') pages[pages.length - 1].out = take(i);
-  else if (k === '--shot') pages[pages.length - 1].shot = take(i);
-  else if (k === '--touch-drag' || k === '--mouse-drag') {
-    pages[pages.length - 1].drag = { by: k === '--touch-drag' ? 'touch' : 'mouse', path: take(i).split(',').map(Number) };
-  }
-  else if (k === '--until') pages[pages.length - 1].until = new RegExp(take(i));
+for (let i = 0; i < args.length; i++) {
+  const k = args[i], take = () => args[++i], page = pages[pages.length - 1];
+  if (k === '--base') base = take();
+  else if (k === '--profile') profile = take();
+  else if (k === '--device') device = take();
+  else if (k === '--no-indexeddb') storage.noIndexedDB = true;
+  else if (k === '--indexeddb-refuses-writes') storage.refusedWrites = Number(take());
+  else if (k === '--timeout') timeoutMs = Number(take()) * 1000;
+  else if (k === '--page') pages.push({ query: take() });
+  else if (k === '--out') page.out = take();
+  else if (k === '--shot') page.shot = take();
+  else if (k === '--touch-drag') page.drag = { by: 'touch', path: take().split(',').map(Number) };
+  else if (k === '--mouse-drag') page.drag = { by: 'mouse', path: take().split(',').map(Number) };
+  else if (k === '--until') page.until = new RegExp(take());
   else throw new Error('unknown argument ' + k);
 }
 
@@ -79,6 +84,28 @@ const context = await chromium.launchPersistentContext(profile, {
   executablePath, headless: true, args: flags,
   viewport: { width: 390, height: 844 }, deviceScaleFactor: 1, hasTouch: device === 'phone', isMobile: device === 'phone',
 });
+await context.addInitScript(({ noIndexedDB, refusedWrites }) => {
+  if (noIndexedDB) {
+    let refused = 0;
+    IDBFactory.prototype.open = function () {
+      console.log('indexeddb: opening ' + ++refused + ' refused');
+      throw new DOMException('This window keeps no storage', 'InvalidStateError');
+    };
+  }
+  if (refusedWrites > 0) {
+    const transaction = IDBDatabase.prototype.transaction;
+    let writes = 0;
+    IDBDatabase.prototype.transaction = function (stores, mode, ...rest) {
+      if (mode !== 'readwrite') return transaction.call(this, stores, mode, ...rest);
+      if (++writes <= refusedWrites) {
+        console.log('indexeddb: write ' + writes + ' refused');
+        throw new DOMException('The database connection is closing', 'InvalidStateError');
+      }
+      console.log('indexeddb: write ' + writes + ' goes through');
+      return transaction.call(this, stores, mode, ...rest);
+    };
+  }
+}, storage);
 let failed = false;
 try {
   const page = context.pages()[0] || await context.newPage();
