@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/MainScript.h"
 #include "board/PulsorNode.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -41,7 +42,9 @@ void DragDraw::update() {
     const engine::Vec2 pointer = engine().input().pointerPosition();
     if (startDraw) {
         const GameData& data = GameData::getInstance();
-        if (data.isfail || data.isWin) {
+        // The stroke ends with the attempt: failed, won, or out of time under the game-over panel.
+        const MainScript* main = data.main.get();
+        if (data.isfail || data.isWin || (main && main->timeIsUp())) {
             hideBand();
             return;
         }

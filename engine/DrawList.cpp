@@ -1,5 +1,7 @@
 #include "engine/DrawList.h"
 
+#include "engine/FrameAreas.h"
+
 namespace engine {
 
 void DrawList::quad(std::shared_ptr<Texture> texture, const Quad& q, Color tint) {
@@ -29,12 +31,25 @@ void DrawList::clip(std::optional<Rect> rect) {
     commands.push_back(std::move(c));
 }
 
+namespace {
+
+void draw(RenderBackend& r, const DrawCommand& c) {
+    switch (c.kind) {
+        case DrawCommand::Kind::Quad: r.drawQuad(c.texture.get(), c.quad, c.color); break;
+        case DrawCommand::Kind::Text: r.drawText(c.font.get(), c.text, c.pixelSize, c.box, c.align, c.color); break;
+        case DrawCommand::Kind::Clip: r.setClip(c.clip); break;
+    }
+}
+
+}  // namespace
+
 void DrawList::replay(RenderBackend& r) const {
-    for (const DrawCommand& c : commands) switch (c.kind) {
-            case DrawCommand::Kind::Quad: r.drawQuad(c.texture.get(), c.quad, c.color); break;
-            case DrawCommand::Kind::Text: r.drawText(c.font.get(), c.text, c.pixelSize, c.box, c.align, c.color); break;
-            case DrawCommand::Kind::Clip: r.setClip(c.clip); break;
-        }
+    for (const DrawCommand& c : commands) draw(r, c);
+}
+
+void DrawList::replay(RenderBackend& r, const std::vector<Rect>& reach, Rect area) const {
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        if (commands[i].kind == DrawCommand::Kind::Clip || overlaps(reach[i], area)) draw(r, commands[i]);
 }
 
 }  // namespace engine

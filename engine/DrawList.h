@@ -38,6 +38,8 @@ struct DrawList {
     void clip(std::optional<Rect> rect);
     // Draws the commands between the renderer's beginFrame and endFrame (the caller calls those).
     void replay(RenderBackend& renderer) const;
+    // Draws only the commands whose `reach` (one rectangle a command) meets `area`, and every cut.
+    void replay(RenderBackend& renderer, const std::vector<Rect>& reach, Rect area) const;
 
     friend bool operator==(const DrawList&, const DrawList&) = default;
 };

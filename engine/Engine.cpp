@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/DrawList.h"
+#include "engine/FrameAreas.h"
 #include "engine/Log.h"
 #include "engine/NullPlatform.h"
 #include "engine/Physics.h"

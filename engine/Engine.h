@@ -30,7 +30,7 @@ namespace engine {
 
 class Camera;
 class Collider;
-struct DrawList;
+struct ShownFrame;
 
 struct EngineSetup {
     RenderBackend* renderer = nullptr;  // none: nothing is drawn (textures and fonts load as none)
@@ -240,7 +240,7 @@ private:
     std::vector<Ref<GameObject>> toDestroy_;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
     std::unique_ptr<class PointerRouter> pointer_;
-    std::unique_ptr<DrawList> lastFrame_;  // what is on screen
+    std::unique_ptr<ShownFrame> shown_;  // what is on screen
 };
 
 }  // namespace engine

@@ -14,8 +14,10 @@ std::vector<InputEvent> takeFrameEvents(std::vector<InputEvent>& posted) {
             continue;
         }
         const int id = std::max(0, e.touchId);  // the mouse is touch 0
-        const bool ends = e.phase == PointerPhase::Up || e.phase == PointerPhase::Cancel;
-        if (has(held, id) || (ends && has(pressed, id))) {
+        // A pointer pressed in this frame keeps its press position for the frame: its moves and its release
+        // wait for the next, so a quick tap is a press then a release and a flick starts where it touched.
+        const bool follows = e.phase != PointerPhase::Down;
+        if (has(held, id) || (follows && has(pressed, id))) {
             if (!has(held, id)) held.push_back(id);
             later.push_back(e);
             continue;

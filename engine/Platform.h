@@ -61,6 +61,17 @@ public:
     virtual void drawText(const Font* font, std::string_view utf8, float pixelSize, Rect box, TextAlign align, Color color) = 0;
     // Shows the frame.
     virtual void endFrame() = 0;
+    // Whether the last frame stays in place until the next is drawn, so a frame that changed only in spots may
+    // repaint just those (beginArea) instead of starting whole.
+    virtual bool keepsFrame() const { return false; }
+    // Repaints `area` (screen pixels) of the kept frame: fills it with `clear` and cuts what is drawn until the
+    // next beginArea or endFrame to it, within any cut setClip asks for. One frame may repaint several areas.
+    virtual void beginArea(Color clear, Rect area) { (void)clear, (void)area; }
+    // The rectangle drawText would cover with this text.
+    virtual Rect textBounds(const Font* font, std::string_view utf8, float pixelSize, Rect box, TextAlign align) {
+        (void)font, (void)utf8, (void)pixelSize, (void)align;
+        return box;
+    }
     // Writes the frame drawn so far as a PNG; false (and a log line) on failure. In a window, call it before
     // endFrame: once shown, the frame may be gone.
     virtual bool savePng(const std::string& file) = 0;

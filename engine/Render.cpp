@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/DrawList.h"
+#include "engine/FrameAreas.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
@@ -97,11 +97,23 @@ DrawList frameOf(Engine& e) {
 bool Engine::render(bool force) {
     if (!renderer_) return false;
     DrawList frame = frameOf(*this);
-    if (!force && lastFrame_ && frame == *lastFrame_) return false;
-    renderer_->beginFrame(frame.clear);
-    frame.replay(*renderer_);
+    if (!force && shown_ && frame == shown_->list) return false;
+    std::vector<Rect> reach = reachOf(frame, *renderer_);
+    // A renderer that keeps the last frame repaints only where this one differs from it.
+    std::optional<std::vector<Rect>> areas;
+    if (!force && shown_ && renderer_->keepsFrame())
+        areas = changedAreas(shown_->list, shown_->reach, frame, reach, view().viewport);
+    if (areas) {
+        for (const Rect& area : *areas) {
+            renderer_->beginArea(frame.clear, area);
+            frame.replay(*renderer_, reach, area);
+        }
+    } else {
+        renderer_->beginFrame(frame.clear);
+        frame.replay(*renderer_);
+    }
     renderer_->endFrame();
-    lastFrame_ = std::make_unique<DrawList>(std::move(frame));
+    shown_ = std::make_unique<ShownFrame>(ShownFrame{std::move(frame), std::move(reach)});
     return true;
 }
 
@@ -111,11 +123,12 @@ bool Engine::screenshot(const std::string& file) {
         return false;
     }
     DrawList frame = frameOf(*this);
+    std::vector<Rect> reach = reachOf(frame, *renderer_);
     renderer_->beginFrame(frame.clear);
     frame.replay(*renderer_);
     const bool ok = renderer_->savePng(file);
     renderer_->endFrame();
-    lastFrame_ = std::make_unique<DrawList>(std::move(frame));
+    shown_ = std::make_unique<ShownFrame>(ShownFrame{std::move(frame), std::move(reach)});
     return ok;
 }
 

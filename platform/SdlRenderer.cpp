@@ -21,11 +21,14 @@ constexpr int kLargestSide = 16384;
 constexpr std::uint64_t kTextKeepFrames = 300;
 constexpr std::uint64_t kFontKeepFrames = 600;
 constexpr std::uint64_t kSweepEvery = 60;
+// A picture fitted to its drawn size is kept while it is drawn so; one that followed a moving stroke is soon let go.
+constexpr std::uint64_t kFittedKeepFrames = 30;
 
 // A PNG is decoded when it is first drawn (what is never drawn, headless, costs only its header); other
 // pictures when they are loaded.
 struct SdlTexture : engine::Texture {
     mutable SDL_Texture* texture = nullptr;
+    std::uint64_t serial = 0;     // never shared by two pictures of one renderer, so fitted copies can name it
     std::string pending;          // the PNG still to decode
     mutable bool failed = false;  // its decoding failed (logged once)
     std::weak_ptr<SDL_Renderer> owner;
@@ -114,6 +117,22 @@ SDL_Rect firstPlace(PixelSize asked, float density, int display) {
     return {usable.x + (usable.w - iw) / 2, usable.y + (usable.h - ih) / 2, iw, ih};
 }
 
+// The name of the GL driver behind `renderer` when it rasterises on the processor (Mesa's llvmpipe and
+// softpipe, the software rasterisers of other vendors); empty for a graphics card or a renderer without GL.
+std::string softwareGlDriver(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return "";
+    const std::string driver(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (driver.find(soft) != std::string::npos) return driver;
+    return "";
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(PixelSize size, bool fullscreen) {
@@ -152,7 +171,19 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(PixelSize size, bool full
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         engine::log::write(std::string("render: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    } else if (const std::string driver = softwareGlDriver(renderer); !driver.empty()) {
+        // A graphics driver that rasterises on the processor redraws every pixel of every frame on all cores;
+        // drawing in software ourselves keeps the frame and repaints only what changes.
+        engine::log::write("render: the graphics driver draws in software (" + driver + "); drawing in software");
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    bool software = false;
+    if (!renderer) {
+        // Straight into the window's own pixels: through a GL texture, each frame would cost a GL upload.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        software = true;
     }
     if (!renderer) {
         engine::log::write(std::string("render: cannot make a renderer: ") + SDL_GetError());
@@ -160,7 +191,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(PixelSize size, bool full
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(window, nullptr, renderer));
+    auto made = std::unique_ptr<SdlRenderer>(new SdlRenderer(window, nullptr, renderer));
+    made->keepsFrame_ = software;
+    return made;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(PixelSize size) {
@@ -175,7 +208,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(PixelSize size) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(nullptr, surface, renderer));
+    auto made = std::unique_ptr<SdlRenderer>(new SdlRenderer(nullptr, surface, renderer));
+    made->keepsFrame_ = true;
+    return made;
 }
 
 SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)
@@ -192,6 +227,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer*
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : fitted_) SDL_DestroyTexture(entry.picture);
     for (auto& [key, entry] : fonts_) TTF_CloseFont(entry.font);
     if (ttfReady_) TTF_Quit();
     SDL_DestroyTexture(white_);
@@ -215,6 +251,7 @@ std::shared_ptr<engine::Texture> SdlRenderer::loadTexture(const std::string& fil
         if (auto cached = it->second.lock()) return cached;
     auto made = std::make_shared<SdlTexture>();
     made->owner = renderer_;
+    made->serial = ++textureSerial_;
     if (const auto size = pngSize(file)) {
         made->width = size->w;
         made->height = size->h;
@@ -266,21 +303,44 @@ TTF_Font* SdlRenderer::fontAt(const std::string& file, int size) {
 
 void SdlRenderer::beginFrame(engine::Color clear) {
     SDL_Renderer* r = renderer_.get();
+    areas_.clear();
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
     SDL_RenderClear(r);
 }
 
+void SdlRenderer::beginArea(engine::Color clear, engine::Rect area) {
+    SDL_Renderer* r = renderer_.get();
+    const int x = static_cast<int>(std::floor(area.x)), y = static_cast<int>(std::floor(area.y));
+    const SDL_Rect whole{x, y, static_cast<int>(std::ceil(area.x + area.w)) - x, static_cast<int>(std::ceil(area.y + area.h)) - y};
+    // Kept inside the output: SDL sends the wrong part of a window for an area that starts left of it.
+    const PixelSize size = outputSize();
+    const SDL_Rect output{0, 0, size.w, size.h};
+    SDL_Rect inside{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&whole, &output, &inside)) inside = {0, 0, 0, 0};
+    areas_.push_back(inside);
+    SDL_RenderSetClipRect(r, &inside);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
+    SDL_RenderFillRect(r, &inside);
+}
+
 void SdlRenderer::setClip(std::optional<engine::Rect> clip) {
-    if (!clip) {
-        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_Rect cut{0, 0, 0, 0};
+    if (clip) {
+        // Whole pixels, each edge rounded on its own so that two cuts side by side leave no gap.
+        const int x = static_cast<int>(std::lround(clip->x)), y = static_cast<int>(std::lround(clip->y));
+        cut = {x, y, std::max(0, static_cast<int>(std::lround(clip->x + clip->w)) - x),
+               std::max(0, static_cast<int>(std::lround(clip->y + clip->h)) - y)};
+    }
+    if (areas_.empty()) {
+        SDL_RenderSetClipRect(renderer_.get(), clip ? &cut : nullptr);
         return;
     }
-    // Whole pixels, each edge rounded on its own so that two cuts side by side leave no gap.
-    const int x = static_cast<int>(std::lround(clip->x)), y = static_cast<int>(std::lround(clip->y));
-    const SDL_Rect cut{x, y, std::max(0, static_cast<int>(std::lround(clip->x + clip->w)) - x),
-                       std::max(0, static_cast<int>(std::lround(clip->y + clip->h)) - y)};
-    SDL_RenderSetClipRect(renderer_.get(), &cut);
+    // Within the area being repainted; a cut apart from it leaves nothing to draw.
+    SDL_Rect within = areas_.back();
+    if (clip && !SDL_IntersectRect(&cut, &areas_.back(), &within)) within = {0, 0, 0, 0};
+    SDL_RenderSetClipRect(renderer_.get(), &within);
 }
 
 void SdlRenderer::drawQuad(const engine::Texture* texture, const engine::Quad& quad, engine::Color tint) {
@@ -295,12 +355,18 @@ void SdlRenderer::drawQuad(const engine::Texture* texture, const engine::Quad& q
         return;
     }
     SDL_Texture* drawn = white_;
+    std::uint64_t serial = 0;
     if (texture) {
         const auto* ours = dynamic_cast<const SdlTexture*>(texture);
         drawn = ours ? decoded(renderer_.get(), *ours) : nullptr;
         if (!drawn) return;
+        serial = ours->serial;
     }
     if (!drawn) return;
+    if (keepsFrame_ && !(texture && quad.border > 0)) {
+        drawFitted(drawn, serial, quad, tint);
+        return;
+    }
     SDL_SetTextureColorMod(drawn, channel(tint.r), channel(tint.g), channel(tint.b));
     SDL_SetTextureAlphaMod(drawn, channel(tint.a));
     if (texture && quad.border > 0) {
@@ -310,6 +376,79 @@ void SdlRenderer::drawQuad(const engine::Texture* texture, const engine::Quad& q
     const SDL_FRect dst{quad.dst.x, quad.dst.y, quad.dst.w, quad.dst.h};
     const SDL_FPoint pivot{quad.pivot.x, quad.pivot.y};
     SDL_RenderCopyExF(renderer_.get(), drawn, nullptr, &dst, quad.angle, &pivot, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::drawFitted(SDL_Texture* picture, std::uint64_t serial, const engine::Quad& quad, engine::Color tint) {
+    SDL_Renderer* r = renderer_.get();
+    const bool turned = std::fmod(quad.angle, 360.0f) != 0.0f;
+    const FittedKey key{serial, static_cast<int>(std::lround(quad.dst.w)), static_cast<int>(std::lround(quad.dst.h)),
+                        turned ? quad.angle : 0.0f, turned ? quad.pivot.x : 0.0f, turned ? quad.pivot.y : 0.0f};
+    if (key.w <= 0 || key.h <= 0) return;
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(picture, nullptr, nullptr, &texW, &texH);
+    // A picture drawn at its own size, unturned, is copied as it is: only the cut part costs anything.
+    const bool asItIs = !turned && texW == key.w && texH == key.h;
+    auto it = asItIs ? fitted_.end() : fitted_.find(key);
+    if (!asItIs && it == fitted_.end()) it = fitted_.emplace(key, fit(picture, key)).first;
+    FittedPicture* kept = asItIs ? nullptr : &it->second;
+    if (kept) kept->lastUsed = frameCount_;
+    SDL_Texture* drawn = kept && kept->picture ? kept->picture : picture;
+    SDL_SetTextureColorMod(drawn, channel(tint.r), channel(tint.g), channel(tint.b));
+    SDL_SetTextureAlphaMod(drawn, channel(tint.a));
+    // Turned pictures stand on the quad's whole-pixel corner, straight ones on its nearest.
+    const float x = turned ? std::floor(quad.dst.x) : std::round(quad.dst.x);
+    const float y = turned ? std::floor(quad.dst.y) : std::round(quad.dst.y);
+    if (kept && !kept->picture) {
+        const SDL_FRect dst{x, y, static_cast<float>(key.w), static_cast<float>(key.h)};
+        const SDL_FPoint pivot{key.pivotX, key.pivotY};
+        SDL_RenderCopyExF(r, picture, nullptr, &dst, key.angle, &pivot, SDL_FLIP_NONE);
+        return;
+    }
+    const SDL_Rect at = kept ? SDL_Rect{static_cast<int>(x) + kept->x, static_cast<int>(y) + kept->y, kept->w, kept->h}
+                             : SDL_Rect{static_cast<int>(x), static_cast<int>(y), key.w, key.h};
+    SDL_RenderCopy(r, drawn, nullptr, &at);
+}
+
+SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const FittedKey& key) {
+    // The turned rectangle's corners about the pivot, from the quad's whole-pixel corner, with room to spare
+    // for smoothed edges; a straight one fits its rectangle exactly.
+    const float w = static_cast<float>(key.w), h = static_cast<float>(key.h);
+    FittedPicture made{nullptr, 0, 0, key.w, key.h, 0};
+    if (key.angle != 0.0f) {
+        const float rad = key.angle / engine::kRadToDeg, c = std::cos(rad), s = std::sin(rad);
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        for (const SDL_FPoint corner : {SDL_FPoint{0, 0}, SDL_FPoint{w, 0}, SDL_FPoint{0, h}, SDL_FPoint{w, h}}) {
+            const float dx = corner.x - key.pivotX, dy = corner.y - key.pivotY;
+            const float x = key.pivotX + dx * c - dy * s, y = key.pivotY + dx * s + dy * c;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+        made.x = static_cast<int>(std::floor(x0)) - 2;
+        made.y = static_cast<int>(std::floor(y0)) - 2;
+        made.w = static_cast<int>(std::ceil(x1)) + 2 - made.x;
+        made.h = static_cast<int>(std::ceil(y1)) + 2 - made.y;
+    }
+    SDL_Renderer* r = renderer_.get();
+    made.picture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, made.w, made.h);
+    if (!made.picture || SDL_SetRenderTarget(r, made.picture) != 0) {
+        engine::log::write(std::string("render: cannot keep a picture at its drawn size, fitting it at each copy: ") +
+                           SDL_GetError());
+        SDL_DestroyTexture(made.picture);
+        made.picture = nullptr;
+        return made;
+    }
+    // Copied as it is onto a see-through picture, then blended with its tint wherever it is drawn.
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(picture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture, 255);
+    const SDL_FRect dst{static_cast<float>(-made.x), static_cast<float>(-made.y), w, h};
+    const SDL_FPoint pivot{key.pivotX, key.pivotY};
+    SDL_RenderCopyExF(r, picture, nullptr, &dst, key.angle, &pivot, SDL_FLIP_NONE);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetTextureBlendMode(made.picture, SDL_BLENDMODE_BLEND);
+    return made;
 }
 
 void SdlRenderer::drawNineSlice(SDL_Texture* texture, int texW, int texH, const engine::Quad& quad) {
@@ -361,25 +500,39 @@ SDL_Texture* SdlRenderer::textTexture(const std::string& file, std::string_view 
     return texture;
 }
 
-void SdlRenderer::drawText(const engine::Font* font, std::string_view utf8, float pixelSize, engine::Rect box,
-                           engine::TextAlign align, engine::Color color) {
+std::optional<SdlRenderer::PlacedText> SdlRenderer::placeText(const engine::Font* font, std::string_view utf8, float pixelSize,
+                                                             engine::Rect box, engine::TextAlign align) {
     const auto* ours = dynamic_cast<const SdlFont*>(font);
-    if (!ours || !ttfReady_ || color.a <= 0 || pixelSize < 1 || box.w <= 0) return;
-    if (utf8.find_first_not_of(" \t\r\n") == std::string_view::npos) return;
+    if (!ours || !ttfReady_ || pixelSize < 1 || box.w <= 0) return std::nullopt;
+    if (utf8.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
     const int index = static_cast<int>(align);
     const int col = index % 3, row = index / 3;  // left, centre, right; upper, middle, lower
     const int size = std::min(1024, static_cast<int>(std::lround(pixelSize)));
     SDL_Texture* texture = textTexture(ours->file, utf8, size, static_cast<int>(box.w), col);
-    if (!texture) return;
+    if (!texture) return std::nullopt;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     const float x = box.x + (box.w - static_cast<float>(w)) * static_cast<float>(col) / 2.0f;
     const float y = box.y + (box.h - static_cast<float>(h)) * static_cast<float>(row) / 2.0f;
-    SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
-    SDL_SetTextureAlphaMod(texture, channel(color.a));
     // Whole pixels keep the glyphs sharp.
-    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)};
-    SDL_RenderCopyF(renderer_.get(), texture, nullptr, &dst);
+    return PlacedText{texture, {std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)}};
+}
+
+engine::Rect SdlRenderer::textBounds(const engine::Font* font, std::string_view utf8, float pixelSize, engine::Rect box,
+                                     engine::TextAlign align) {
+    const auto placed = placeText(font, utf8, pixelSize, box, align);
+    return placed ? placed->at : engine::Rect{};
+}
+
+void SdlRenderer::drawText(const engine::Font* font, std::string_view utf8, float pixelSize, engine::Rect box,
+                           engine::TextAlign align, engine::Color color) {
+    if (color.a <= 0) return;
+    const auto placed = placeText(font, utf8, pixelSize, box, align);
+    if (!placed) return;
+    SDL_SetTextureColorMod(placed->texture, channel(color.r), channel(color.g), channel(color.b));
+    SDL_SetTextureAlphaMod(placed->texture, channel(color.a));
+    const SDL_FRect dst{placed->at.x, placed->at.y, placed->at.w, placed->at.h};
+    SDL_RenderCopyF(renderer_.get(), placed->texture, nullptr, &dst);
 }
 
 void SdlRenderer::endFrame() {
@@ -393,6 +546,14 @@ void SdlRenderer::endFrame() {
             SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);
         }
+        for (auto it = fitted_.begin(); it != fitted_.end();) {
+            if (frameCount_ - it->second.lastUsed <= kFittedKeepFrames) {
+                ++it;
+                continue;
+            }
+            SDL_DestroyTexture(it->second.picture);
+            it = fitted_.erase(it);
+        }
         // A font that failed stays remembered so it is reported once.
         for (auto it = fonts_.begin(); it != fonts_.end();) {
             if (!it->second.font || frameCount_ - it->second.lastUsed <= kFontKeepFrames) {
@@ -403,8 +564,18 @@ void SdlRenderer::endFrame() {
             it = fonts_.erase(it);
         }
     }
-    if (window_) SDL_RenderPresent(r);
-    else SDL_RenderFlush(r);
+    if (!window_) {
+        SDL_RenderFlush(r);
+    } else if (!areas_.empty()) {
+        // Only the repainted areas go to the window; the rest of it still shows the last frame.
+        SDL_RenderFlush(r);
+        if (SDL_UpdateWindowSurfaceRects(window_, areas_.data(), static_cast<int>(areas_.size())) != 0)
+            engine::log::write(std::string("render: cannot show the frame: ") + SDL_GetError());
+    } else {
+        SDL_RenderPresent(r);
+    }
+    repainted_ = areas_.size();
+    areas_.clear();
 }
 
 void SdlRenderer::setIcon(const std::string& file) {

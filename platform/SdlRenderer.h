@@ -1,15 +1,18 @@
 #pragma once
 // Draws the engine's frames with an SDL_Renderer, in a window or offscreen into a surface (headless runs and
 // screenshots need no display). Every failure writes one log line and drawing goes on.
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/Platform.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -43,6 +46,10 @@ public:
     void drawText(const engine::Font* font, std::string_view utf8, float pixelSize, engine::Rect box,
                   engine::TextAlign align, engine::Color color) override;
     void endFrame() override;
+    bool keepsFrame() const override { return keepsFrame_; }
+    void beginArea(engine::Color clear, engine::Rect area) override;
+    engine::Rect textBounds(const engine::Font* font, std::string_view utf8, float pixelSize, engine::Rect box,
+                            engine::TextAlign align) override;
     bool savePng(const std::string& file) override;
 
     // The size drawn at, in pixels (larger than the window's size in points on high-DPI screens).
@@ -52,12 +59,38 @@ public:
     void setIcon(const std::string& file);
     // Rendered texts kept for reuse; entries unused for a few hundred frames are dropped.
     std::size_t cachedTextCount() const { return texts_.size(); }
+    // Pictures kept at the size and turn they are drawn at (drawing in software); those unused for a while go.
+    std::size_t fittedPictureCount() const { return fitted_.size(); }
+    // How many areas the last frame shown repainted; 0 when it was drawn whole.
+    std::size_t repaintedAreas() const { return repainted_; }
 
 private:
     SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
     TTF_Font* fontAt(const std::string& file, int size);
     SDL_Texture* textTexture(const std::string& file, std::string_view utf8, int size, int wrap, int hAlign);
     void drawNineSlice(SDL_Texture* texture, int texW, int texH, const engine::Quad& quad);
+    // Drawing in software stretches and turns a picture anew at each copy, however little of it the cut leaves,
+    // so a picture is kept at the size and turn it is drawn at, ready to copy as it is.
+    struct FittedKey {
+        std::uint64_t picture = 0;  // the texture's serial (0: the white of solid quads)
+        int w = 0, h = 0;
+        float angle = 0, pivotX = 0, pivotY = 0;  // all 0 when straight
+        friend auto operator<=>(const FittedKey&, const FittedKey&) = default;
+    };
+    struct FittedPicture {
+        SDL_Texture* picture = nullptr;  // none: it could not be made, and is fitted at each copy
+        int x = 0, y = 0, w = 0, h = 0;  // where it lies from the quad's corner
+        std::uint64_t lastUsed = 0;
+    };
+    void drawFitted(SDL_Texture* picture, std::uint64_t serial, const engine::Quad& quad, engine::Color tint);
+    FittedPicture fit(SDL_Texture* picture, const FittedKey& key);
+    // The rendered text drawText would copy and where; none when it draws nothing.
+    struct PlacedText {
+        SDL_Texture* texture = nullptr;
+        engine::Rect at;
+    };
+    std::optional<PlacedText> placeText(const engine::Font* font, std::string_view utf8, float pixelSize, engine::Rect box,
+                                        engine::TextAlign align);
 
     struct TextEntry {
         SDL_Texture* texture = nullptr;  // none: this text could not be drawn
@@ -74,10 +107,17 @@ private:
     // Shared so textures handed out can tell whether the renderer that made them still exists.
     std::shared_ptr<SDL_Renderer> renderer_;
     SDL_Texture* white_ = nullptr;
+    // Drawing in software: the frame stays in the window's (or surface's) pixels, and a frame may repaint
+    // only the areas that changed, which alone then go to the screen.
+    bool keepsFrame_ = false;
+    std::vector<SDL_Rect> areas_;  // repainted this frame; the last one cuts what is drawn now
+    std::size_t repainted_ = 0;
     std::uint64_t frameCount_ = 0;
     std::map<std::string, std::weak_ptr<engine::Texture>> textures_;
     std::map<std::pair<std::string, int>, FontEntry> fonts_;
     std::map<TextKey, TextEntry> texts_;
+    std::map<FittedKey, FittedPicture> fitted_;
+    std::uint64_t textureSerial_ = 0;
     bool ttfReady_ = false;
 };
 

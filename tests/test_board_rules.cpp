@@ -124,6 +124,18 @@ TEST_F(DragLine, LastLinkWinsAndTheNextFrameEndsTheDrag) {
     EXPECT_EQ(band().position().x, -999999.0f);
 }
 
+TEST_F(DragLine, AFlickFromANodeStartsOnThatNode) {
+    // A fast finger is pressed on node 1 and already well on its way to node 2 within the same frame.
+    open({kPath});
+    const engine::Vec2 from = screenOf(1), to = screenOf(2);
+    e().post(engine::InputEvent::pointer(engine::PointerPhase::Down, from.x, from.y));
+    e().post(engine::InputEvent::pointer(engine::PointerPhase::Move, (from.x + to.x) / 2, from.y));
+    h().frames(1);
+    EXPECT_TRUE(drag().startDraw) << "the stroke starts on the node it touched";
+    move(to);
+    EXPECT_EQ(linkState(1, 2), 1);
+}
+
 TEST_F(DragLine, QuickTapsOnTwoNodesLightTheirLink) {
     // A fast click puts its press and release into one frame; the drawing area still sees the press.
     open({kPath});

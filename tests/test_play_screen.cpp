@@ -60,6 +60,20 @@ TEST_F(PlayFixture, OnceTheTimeIsUpTheBoardTakesNoMorePresses) {
     EXPECT_EQ(panelY("PanelGameOver"), 0);
 }
 
+TEST_F(PlayFixture, AStrokeHeldWhenTheTimeRunsOutEnds) {
+    play();
+    const engine::Vec2 at = screenOf(1);
+    e().post(engine::InputEvent::pointer(engine::PointerPhase::Down, at.x, at.y));
+    seconds(0.2);
+    e().post(engine::InputEvent::pointer(engine::PointerPhase::Move, at.x + 40, at.y + 30));
+    seconds(0.2);
+    auto& drag = *e().find("drawArea")->getComponent<DragDraw>();
+    ASSERT_TRUE(drag.startDraw);
+    seconds(121);
+    EXPECT_FALSE(drag.startDraw);
+    EXPECT_EQ(e().find("fakeline")->position().x, -999999.0f) << "the band is put away under the game-over panel";
+}
+
 TEST_F(PlayFixture, TheGameOverPanelComesOverAnOpenHintPanelAndTakesItsPresses) {
     play();
     seconds(118.5);

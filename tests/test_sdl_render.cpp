@@ -333,6 +333,25 @@ TEST_F(SdlRender, TextsNoLongerDrawnAreLetGo) {
     EXPECT_EQ(r->cachedTextCount(), 1u);
 }
 
+// Drawing in software keeps each picture at the size and turn it is drawn at; a stroke followed across the board
+// asks for a new turn every frame, and those must not pile up.
+TEST_F(SdlRender, PicturesFittedForAMovingStrokeAreLetGo) {
+    auto r = SdlRenderer::createOffscreen({64, 64});
+    ASSERT_TRUE(r);
+    for (int frame = 0; frame < 120; ++frame) {
+        r->beginFrame({0, 0, 0, 1});
+        r->drawQuad(nullptr, quadAt({8, 30, 40, 4}, {0, 2}, static_cast<float>(frame)), {1, 1, 1, 1});
+        r->endFrame();
+    }
+    EXPECT_GT(r->fittedPictureCount(), 10u) << "the turns just drawn are kept";
+    for (int frame = 0; frame < 100; ++frame) {
+        r->beginFrame({0, 0, 0, 1});
+        r->drawQuad(nullptr, quadAt({8, 30, 40, 4}, {0, 2}, 45), {1, 1, 1, 1});
+        r->endFrame();
+    }
+    EXPECT_EQ(r->fittedPictureCount(), 1u);
+}
+
 TEST_F(SdlRender, MissingFilesGiveNoneAndALogLine) {
     auto r = SdlRenderer::createOffscreen({32, 32});
     ASSERT_TRUE(r);
