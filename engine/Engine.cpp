@@ -102,10 +102,17 @@ std::shared_ptr<Font> Engine::defaultFont() {
     return defaultFont_;
 }
 
-void Engine::notify(const std::string& text) {
-    log::write("notice: " + text);
-    notice_ = text;
+void Engine::notify(const std::string& key, const std::string& english) {
+    log::write("notice: " + english);
+    noticeKey_ = key;
+    notice_ = english;
     noticeUntil_ = time_.unscaledTime() + kNoticeSeconds;
+}
+
+std::string Engine::notice() const {
+    if (notice_.empty() || !words_) return notice_;
+    std::string worded = words_(noticeKey_);
+    return worded.empty() ? notice_ : worded;
 }
 
 // ---- scenes ----

@@ -173,12 +173,15 @@ public:
     std::shared_ptr<Font> defaultFont();
 
     // One line of small text at the bottom of the view, over everything, for a few seconds of real time:
-    // what the player has to know and cannot act on ("Progress cannot be saved"). A new line replaces the
-    // one shown.
+    // what the player has to know and cannot act on ("Progress cannot be saved"). `key` names the line
+    // among the game's texts, worded in the player's language once the game gives its words (setWords);
+    // until then, and for a key it has no words for, `english` shows. A new line replaces the one shown.
     static constexpr double kNoticeSeconds = 4.0;
-    void notify(const std::string& text);
+    void notify(const std::string& key, const std::string& english);
+    // How the game words a notice's key in the player's language; empty when it has no words for it yet.
+    void setWords(std::function<std::string(const std::string& key)> words) { words_ = std::move(words); }
     // The line shown now; empty when none.
-    const std::string& notice() const { return notice_; }
+    std::string notice() const;
 
     // Routines (see Component::startRoutine).
     void addRoutine(Component& owner, Routine routine, std::string name);
@@ -218,7 +221,8 @@ private:
     View view_;
     std::shared_ptr<Font> defaultFont_;
     bool defaultFontLoaded_ = false;
-    std::string notice_;
+    std::string noticeKey_, notice_;  // notice_: the English of the line shown
+    std::function<std::string(const std::string&)> words_;
     double lastInputAt_ = 0;  // unscaled time
     double noticeUntil_ = 0;  // unscaled time
 

@@ -88,7 +88,7 @@ DrawList frameOf(Engine& e) {
             }
         }
     }
-    if (!e.notice().empty()) drawNotice(list, e.view(), e.defaultFont(), e.notice());
+    if (std::string notice = e.notice(); !notice.empty()) drawNotice(list, e.view(), e.defaultFont(), std::move(notice));
     return list;
 }
 

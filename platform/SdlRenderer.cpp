@@ -48,6 +48,12 @@ bool validSize(PixelSize size) { return size.w > 0 && size.h > 0 && size.w <= kL
 
 std::string sizeText(PixelSize size) { return std::to_string(size.w) + "x" + std::to_string(size.h); }
 
+// Lets go of the entries not drawn for `keep` frames: `release` frees one and says whether it went.
+template <class Map, class Release>
+void letGo(Map& entries, std::uint64_t now, std::uint64_t keep, Release release) {
+    std::erase_if(entries, [&](const auto& entry) { return now - entry.second.lastUsed > keep && release(entry.second); });
+}
+
 // The size a PNG file declares in its header, without decoding it; none when the file is not a PNG.
 std::optional<PixelSize> pngSize(const std::string& file) {
     unsigned char head[24];
@@ -133,6 +139,16 @@ std::string softwareGlDriver(SDL_Renderer* renderer) {
     return "";
 }
 
+// SDL's software renderer straight into the window's own pixels (through a GL texture, each frame would cost
+// an upload of the whole window); `orThroughTexture`: where the window system has no pixels of its own for a
+// window, through SDL's texture after all.
+SDL_Renderer* softwareRenderer(SDL_Window* window, bool orThroughTexture) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return renderer;
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    return orThroughTexture ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(PixelSize size, bool fullscreen) {
@@ -169,21 +185,26 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(PixelSize size, bool full
     SDL_ShowWindow(window);
 
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) {
-        engine::log::write(std::string("render: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    } else if (const std::string driver = softwareGlDriver(renderer); !driver.empty()) {
-        // A graphics driver that rasterises on the processor redraws every pixel of every frame on all cores;
-        // drawing in software ourselves keeps the frame and repaints only what changes.
-        engine::log::write("render: the graphics driver draws in software (" + driver + "); drawing in software");
-        SDL_DestroyRenderer(renderer);
-        renderer = nullptr;
-    }
     bool software = false;
     if (!renderer) {
-        // Straight into the window's own pixels: through a GL texture, each frame would cost a GL upload.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        software = true;
+        engine::log::write(std::string("render: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        renderer = softwareRenderer(window, true);
+        software = renderer != nullptr;
+    } else if (const std::string driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER) ? "" : softwareGlDriver(renderer);
+               !driver.empty()) {
+        // A graphics driver that rasterises on the processor redraws every pixel of every frame on all cores;
+        // drawing in software ourselves keeps the frame and repaints only what changes. A renderer asked for
+        // by name (SDL_RENDER_DRIVER) is kept.
+        SDL_DestroyRenderer(renderer);
+        renderer = softwareRenderer(window, false);
+        software = renderer != nullptr;
+        if (software) {
+            engine::log::write("render: the graphics driver draws in software (" + driver + "); drawing in software");
+        } else {
+            engine::log::write("render: the graphics driver draws in software (" + driver + ") and this window system gives "
+                               "no pixels to draw into (" + SDL_GetError() + "); drawing with the driver");
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        }
     }
     if (!renderer) {
         engine::log::write(std::string("render: cannot make a renderer: ") + SDL_GetError());
@@ -363,53 +384,61 @@ void SdlRenderer::drawQuad(const engine::Texture* texture, const engine::Quad& q
         serial = ours->serial;
     }
     if (!drawn) return;
-    if (keepsFrame_ && !(texture && quad.border > 0)) {
-        drawFitted(drawn, serial, quad, tint);
+    if (texture && quad.border > 0) {
+        drawNineSlice(drawn, serial, texture->width, texture->height, quad, tint);
+        return;
+    }
+    if (keepsFrame_) {
+        drawFitted(drawn, serial, nullptr, quad.dst, quad.angle, quad.pivot, tint);
         return;
     }
     SDL_SetTextureColorMod(drawn, channel(tint.r), channel(tint.g), channel(tint.b));
     SDL_SetTextureAlphaMod(drawn, channel(tint.a));
-    if (texture && quad.border > 0) {
-        drawNineSlice(drawn, texture->width, texture->height, quad);
-        return;
-    }
     const SDL_FRect dst{quad.dst.x, quad.dst.y, quad.dst.w, quad.dst.h};
     const SDL_FPoint pivot{quad.pivot.x, quad.pivot.y};
     SDL_RenderCopyExF(renderer_.get(), drawn, nullptr, &dst, quad.angle, &pivot, SDL_FLIP_NONE);
 }
 
-void SdlRenderer::drawFitted(SDL_Texture* picture, std::uint64_t serial, const engine::Quad& quad, engine::Color tint) {
+void SdlRenderer::drawFitted(SDL_Texture* picture, std::uint64_t serial, const SDL_Rect* part, engine::Rect dst, float angle,
+                             engine::Vec2 pivot, engine::Color tint) {
     SDL_Renderer* r = renderer_.get();
-    const bool turned = std::fmod(quad.angle, 360.0f) != 0.0f;
-    const FittedKey key{serial, static_cast<int>(std::lround(quad.dst.w)), static_cast<int>(std::lround(quad.dst.h)),
-                        turned ? quad.angle : 0.0f, turned ? quad.pivot.x : 0.0f, turned ? quad.pivot.y : 0.0f};
+    SDL_Rect src{0, 0, 0, 0};
+    if (part) src = *part;
+    else SDL_QueryTexture(picture, nullptr, nullptr, &src.w, &src.h);
+    const bool turned = std::fmod(angle, 360.0f) != 0.0f;
+    const FittedKey key{serial, src.x, src.y, src.w, src.h, static_cast<int>(std::lround(dst.w)),
+                        static_cast<int>(std::lround(dst.h)), turned ? angle : 0.0f, turned ? pivot.x : 0.0f,
+                        turned ? pivot.y : 0.0f};
     if (key.w <= 0 || key.h <= 0) return;
-    int texW = 0, texH = 0;
-    SDL_QueryTexture(picture, nullptr, nullptr, &texW, &texH);
-    // A picture drawn at its own size, unturned, is copied as it is: only the cut part costs anything.
-    const bool asItIs = !turned && texW == key.w && texH == key.h;
-    auto it = asItIs ? fitted_.end() : fitted_.find(key);
-    if (!asItIs && it == fitted_.end()) it = fitted_.emplace(key, fit(picture, key)).first;
-    FittedPicture* kept = asItIs ? nullptr : &it->second;
-    if (kept) kept->lastUsed = frameCount_;
-    SDL_Texture* drawn = kept && kept->picture ? kept->picture : picture;
-    SDL_SetTextureColorMod(drawn, channel(tint.r), channel(tint.g), channel(tint.b));
-    SDL_SetTextureAlphaMod(drawn, channel(tint.a));
     // Turned pictures stand on the quad's whole-pixel corner, straight ones on its nearest.
-    const float x = turned ? std::floor(quad.dst.x) : std::round(quad.dst.x);
-    const float y = turned ? std::floor(quad.dst.y) : std::round(quad.dst.y);
-    if (kept && !kept->picture) {
-        const SDL_FRect dst{x, y, static_cast<float>(key.w), static_cast<float>(key.h)};
-        const SDL_FPoint pivot{key.pivotX, key.pivotY};
-        SDL_RenderCopyExF(r, picture, nullptr, &dst, key.angle, &pivot, SDL_FLIP_NONE);
+    const int x = static_cast<int>(turned ? std::floor(dst.x) : std::round(dst.x));
+    const int y = static_cast<int>(turned ? std::floor(dst.y) : std::round(dst.y));
+    const auto tinted = [&](SDL_Texture* t) {
+        SDL_SetTextureColorMod(t, channel(tint.r), channel(tint.g), channel(tint.b));
+        SDL_SetTextureAlphaMod(t, channel(tint.a));
+        return t;
+    };
+    // A part drawn at its own size, unturned, is copied as it is: only what the cut leaves costs anything.
+    if (!turned && src.w == key.w && src.h == key.h) {
+        const SDL_Rect at{x, y, key.w, key.h};
+        SDL_RenderCopy(r, tinted(picture), &src, &at);
         return;
     }
-    const SDL_Rect at = kept ? SDL_Rect{static_cast<int>(x) + kept->x, static_cast<int>(y) + kept->y, kept->w, kept->h}
-                             : SDL_Rect{static_cast<int>(x), static_cast<int>(y), key.w, key.h};
-    SDL_RenderCopy(r, drawn, nullptr, &at);
+    auto it = fitted_.find(key);
+    if (it == fitted_.end()) it = fitted_.emplace(key, fit(picture, src, key)).first;
+    FittedPicture& kept = it->second;
+    kept.lastUsed = frameCount_;
+    if (!kept.picture) {
+        const SDL_FRect at{static_cast<float>(x), static_cast<float>(y), static_cast<float>(key.w), static_cast<float>(key.h)};
+        const SDL_FPoint about{key.pivotX, key.pivotY};
+        SDL_RenderCopyExF(r, tinted(picture), &src, &at, key.angle, &about, SDL_FLIP_NONE);
+        return;
+    }
+    const SDL_Rect at{x + kept.x, y + kept.y, kept.w, kept.h};
+    SDL_RenderCopy(r, tinted(kept.picture), nullptr, &at);
 }
 
-SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const FittedKey& key) {
+SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key) {
     // The turned rectangle's corners about the pivot, from the quad's whole-pixel corner, with room to spare
     // for smoothed edges; a straight one fits its rectangle exactly.
     const float w = static_cast<float>(key.w), h = static_cast<float>(key.h);
@@ -444,14 +473,15 @@ SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const FittedKe
     SDL_SetTextureAlphaMod(picture, 255);
     const SDL_FRect dst{static_cast<float>(-made.x), static_cast<float>(-made.y), w, h};
     const SDL_FPoint pivot{key.pivotX, key.pivotY};
-    SDL_RenderCopyExF(r, picture, nullptr, &dst, key.angle, &pivot, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(r, picture, &src, &dst, key.angle, &pivot, SDL_FLIP_NONE);
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetTextureBlendMode(made.picture, SDL_BLENDMODE_BLEND);
     return made;
 }
 
-void SdlRenderer::drawNineSlice(SDL_Texture* texture, int texW, int texH, const engine::Quad& quad) {
+void SdlRenderer::drawNineSlice(SDL_Texture* texture, std::uint64_t serial, int texW, int texH, const engine::Quad& quad,
+                                engine::Color tint) {
     // The border never takes more than half the picture, nor more than half the quad on screen.
     const int b = static_cast<int>(std::lround(std::min({quad.border, texW / 2.0f, texH / 2.0f})));
     const float s = std::min({b * quad.borderScale, quad.dst.w / 2, quad.dst.h / 2});
@@ -462,6 +492,8 @@ void SdlRenderer::drawNineSlice(SDL_Texture* texture, int texW, int texH, const 
     // line of whatever lies behind between them at most window sizes.
     const float dstX[4] = {std::round(d.x), std::round(d.x + s), std::round(d.x + d.w - s), std::round(d.x + d.w)};
     const float dstY[4] = {std::round(d.y), std::round(d.y + s), std::round(d.y + d.h - s), std::round(d.y + d.h)};
+    SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
+    SDL_SetTextureAlphaMod(texture, channel(tint.a));
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
@@ -469,6 +501,10 @@ void SdlRenderer::drawNineSlice(SDL_Texture* texture, int texW, int texH, const 
             if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
             // Every piece turns about the quad's own pivot so the pieces stay joined.
             const SDL_FPoint pivot{d.x + quad.pivot.x - dst.x, d.y + quad.pivot.y - dst.y};
+            if (keepsFrame_) {
+                drawFitted(texture, serial, &src, {dst.x, dst.y, dst.w, dst.h}, quad.angle, {pivot.x, pivot.y}, tint);
+                continue;
+            }
             SDL_RenderCopyExF(renderer_.get(), texture, &src, &dst, quad.angle, &pivot, SDL_FLIP_NONE);
         }
 }
@@ -538,31 +574,19 @@ void SdlRenderer::drawText(const engine::Font* font, std::string_view utf8, floa
 void SdlRenderer::endFrame() {
     SDL_Renderer* r = renderer_.get();
     if (++frameCount_ % kSweepEvery == 0) {
-        for (auto it = texts_.begin(); it != texts_.end();) {
-            if (frameCount_ - it->second.lastUsed <= kTextKeepFrames) {
-                ++it;
-                continue;
-            }
-            SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        }
-        for (auto it = fitted_.begin(); it != fitted_.end();) {
-            if (frameCount_ - it->second.lastUsed <= kFittedKeepFrames) {
-                ++it;
-                continue;
-            }
-            SDL_DestroyTexture(it->second.picture);
-            it = fitted_.erase(it);
-        }
+        letGo(texts_, frameCount_, kTextKeepFrames, [](const TextEntry& t) {
+            SDL_DestroyTexture(t.texture);
+            return true;
+        });
+        letGo(fitted_, frameCount_, kFittedKeepFrames, [](const FittedPicture& f) {
+            SDL_DestroyTexture(f.picture);
+            return true;
+        });
         // A font that failed stays remembered so it is reported once.
-        for (auto it = fonts_.begin(); it != fonts_.end();) {
-            if (!it->second.font || frameCount_ - it->second.lastUsed <= kFontKeepFrames) {
-                ++it;
-                continue;
-            }
-            TTF_CloseFont(it->second.font);
-            it = fonts_.erase(it);
-        }
+        letGo(fonts_, frameCount_, kFontKeepFrames, [](const FontEntry& f) {
+            if (f.font) TTF_CloseFont(f.font);
+            return f.font != nullptr;
+        });
     }
     if (!window_) {
         SDL_RenderFlush(r);

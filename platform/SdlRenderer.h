@@ -68,11 +68,13 @@ private:
     SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
     TTF_Font* fontAt(const std::string& file, int size);
     SDL_Texture* textTexture(const std::string& file, std::string_view utf8, int size, int wrap, int hAlign);
-    void drawNineSlice(SDL_Texture* texture, int texW, int texH, const engine::Quad& quad);
+    void drawNineSlice(SDL_Texture* texture, std::uint64_t serial, int texW, int texH, const engine::Quad& quad,
+                       engine::Color tint);
     // Drawing in software stretches and turns a picture anew at each copy, however little of it the cut leaves,
     // so a picture is kept at the size and turn it is drawn at, ready to copy as it is.
     struct FittedKey {
         std::uint64_t picture = 0;  // the texture's serial (0: the white of solid quads)
+        int srcX = 0, srcY = 0, srcW = 0, srcH = 0;  // the part of it drawn
         int w = 0, h = 0;
         float angle = 0, pivotX = 0, pivotY = 0;  // all 0 when straight
         friend auto operator<=>(const FittedKey&, const FittedKey&) = default;
@@ -82,8 +84,10 @@ private:
         int x = 0, y = 0, w = 0, h = 0;  // where it lies from the quad's corner
         std::uint64_t lastUsed = 0;
     };
-    void drawFitted(SDL_Texture* picture, std::uint64_t serial, const engine::Quad& quad, engine::Color tint);
-    FittedPicture fit(SDL_Texture* picture, const FittedKey& key);
+    // Draws `part` of the picture (none: all of it) into `dst`, turned by `angle` about `pivot` (from dst's corner).
+    void drawFitted(SDL_Texture* picture, std::uint64_t serial, const SDL_Rect* part, engine::Rect dst, float angle,
+                    engine::Vec2 pivot, engine::Color tint);
+    FittedPicture fit(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key);
     // The rendered text drawText would copy and where; none when it draws nothing.
     struct PlacedText {
         SDL_Texture* texture = nullptr;

@@ -295,7 +295,7 @@ bool SqlitePreferences::restartAfterDamage(const std::string& reason) {
 void SqlitePreferences::saved(const std::string& key, bool ok) {
     if (!ok) {
         unsaved_.insert(key);
-        if (!saveFailing_ && engine::Engine::exists()) engine::Engine::current().notify("Progress cannot be saved");
+        if (!saveFailing_ && engine::Engine::exists()) engine::Engine::current().notify("saveFailed", "Progress cannot be saved");
         saveFailing_ = true;
         return;
     }

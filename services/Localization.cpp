@@ -26,7 +26,16 @@ std::string localizedSpritePath(const std::string& key) {
     return "graphic/sprites/" + name;
 }
 
-void Localization::awake() { engine().markPersistent(gameObject()); }
+void Localization::awake() {
+    engine().markPersistent(gameObject());
+    // The engine's notices in the chosen language; read quietly, as they are asked for at every frame shown.
+    engine().setWords([](const std::string& key) {
+        const Localization* texts = Instance();
+        const Texts* table = texts ? texts->CurrentData() : nullptr;
+        const auto found = table ? table->find(key) : Texts::const_iterator{};
+        return table && found != table->end() ? found->second : std::string();
+    });
+}
 
 std::string Localization::Get(const std::string& key) {
     Localization* l = Instance();

@@ -48,7 +48,7 @@ protected:
 
 TEST_F(Notice, ShowsAtTheBottomOfTheViewForItsTimeThenGoes) {
     game.e().setScreenSize(1000, 1280);  // bars left and right: the notice stays inside the view
-    game.e().notify("Progress cannot be saved");
+    game.e().notify("saveFailed", "Progress cannot be saved");
     game.frames(1);
     ASSERT_EQ(drawnTexts(), std::vector<std::string>{"Progress cannot be saved"});
     const engine::Rect view = game.e().view().viewport;
@@ -67,15 +67,15 @@ TEST_F(Notice, ShowsAtTheBottomOfTheViewForItsTimeThenGoes) {
 
 TEST_F(Notice, CountsRealTimeWhenTheGameIsPaused) {
     game.e().time().setTimeScale(0);
-    game.e().notify("Progress kept in memory only");
+    game.e().notify("saveFailed", "Progress kept in memory only");
     game.frames(noticeFrames + 1);
     EXPECT_EQ(game.e().notice(), "");
 }
 
 TEST_F(Notice, ANewerLineReplacesTheOneShownAndGetsItsOwnTime) {
-    game.e().notify("first");
+    game.e().notify("first", "first");
     game.frames(noticeFrames / 2);
-    game.e().notify("second");
+    game.e().notify("second", "second");
     EXPECT_EQ(drawnTexts(), std::vector<std::string>{"second"});
     game.frames(noticeFrames - 2);
     EXPECT_EQ(game.e().notice(), "second");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -69,6 +70,23 @@ TEST_P(PlayTexts, NoCaptionRunsIntoItsButtonsIcon) {
         ++checked;
     }
     EXPECT_GT(checked, 0) << "no button with an icon and a caption was found";
+}
+
+TEST_P(PlayTexts, NoticesAreWordedInTheLanguageAndFitTheirStrip) {
+    Ruler ruler;
+    ASSERT_TRUE(ruler.ready()) << TTF_GetError();
+    play();
+    for (const std::string key : {"saveFailed", "noSaveFolder"}) {
+        e().notify(key, "(the English)");
+        e().render(true);
+        const std::string worded = Localization::Get(key);
+        ASSERT_NE(worded, key) << key << " has no words in this language";
+        const auto drawn = std::find_if(recorder_.texts.begin(), recorder_.texts.end(),
+                                        [&](const TextRecorder::Drawn& d) { return d.text == worded; });
+        ASSERT_NE(drawn, recorder_.texts.end()) << key << " is not drawn in this language";
+        EXPECT_LE(ruler.height(drawn->file, drawn->size, drawn->text, static_cast<int>(drawn->box.w)), drawn->box.h)
+            << key << " runs out of its strip";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PlayTexts, ::testing::Values("en", "es", "fr", "de", "pt", "it"));

@@ -22,11 +22,14 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <vector>
 
 #include "Headless.h"
+#include "PngPicture.h"
+#include "TestFolder.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/UI.h"
 #include "game/GameData.h"
+#include "platform/SdlRenderer.h"
 #include "scenes/SceneTable.h"
 
 namespace {
@@ -176,6 +179,48 @@ TEST(Soak, RandomPlayOverEveryScreenNeverCrashesLeaksOrGetsStuck) {
     RecordProperty("game_seconds", std::to_string(static_cast<long>(h.e().time().unscaledTime())));
     EXPECT_LE(heapAtEnd, heapAfterAMinute + heapAfterAMinute / 10)
         << "the heap grew from " << heapAfterAMinute << " KiB after a minute to " << heapAtEnd << " KiB";
+}
+
+// Random play over the screens drawn offscreen in software, as a window without a graphics card draws: each
+// frame repaints only what changed since the last, and now and then the picture must be the one a whole
+// redraw gives, on whatever screen play has reached.
+TEST(Soak, FramesRepaintedInPartsShowWhatWholeFramesShow) {
+    const auto seed = static_cast<std::uint32_t>(envNumber("LINKLIGHT_SOAK_SEED", 20261224));
+    const long events = envNumber("LINKLIGHT_SOAK_EVENTS", 20000) / 20;
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(events) + " events");
+    engine::log::setQuiet(true);
+    GameData::getInstance() = GameData();
+    const platform::PixelSize size{405, 731};
+    auto renderer = platform::SdlRenderer::createOffscreen(size);
+    ASSERT_TRUE(renderer);
+    TestFolder folder("repaint-soak");
+    Headless h(renderer.get());
+    h.e().setScreenSize(size.w, size.h);
+    scenes::registerAll(h.e());
+    h.load(scenes::kStartScene);
+    Soak soak(h, seed);
+    const auto shot = [&](const char* name) {
+        const auto file = folder.path / name;
+        EXPECT_TRUE(renderer->savePng(file.string()));
+        return readPng(file);
+    };
+    long compared = 0;
+    for (long i = 0; i < events; ++i) {
+        soak.event();
+        h.e().render();
+        // A frame drawn whole has nothing to compare.
+        if (i % 3 != 2 || renderer->repaintedAreas() == 0) continue;
+        const Picture repainted = shot("repainted.png");
+        ASSERT_TRUE(h.e().render(true));
+        const Picture whole = shot("whole.png");
+        ASSERT_EQ(repainted.argb.size(), whole.argb.size());
+        int differing = 0;
+        for (std::size_t p = 0; p < whole.argb.size(); ++p) differing += repainted.argb[p] != whole.argb[p] ? 1 : 0;
+        ASSERT_EQ(differing, 0) << "after event " << i << " on \"" << h.e().currentSceneName() << "\"";
+        ++compared;
+    }
+    RecordProperty("frames_compared", std::to_string(compared));
+    EXPECT_GE(compared, 20) << "too few frames repainted in parts to tell anything";
 }
 
 }  // namespace
