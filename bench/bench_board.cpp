@@ -1,10 +1,14 @@
 // The play screen: building the board of the smallest and the largest shipped level and of synthetic
-// levels of 200 and 2000 links (how the cost grows with links), reading a level line, the six language files, and one
-// frame step of each screen; each beside the processor reference.
+// levels of 200 and 2000 links (how the cost grows with links), reading a level line, the six language files, one
+// frame step of each screen, and a frame of the play screen at rest as the window runs it; each beside the
+// processor reference.
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -86,9 +90,10 @@ struct BoardLevels {
 struct Game {
     engine::MemoryPreferences prefs;
     engine::Engine engine;
-    explicit Game(const fs::path& root) : engine([&] {
+    explicit Game(const fs::path& root, engine::RenderBackend* renderer = nullptr) : engine([&] {
         engine::EngineSetup s;
         s.prefs = &prefs;
+        s.renderer = renderer;
         s.resourceRoot = root;
         return s;
     }()) {
@@ -150,6 +155,43 @@ void BM_ScreenBuild(benchmark::State& state, const std::string& scene) {
         game.engine.step(engine::Time::kFixedStep);
     }, bench::cpuReference);
 }
+
+// A renderer that draws nothing: the engine builds and compares each frame's draw list as in a window, with a
+// picture and a font standing for every one the screen loads.
+class StandInRenderer : public engine::RenderBackend {
+public:
+    std::shared_ptr<engine::Texture> loadTexture(const std::string&) override { return std::make_shared<engine::Texture>(); }
+    std::shared_ptr<engine::Font> loadFont(const std::string&) override { return std::make_shared<engine::Font>(); }
+    void beginFrame(engine::Color) override {}
+    void setClip(std::optional<engine::Rect>) override {}
+    void drawQuad(const engine::Texture*, const engine::Quad&, engine::Color) override {}
+    void drawText(const engine::Font*, std::string_view, float, engine::Rect, engine::TextAlign, engine::Color) override {}
+    void endFrame() override {}
+    bool savePng(const std::string&) override { return false; }
+};
+
+// Level 2 standing still, as the window's loop runs it 60 times a second: one frame step, then the frame built
+// and compared with the one on screen. Started as the game starts (`--scene Game --level 2`) and left alone for
+// 12 s, so the lights have settled and only the timer still changes, once a second.
+void BM_PlayScreenAtRest(benchmark::State& state) {
+    GameData::getInstance() = GameData();
+    StandInRenderer renderer;
+    Game game(LINKLIGHT_RESOURCE_DIR, &renderer);
+    game.engine.startAt(scenes::kStartScene, "Game", [] { GameData::getInstance().cLevel = 1; });
+    for (int i = 0; i < 12 * 60; ++i) {
+        game.engine.step(engine::Time::kFixedStep);
+        game.engine.render();
+    }
+    if (game.engine.currentSceneName() != "Game") {
+        state.SkipWithError(("the start-up went to " + game.engine.currentSceneName() + ", not the play screen").c_str());
+        return;
+    }
+    bench::againstReference(state, [&] {
+        game.engine.step(engine::Time::kFixedStep);
+        game.engine.render();
+    }, bench::cpuReference);
+}
+BENCHMARK(BM_PlayScreenAtRest)->UseManualTime();
 
 // Every screen in the game's scene table.
 const bool registered = [] {

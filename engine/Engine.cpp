@@ -169,6 +169,7 @@ void Engine::switchScene() {
     const auto roots = current_->roots_;
     for (const auto& r : roots) destroyImmediate(*r);
     current_ = std::make_unique<Scene>(next);
+    treeChanged();
     if (prepare) prepare();
     ++buildDepth_;
     builders_.at(next)(*this);
@@ -188,6 +189,7 @@ void Engine::markPersistent(GameObject& object) {
     persistent_.roots_.push_back(*it);
     from.erase(it);
     root->scene_ = &persistent_;
+    treeChanged();
 }
 
 // ---- objects ----
@@ -195,6 +197,7 @@ void Engine::markPersistent(GameObject& object) {
 std::shared_ptr<GameObject> Engine::makeObject(const std::string& name) { return std::make_shared<GameObject>(*this, name); }
 
 void Engine::adopt(std::shared_ptr<GameObject> object, GameObject* parent) {
+    treeChanged();
     if (parent) {
         object->parent_ = parent;
         parent->children_.push_back(std::move(object));
@@ -300,13 +303,19 @@ void Engine::destroyTree(GameObject& object) {
     for (const auto& ch : children) destroyTree(*ch);
     tweens_.cancelAll(object);
     object.markDestroyed();
+    treeChanged();
 }
 
 void Engine::destroyImmediate(GameObject& object) {
     if (object.isDestroyed()) return;
-    std::shared_ptr<GameObject> keep = std::static_pointer_cast<GameObject>(object.shared_from_this());
+    std::shared_ptr<Object> keep = object.shared_from_this();
     destroyTree(object);
     object.detachFromParent();
+    holdWhileStepping(std::move(keep));
+}
+
+void Engine::holdWhileStepping(std::shared_ptr<Object> gone) {
+    if (stepping_ > 0) heldWhileStepping_.push_back(std::move(gone));
 }
 
 // ---- look-up ----
@@ -316,51 +325,32 @@ void Engine::rootsInOrder(std::vector<std::shared_ptr<GameObject>>& out) const {
     out.insert(out.end(), persistent_.roots_.begin(), persistent_.roots_.end());
 }
 
-namespace {
-// Read-only walk for look-ups: nothing is called back, so the tree cannot change under it.
-template <class F>
-bool walkActive(const GameObject& o, F& visit) {
-    if (o.isDestroyed() || !o.activeSelf()) return false;
-    if (visit(o)) return true;
-    for (const auto& ch : o.children())
-        if (walkActive(*ch, visit)) return true;
-    return false;
+const std::vector<Component*>& Engine::activeComponents() const {
+    if (listedVersion_ != treeVersion_) {
+        activeComponents_.clear();
+        forEachActiveObject([&](GameObject& o) {
+            for (const auto& c : o.components()) activeComponents_.push_back(c.get());
+        });
+        listedVersion_ = treeVersion_;
+    }
+    return activeComponents_;
 }
-}  // namespace
 
 GameObject* Engine::find(std::string_view name) const {
-    const GameObject* found = nullptr;
-    auto visit = [&](const GameObject& o) {
+    GameObject* found = nullptr;
+    forEachActiveObject([&](GameObject& o) {
         if (o.name() == name) found = &o;
         return found != nullptr;
-    };
-    for (const Scene* scene : {static_cast<const Scene*>(current_.get()), &persistent_})
-        for (const auto& r : scene->roots_)
-            if (walkActive(*r, visit)) return const_cast<GameObject*>(found);
-    return nullptr;
+    });
+    return found;
 }
 
 GameObject* Engine::findLast(std::string_view name) const {
-    const GameObject* found = nullptr;
-    auto visit = [&](const GameObject& o) {
+    GameObject* found = nullptr;
+    forEachActiveObject([&](GameObject& o) {
         if (o.name() == name) found = &o;
-        return false;
-    };
-    for (const Scene* scene : {static_cast<const Scene*>(current_.get()), &persistent_})
-        for (const auto& r : scene->roots_) walkActive(*r, visit);
-    return const_cast<GameObject*>(found);
-}
-
-void Engine::forEachObject(const std::function<void(GameObject&)>& visit) const {
-    std::function<void(const std::shared_ptr<GameObject>&)> walk = [&](const std::shared_ptr<GameObject>& o) {
-        if (o->isDestroyed()) return;
-        visit(*o);
-        const auto children = o->children_;
-        for (const auto& ch : children) walk(ch);
-    };
-    std::vector<std::shared_ptr<GameObject>> roots;
-    rootsInOrder(roots);
-    for (const auto& r : roots) walk(r);
+    });
+    return found;
 }
 
 Camera* Engine::mainCamera() const { return findComponent<Camera>(); }
@@ -370,12 +360,8 @@ std::vector<Collider*> Engine::raycastAll(Vec2 screen) const {
     const Camera* cam = mainCamera();
     if (!cam) return hits;
     const Vec3 w = cam->screenToWorld(screen);
-    forEachObject([&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        for (const auto& c : o.components())
-            if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->isActiveAndEnabled() && col->containsWorldPoint({w.x, w.y}))
-                hits.push_back(col);
-    });
+    for (Collider* col : findComponents<Collider>())
+        if (col->containsWorldPoint({w.x, w.y})) hits.push_back(col);
     return hits;
 }
 
@@ -444,18 +430,34 @@ void Engine::runRoutines(bool endOfFrame) {
 // ---- the frame ----
 
 void Engine::runFrameSteps() {
-    std::vector<std::shared_ptr<Component>> all;
-    forEachObject([&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        for (const auto& c : o.components()) all.push_back(c);
-    });
-    for (const auto& c : all)
-        if (!c->isDestroyed() && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->start();
+    // The components are listed first and stepped after: what a step creates waits for the next frame. What a
+    // step destroys or removes is held until the steps end, so the list's pointers stay good; it is passed over.
+    const std::vector<Component*>& active = activeComponents();
+    std::vector<Component*> all = std::move(stepList_);
+    all.assign(active.begin(), active.end());
+    const std::uint64_t listed = treeVersion_;
+    // Listed from the active objects: until the tree changes, each one's object still is active.
+    auto steps = [&](const Component* c) {
+        return c->enabled_ && !c->isDestroyed() && (treeVersion_ == listed || c->owner_->activeInHierarchy());
+    };
+    struct Stepping {
+        Engine& e;
+        explicit Stepping(Engine& engine) : e(engine) { ++e.stepping_; }
+        ~Stepping() {
+            if (--e.stepping_ == 0) e.heldWhileStepping_.clear();
         }
-    for (const auto& c : all)
-        if (!c->isDestroyed() && c->started_ && c->isActiveAndEnabled()) c->update();
+    };
+    {
+        Stepping stepping(*this);
+        for (Component* c : all)
+            if (!c->started_ && c->awoken_ && steps(c)) {
+                c->started_ = true;
+                c->start();
+            }
+        for (Component* c : all)
+            if (c->started_ && steps(c)) c->update();
+    }
+    stepList_ = std::move(all);
 }
 
 void Engine::step(float dt) {

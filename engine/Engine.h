@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Audio.h"
@@ -109,28 +110,44 @@ public:
     // surviving objects; within a scene depth first, in creation (child) order.
     GameObject* find(std::string_view name) const;
     GameObject* findLast(std::string_view name) const;
+    // The first active object's T, when enabled (an object's first T only).
     template <class T>
     T* findComponent() const {
-        T* found = nullptr;
-        forEachObject([&](GameObject& o) {
-            if (found || !o.activeInHierarchy()) return;
-            if (T* t = o.getComponent<T>(); t && t->enabled()) found = t;
-        });
-        return found;
+        const GameObject* passed = nullptr;  // an object whose first T is disabled offers none
+        for (Component* c : activeComponents()) {
+            T* t = c->as<T>();
+            if (!t || c->isDestroyed() || &c->gameObject() == passed) continue;
+            if (c->enabled()) return t;
+            passed = &c->gameObject();
+        }
+        return nullptr;
     }
     // Every active and enabled T of the loaded scenes, in enumeration order; for use within the frame.
     template <class T>
     std::vector<T*> findComponents() const {
         std::vector<T*> found;
-        forEachObject([&](GameObject& o) {
-            if (!o.activeInHierarchy()) return;
-            for (const auto& c : o.components())
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed() && c->enabled()) found.push_back(t);
-        });
+        for (Component* c : activeComponents())
+            if (auto* t = c->as<T>(); t && !c->isDestroyed() && c->enabled()) found.push_back(t);
         return found;
     }
-    // Every object of the loaded scenes, active or not, in enumeration order.
-    void forEachObject(const std::function<void(GameObject&)>& visit) const;
+    // Walks over the loaded scenes' objects in enumeration order. A walk only reads: the visit must not create,
+    // destroy or move objects, nor call what might (collect what to act on, then act).
+    // Every object, active or not.
+    template <class F>
+    void forEachObject(F&& visit) const {
+        walkScenes(visit, false);
+    }
+    // The objects active in the hierarchy: an inactive object's children are passed over with it. A visit that
+    // returns true ends the walk, and the walk returns true.
+    template <class F>
+    bool forEachActiveObject(F&& visit) const {
+        return walkScenes(visit, true);
+    }
+    // Every component of the active objects in enumeration order, disabled ones included: what the frame
+    // steps, the drawing and the look-ups by type go through. It is listed again only once the tree has
+    // changed (an object made, destroyed, moved, switched on or off, a component added or removed), so a
+    // still screen repeats no walk. Valid until the tree changes: read it, do not act while reading.
+    const std::vector<Component*>& activeComponents() const;
 
     // Input comes in here only, from the SDL layer, the script runner and the tests; applied next frame
     // (a release posted with its press, the frame after: see takeFrameEvents).
@@ -202,6 +219,29 @@ private:
     void runRoutines(bool endOfFrame);
     void resumeSlot(RoutineSlot& slot);
     void rootsInOrder(std::vector<std::shared_ptr<GameObject>>& out) const;
+    // Keeps an object or component taken out of the tree alive while the frame steps run over raw pointers.
+    void holdWhileStepping(std::shared_ptr<Object> gone);
+    // Every change to what activeComponents lists calls this.
+    void treeChanged() { ++treeVersion_; }
+
+    template <class F>
+    static bool walk(GameObject& o, F& visit, bool activeOnly) {
+        if (o.isDestroyed() || (activeOnly && !o.activeSelf())) return false;
+        if constexpr (std::is_void_v<std::invoke_result_t<F&, GameObject&>>)
+            visit(o);
+        else if (visit(o))
+            return true;
+        for (const auto& child : o.children())
+            if (walk(*child, visit, activeOnly)) return true;
+        return false;
+    }
+    template <class F>
+    bool walkScenes(F& visit, bool activeOnly) const {
+        for (const Scene* scene : {static_cast<const Scene*>(current_.get()), &persistent_})
+            for (const auto& root : scene->roots_)
+                if (walk(*root, visit, activeOnly)) return true;
+        return false;
+    }
 
     std::uint64_t serial_;
     RenderBackend* renderer_;
@@ -243,6 +283,13 @@ private:
     std::vector<InputEvent> pending_;
     std::vector<Ref<GameObject>> toDestroy_;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
+    std::uint64_t treeVersion_ = 0;
+    mutable std::uint64_t listedVersion_ = ~std::uint64_t{0};
+    mutable std::vector<Component*> activeComponents_;
+    // The frame steps' own copy of activeComponents (which a step may change), kept between frames.
+    std::vector<Component*> stepList_;
+    int stepping_ = 0;  // frame steps under way (a step may run a nested one)
+    std::vector<std::shared_ptr<Object>> heldWhileStepping_;
     std::unique_ptr<class PointerRouter> pointer_;
     std::unique_ptr<ShownFrame> shown_;  // what is on screen
 };

@@ -29,6 +29,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    engine_->treeChanged();
     std::vector<Component*> affected;
     std::function<void(GameObject&)> collect = [&](GameObject& o) {
         for (auto& c : o.components_) affected.push_back(c.get());
@@ -45,6 +46,7 @@ GameObject* GameObject::child(std::string_view name) const {
 }
 
 void GameObject::detachFromParent() {
+    engine_->treeChanged();
     auto take = [this](std::vector<std::shared_ptr<GameObject>>& list) {
         auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
         std::shared_ptr<GameObject> keep;
@@ -82,6 +84,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
         scene_ = scene;
         if (scene_) scene_->roots_.push_back(self);
     }
+    engine_->treeChanged();
     if (!worldPositionStays) return;
     setPosition(worldPosition);
     setRotation(worldRotation);
@@ -96,6 +99,7 @@ void GameObject::setAsFirstSibling() {
     auto& list = parent_ ? parent_->children_ : (scene_ ? scene_->roots_ : children_);
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
     if (it != list.end()) std::rotate(list.begin(), it, it + 1);
+    engine_->treeChanged();
 }
 
 Vec3 GameObject::transformPoint(Vec3 local) const {
@@ -130,6 +134,7 @@ void GameObject::attach(std::shared_ptr<Component> c) {
     c->owner_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    engine_->treeChanged();
     engine_->runLifecycle({raw});
 }
 
@@ -145,6 +150,8 @@ void GameObject::removeComponent(Component& component) {
     keep->markDestroyed();
     engine_->stopRoutines(*keep, nullptr);
     components_.erase(std::find(components_.begin(), components_.end(), keep));
+    engine_->treeChanged();
+    engine_->holdWhileStepping(std::move(keep));
 }
 
 void GameObject::sendMessage(const std::string& message) {

@@ -70,7 +70,7 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) return t;
+            if (auto* t = c->as<T>(); t && !c->isDestroyed()) return t;
         return nullptr;
     }
     // On this object or its descendants, depth first, active or not.

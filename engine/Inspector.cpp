@@ -13,7 +13,7 @@ nlohmann::json colorJson(Color c) { return nlohmann::json::array({c.r, c.g, c.b,
 
 std::optional<Rect> screenRectOf(const Engine& engine, const GameObject& o) {
     for (const auto& c : o.components())
-        if (auto* w = dynamic_cast<const Widget*>(c.get())) return w->screenRect();
+        if (auto* w = c->as<Widget>()) return w->screenRect();
     const Camera* cam = engine.mainCamera();
     if (!cam) return std::nullopt;
     Vec2 centre, half;
@@ -54,18 +54,18 @@ nlohmann::json dumpObjects(const Engine& engine) {
         nlohmann::json types = nlohmann::json::array();
         for (const auto& c : o.components()) {
             types.push_back(c->typeName());
-            if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) j["color"] = colorJson(s->color);
-            if (auto* img = dynamic_cast<const Image*>(c.get())) {
+            if (auto* s = c->as<SpriteRenderer>()) j["color"] = colorJson(s->color);
+            if (auto* img = c->as<Image>()) {
                 j["color"] = colorJson(img->color);
                 j["enabled"] = img->enabled();
             }
-            if (auto* t = dynamic_cast<const Text*>(c.get())) {
+            if (auto* t = c->as<Text>()) {
                 j["text"] = t->text;
                 j["color"] = colorJson(t->color);
                 j["enabled"] = t->enabled();
             }
-            if (auto* b = dynamic_cast<const Button*>(c.get())) j["interactable"] = b->interactable;
-            if (auto* tg = dynamic_cast<const Toggle*>(c.get())) {
+            if (auto* b = c->as<Button>()) j["interactable"] = b->interactable;
+            if (auto* tg = c->as<Toggle>()) {
                 j["isOn"] = tg->isOn();
                 j["interactable"] = tg->interactable;
             }

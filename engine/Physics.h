@@ -8,6 +8,7 @@ namespace engine {
 
 class Collider : public Component {
 public:
+    Collider() { addKind(kColliderKind); }
     Vec2 offset;  // in the object's local space
     virtual bool containsWorldPoint(Vec2 world) const = 0;
     // The screen-facing box of the collider in world units: centre and half extents.
@@ -31,6 +32,7 @@ public:
 // Orthographic, looking along +z; the view shows 2 * orthographicSize world units from bottom to top.
 class Camera : public ComponentOf<Camera> {
 public:
+    Camera() { addKind(kCameraKind); }
     float orthographicSize = 5;
     Color background{0, 0, 0, 1};
     // Screen pixels (origin top-left, y down) to a world point on the camera's plane z = 0.

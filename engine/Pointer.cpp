@@ -9,28 +9,46 @@
 namespace engine {
 
 namespace {
-// Controls in drawing order (parents before children), per canvas.
-void collectWidgets(GameObject& o, std::vector<Widget*>& out) {
-    if (!o.activeInHierarchy()) return;
+bool buttonLockedOn(const GameObject& o) {
+    const Button* b = o.getComponent<Button>();
+    return b && !b->interactable;
+}
+
+// Down an active object: what it is laid out on and whether it is locked come from above, so each is found
+// once per object rather than by a walk up from every control.
+void collectWidgets(GameObject& o, PlacedWidget above, std::vector<PlacedWidget>& out) {
+    if (o.isDestroyed() || !o.activeSelf()) return;
+    if (const Canvas* c = o.getComponent<Canvas>()) above.canvas = c;
+    above.buttonLocked = above.buttonLocked || buttonLockedOn(o);
     for (const auto& c : o.components())
-        if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->isActiveAndEnabled()) out.push_back(w);
-    for (const auto& ch : o.children()) collectWidgets(*ch, out);
+        if (auto* w = c->as<Widget>(); w && w->enabled() && !w->isDestroyed()) {
+            above.widget = w;
+            out.push_back(above);
+        }
+    for (const auto& ch : o.children()) collectWidgets(*ch, above, out);
 }
 }  // namespace
 
 std::vector<Canvas*> canvasesInOrder(const Engine& engine) {
     std::vector<Canvas*> canvases;
-    engine.forEachObject([&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        if (auto* c = o.getComponent<Canvas>(); c && c->enabled()) canvases.push_back(c);
-    });
+    const GameObject* seen = nullptr;  // an object counts with its first canvas only
+    for (Component* c : engine.activeComponents()) {
+        auto* canvas = c->as<Canvas>();
+        if (!canvas || canvas->isDestroyed() || &canvas->gameObject() == seen) continue;
+        seen = &canvas->gameObject();
+        if (canvas->enabled()) canvases.push_back(canvas);
+    }
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
     return canvases;
 }
 
-std::vector<Widget*> widgetsInOrder(Canvas& canvas) {
-    std::vector<Widget*> widgets;
-    collectWidgets(canvas.gameObject(), widgets);
+std::vector<PlacedWidget> widgetsInOrder(Canvas& canvas) {
+    std::vector<PlacedWidget> widgets;
+    GameObject& top = canvas.gameObject();
+    if (!top.activeInHierarchy()) return widgets;
+    PlacedWidget above;
+    for (const GameObject* p = top.parent(); p && !above.buttonLocked; p = p->parent()) above.buttonLocked = buttonLockedOn(*p);
+    collectWidgets(top, above, widgets);
     return widgets;
 }
 
@@ -39,11 +57,12 @@ PointerRouter::Hit PointerRouter::hitTest(Vec2 screen) const {
     if (!engine_.view().viewport.contains(screen)) return {};
     auto canvases = canvasesInOrder(engine_);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        auto widgets = widgetsInOrder(**it);
-        for (auto w = widgets.rbegin(); w != widgets.rend(); ++w) {
-            if (!(*w)->raycastTarget || !(*w)->screenRect().contains(screen)) continue;
+        const auto widgets = widgetsInOrder(**it);
+        for (auto placed = widgets.rbegin(); placed != widgets.rend(); ++placed) {
+            const Widget* w = placed->widget;
+            if (!w->raycastTarget || !w->screenRect(mappingOf(placed->canvas, engine_)).contains(screen)) continue;
             // The press belongs to the nearest object, from the control up, that takes presses.
-            for (GameObject* o = &(*w)->gameObject(); o; o = o->parent()) {
+            for (GameObject* o = &w->gameObject(); o; o = o->parent()) {
                 for (const auto& c : o->components())
                     if (c->isActiveAndEnabled() && c->handlesPointer()) return {o, true};
                 if (o == &(*it)->gameObject()) break;

@@ -15,9 +15,17 @@ class GameObject;
 class Canvas;
 class Widget;
 
-// Enabled canvases from the bottom one up, and a canvas's active controls in drawing order.
+// A control as the walk down its canvas finds it.
+struct PlacedWidget {
+    Widget* widget = nullptr;
+    const Canvas* canvas = nullptr;  // the nearest canvas on its object or above it: the one it is laid out on
+    bool buttonLocked = false;       // a button that cannot be pressed is on its object or above it
+};
+
+// Enabled canvases from the bottom one up, and a canvas's active controls in drawing order (parents before
+// children).
 std::vector<Canvas*> canvasesInOrder(const Engine& engine);
-std::vector<Widget*> widgetsInOrder(Canvas& canvas);
+std::vector<PlacedWidget> widgetsInOrder(Canvas& canvas);
 
 class PointerRouter {
 public:

@@ -32,11 +32,7 @@ void drawSprite(DrawList& list, const Camera& cam, const SpriteRenderer& s) {
 }
 
 // A control whose button cannot be pressed is drawn faded.
-float fadeFor(const GameObject& o) {
-    for (const GameObject* p = &o; p; p = p->parent())
-        if (const Button* b = p->getComponent<Button>(); b && !b->interactable) return 0.5f;
-    return 1.0f;
-}
+float fadeFor(const PlacedWidget& w) { return w.buttonLocked ? 0.5f : 1.0f; }
 
 // The notice sits on a dark strip along the bottom of the view, in 24-pixel text.
 void drawNotice(DrawList& list, const View& view, std::shared_ptr<Font> font, const std::string& text) {
@@ -57,34 +53,37 @@ DrawList frameOf(Engine& e) {
     if (const Camera* cam = e.mainCamera()) {
         list.clear = cam->background;
         std::vector<const SpriteRenderer*> sprites;
-        e.forEachObject([&](GameObject& o) {
-            if (!o.activeInHierarchy()) return;
-            for (const auto& c : o.components())
-                if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()); s && s->enabled()) sprites.push_back(s);
-        });
+        for (Component* c : e.activeComponents())
+            if (auto* s = c->as<SpriteRenderer>(); s && s->enabled()) sprites.push_back(s);
         std::stable_sort(sprites.begin(), sprites.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
         for (const auto* s : sprites) drawSprite(list, *cam, *s);
     }
     for (Canvas* canvas : canvasesInOrder(e)) {
-        for (Widget* w : widgetsInOrder(*canvas)) {
-            const Rect rect = w->screenRect();
-            if (auto* img = dynamic_cast<Image*>(w)) {
+        const Canvas* mapped = canvas;
+        CanvasMapping mapping = mappingOf(canvas, e);
+        for (const PlacedWidget& placed : widgetsInOrder(*canvas)) {
+            if (placed.canvas != mapped) {
+                mapped = placed.canvas;
+                mapping = mappingOf(mapped, e);
+            }
+            if (auto* img = placed.widget->as<Image>()) {
                 Color c = img->color;
-                c.a *= fadeFor(img->gameObject());
+                c.a *= fadeFor(placed);
                 if (c.a <= 0) continue;
+                const Rect rect = img->screenRect(mapping);
                 Quad q;
                 q.dst = rect;
                 q.pivot = {rect.w / 2, rect.h / 2};
                 q.angle = -img->gameObject().rotation();
                 q.border = img->border;
-                q.borderScale = img->screenScale();
+                q.borderScale = mapping.scale;
                 list.quad(img->sprite, q, c);
-            } else if (auto* text = dynamic_cast<Text*>(w)) {
+            } else if (auto* text = placed.widget->as<Text>()) {
                 if (text->text.empty()) continue;
                 Color c = text->color;
-                c.a *= fadeFor(text->gameObject());
-                const float px = text->fontSize * text->screenScale() * std::fabs(text->gameObject().lossyScale().y);
-                list.text(text->font ? text->font : e.defaultFont(), text->text, px, rect, text->alignment, c);
+                c.a *= fadeFor(placed);
+                const float px = text->fontSize * mapping.scale * std::fabs(text->gameObject().lossyScale().y);
+                list.text(text->font ? text->font : e.defaultFont(), text->text, px, text->screenRect(mapping), text->alignment, c);
             }
         }
     }

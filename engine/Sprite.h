@@ -15,6 +15,7 @@ struct Bounds {
 
 class SpriteRenderer : public ComponentOf<SpriteRenderer> {
 public:
+    SpriteRenderer() { addKind(kSpriteKind); }
     std::shared_ptr<Texture> sprite;  // none draws a solid rectangle of the colour
     Color color;
     Vec2 size{1, 1};         // world units at scale 1

@@ -27,24 +27,29 @@ const Canvas* canvasOf(const GameObject& o) {
 }
 }  // namespace
 
-float Widget::screenScale() const {
-    const Canvas* canvas = canvasOf(gameObject());
+CanvasMapping mappingOf(const Canvas* canvas, const Engine& engine) {
+    CanvasMapping m;
     if (canvas && canvas->worldSpace) {
-        const Camera* cam = engine().mainCamera();
-        return cam ? cam->pixelsPerUnit() * 0.01f : 0.0f;
+        m.worldSpace = true;
+        m.camera = engine.mainCamera();
+        m.scale = m.camera ? m.camera->pixelsPerUnit() * 0.01f : 0.0f;
+    } else {
+        m.scale = engine.view().canvasScale;
     }
-    return engine().view().canvasScale;
+    return m;
 }
 
-Rect Widget::screenRect() const {
-    const Canvas* canvas = canvasOf(gameObject());
-    Vec2 c = engine().view().canvasToScreen(canvasCentre());
-    if (canvas && canvas->worldSpace) {
-        const Camera* cam = engine().mainCamera();
-        const Vec3 p = gameObject().position();
-        c = cam ? cam->worldToScreen(p) : Vec2{};
-    }
-    const Vec2 s = scaledSize() * screenScale();
+float Widget::screenScale() const { return mappingOf(canvasOf(gameObject()), engine()).scale; }
+
+Rect Widget::screenRect() const { return screenRect(mappingOf(canvasOf(gameObject()), engine())); }
+
+Rect Widget::screenRect(const CanvasMapping& on) const {
+    Vec2 c;
+    if (!on.worldSpace)
+        c = engine().view().canvasToScreen(canvasCentre());
+    else if (on.camera)
+        c = on.camera->worldToScreen(gameObject().position());
+    const Vec2 s = scaledSize() * on.scale;
     return {c.x - s.x / 2, c.y - s.y / 2, s.x, s.y};
 }
 

@@ -12,21 +12,35 @@
 
 namespace engine {
 
+class Camera;
+class Engine;
+
 inline constexpr float kCanvasWidth = 720;
 inline constexpr float kCanvasHeight = 1280;
 
 // Marks the root of a group of controls; disabling it hides and disables the whole group.
 class Canvas : public ComponentOf<Canvas> {
 public:
+    Canvas() { addKind(kCanvasKind); }
     int sortOrder = 0;  // higher canvases draw on top and take the pointer first
     // A canvas in the world (labels on board pieces): its controls sit at world positions, and one canvas
     // pixel is 0.01 world units, seen through the main camera.
     bool worldSpace = false;
 };
 
+// How the controls of a canvas land in the window; worked out once for all the controls of a canvas.
+struct CanvasMapping {
+    bool worldSpace = false;
+    const Camera* camera = nullptr;  // a world-space canvas's: the main camera
+    float scale = 1;                 // window pixels per canvas pixel (0: a world-space canvas without a camera)
+};
+// For the controls of `canvas` (none: controls outside every canvas, mapped as on a screen canvas).
+CanvasMapping mappingOf(const Canvas* canvas, const Engine& engine);
+
 // Anything with a rectangle on the canvas.
 class Widget : public Component {
 public:
+    Widget() { addKind(kWidgetKind); }
     Vec2 size{100, 100};
     bool raycastTarget = true;  // blocks the pointer from what lies below
     // Centre in canvas pixels, through the parents.
@@ -34,6 +48,8 @@ public:
     Vec2 scaledSize() const;
     // Window pixels, origin top-left.
     Rect screenRect() const;
+    // The same, on a canvas mapped already (the one nearest above the control).
+    Rect screenRect(const CanvasMapping& on) const;
     // Window pixels per canvas pixel for this control.
     float screenScale() const;
     bool onEnabledCanvas() const;
@@ -41,6 +57,7 @@ public:
 
 class Image : public ComponentOf<Image, Widget> {
 public:
+    Image() { addKind(kImageKind); }
     std::shared_ptr<Texture> sprite;  // none fills the rectangle with the colour
     Color color;
     float border = 0;  // nine-slice border in texture pixels, drawn at that many canvas pixels
@@ -48,7 +65,10 @@ public:
 
 class Text : public ComponentOf<Text, Widget> {
 public:
-    Text() { raycastTarget = false; }
+    Text() {
+        addKind(kTextKind);
+        raycastTarget = false;
+    }
     std::string text;
     float fontSize = 36;  // canvas pixels
     Color color;
@@ -59,6 +79,7 @@ public:
 // A click is the pointer going down and up on the same button; it calls onClick with the button's object.
 class Button : public ComponentOf<Button> {
 public:
+    Button() { addKind(kButtonKind); }
     bool interactable = true;
     std::function<void(GameObject&)> onClick;
 

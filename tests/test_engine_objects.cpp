@@ -1,7 +1,10 @@
 // Objects, look-up, lifecycle, destroy, clone and scenes: what the game's screens rely on.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Headless.h"
@@ -308,3 +311,137 @@ TEST(EngineCurrent, WithoutAnEngineIsAClearError) {
         EXPECT_NE(std::string(e.what()).find("no engine"), std::string::npos) << e.what();
     }
 }
+
+namespace {
+
+// A frame step that changes the scene under the steps still to come: the first component to step does
+// `change` on its first frame; every other one notes its object's name when it steps.
+struct SceneChange {
+    const char* name;
+    std::function<void(Engine&, GameObject& self)> change;
+    std::vector<std::string> firstFrame, secondFrame;  // who stepped
+};
+void PrintTo(const SceneChange& c, std::ostream* os) { *os << c.name; }
+
+struct StepLog : ComponentOf<StepLog> {
+    std::vector<std::string>* log = nullptr;
+    void update() override { log->push_back(gameObject().name()); }
+};
+
+struct Changer : ComponentOf<Changer> {
+    std::function<void(Engine&, GameObject&)> change;
+    void update() override {
+        if (auto f = std::exchange(change, {})) f(engine(), gameObject());
+    }
+};
+
+class StepChanges : public ::testing::TestWithParam<SceneChange> {};
+
+}  // namespace
+
+TEST_P(StepChanges, WhatAStepTakesAwayStepsNoMoreAndWhatItMakesWaitsForTheNextFrame) {
+    std::vector<std::string> log;
+    Headless h;
+    h.e().registerScene("empty", [](Engine&) {});
+    GameObject& a = h.e().create("a");
+    a.addComponent<Changer>().change = GetParam().change;
+    for (GameObject* o : {&a, &h.e().create("b"), &h.e().create("c")}) o->addComponent<StepLog>().log = &log;
+    h.frames(1);
+    EXPECT_EQ(log, GetParam().firstFrame);
+    log.clear();
+    h.frames(1);
+    EXPECT_EQ(log, GetParam().secondFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, StepChanges,
+    ::testing::Values(
+        SceneChange{"DestroysALaterObjectAtOnce", [](Engine& e, GameObject&) { e.destroyImmediate(*e.find("b")); },
+                    {"a", "c"}, {"a", "c"}},
+        SceneChange{"DestroysALaterObjectAtTheEndOfTheFrame", [](Engine& e, GameObject&) { e.destroy(*e.find("b")); },
+                    {"a", "b", "c"}, {"a", "c"}},
+        SceneChange{"RemovesALaterComponent",
+                    [](Engine& e, GameObject&) {
+                        GameObject& b = *e.find("b");
+                        b.removeComponent(*b.getComponent<StepLog>());
+                    },
+                    {"a", "c"}, {"a", "c"}},
+        SceneChange{"DestroysItsOwnObjectAtOnce", [](Engine& e, GameObject& self) { e.destroyImmediate(self); },
+                    {"b", "c"}, {"b", "c"}},
+        SceneChange{"DeactivatesALaterObject", [](Engine& e, GameObject&) { e.find("b")->setActive(false); },
+                    {"a", "c"}, {"a", "c"}},
+        SceneChange{"CreatesAnObject",
+                    [](Engine& e, GameObject& self) {
+                        auto* log = self.getComponent<StepLog>()->log;
+                        e.create("d").addComponent<StepLog>().log = log;
+                    },
+                    {"a", "b", "c"}, {"a", "b", "c", "d"}},
+        SceneChange{"LoadsAnotherSceneAtOnce",
+                    [](Engine& e, GameObject&) {
+                        e.loadScene("empty");
+                        e.flushSceneSwitch();
+                    },
+                    {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A change to the tree, and the objects whose Probe the look-ups by type find after it, in order. The scene
+// starts as roots a, b (child b1) and c, each with a Probe, and an inactive root "off" with one.
+struct TreeChange {
+    const char* name;
+    std::function<void(Engine&)> change;
+    std::vector<std::string> found;
+};
+void PrintTo(const TreeChange& c, std::ostream* os) { *os << c.name; }
+
+class LookupsAfter : public ::testing::TestWithParam<TreeChange> {};
+
+// The object of that name, active or not.
+GameObject& named(Engine& e, const std::string& name) {
+    GameObject* found = nullptr;
+    e.forEachObject([&](GameObject& o) {
+        if (!found && o.name() == name) found = &o;
+    });
+    return *found;
+}
+
+std::vector<std::string> probed(Engine& e) {
+    std::vector<std::string> names;
+    for (Probe* p : e.findComponents<Probe>()) names.push_back(p->gameObject().name());
+    return names;
+}
+
+}  // namespace
+
+TEST_P(LookupsAfter, TheLookUpsByTypeSeeEveryChangeToTheTreeAtOnce) {
+    Headless h;
+    Engine& e = h.e();
+    for (const char* name : {"a", "b", "c", "off"}) e.create(name).addComponent<Probe>();
+    e.create("b1", e.find("b")).addComponent<Probe>();
+    named(e, "off").setActive(false);
+    ASSERT_EQ(probed(e), (std::vector<std::string>{"a", "b", "b1", "c"}));
+    GetParam().change(e);
+    EXPECT_EQ(probed(e), GetParam().found);
+    const Probe* first = e.findComponent<Probe>();
+    EXPECT_EQ(first ? first->gameObject().name() : "", GetParam().found.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, LookupsAfter,
+    ::testing::Values(
+        TreeChange{"Created", [](Engine& e) { e.create("d", e.find("a")).addComponent<Probe>(); }, {"a", "d", "b", "b1", "c"}},
+        TreeChange{"Cloned", [](Engine& e) { e.clone(*e.find("b")); }, {"a", "b", "b1", "c", "b", "b1"}},
+        TreeChange{"DestroyedAtOnce", [](Engine& e) { e.destroyImmediate(*e.find("b")); }, {"a", "c"}},
+        TreeChange{"ComponentAdded", [](Engine& e) { e.find("b1")->addComponent<Probe>(); }, {"a", "b", "b1", "b1", "c"}},
+        TreeChange{"ComponentRemoved",
+                   [](Engine& e) { e.find("a")->removeComponent(*e.find("a")->getComponent<Probe>()); }, {"b", "b1", "c"}},
+        TreeChange{"ComponentDisabled", [](Engine& e) { e.find("a")->getComponent<Probe>()->setEnabled(false); },
+                   {"b", "b1", "c"}},
+        TreeChange{"SwitchedOff", [](Engine& e) { e.find("b")->setActive(false); }, {"a", "c"}},
+        TreeChange{"SwitchedOn", [](Engine& e) { named(e, "off").setActive(true); }, {"a", "b", "b1", "c", "off"}},
+        TreeChange{"MovedUnderAnInactiveParent", [](Engine& e) { e.find("a")->setParent(&named(e, "off")); },
+                   {"b", "b1", "c"}},
+        TreeChange{"MovedFirst", [](Engine& e) { e.find("c")->setAsFirstSibling(); }, {"c", "a", "b", "b1"}},
+        TreeChange{"MadePersistent", [](Engine& e) { e.markPersistent(*e.find("a")); }, {"b", "b1", "c", "a"}}),
+    [](const auto& info) { return std::string(info.param.name); });
