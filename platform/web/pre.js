@@ -3,18 +3,39 @@
 // Saves: the folder of prefs.db is an IDBFS mount, filled from the browser's IndexedDB before main() and
 // copied back after every committed write (the game calls linklightKeepSaves). A copy asked for while one
 // runs follows it, so the last write always reaches IndexedDB.
-var linklightSaves = { running: false, again: false, waiting: [] };
+//
+// Where the saves cannot be read (a private window without IndexedDB, or a storage error), the page plays
+// on a fresh start and copies nothing back: a copy would replace the saves kept there with that fresh
+// start. Where copies fail (the site's data cleared under the page, a full disk), the log says so once,
+// not at every write, and once more when a copy gets through again; each failed copy drops the connection,
+// so the next one opens the database anew.
+var linklightSaves = { running: false, again: false, waiting: [], unread: false, failing: false };
 
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   // Asks the browser to keep the site's storage under storage pressure too (it may say no; then the saves
   // last until the browser clears the site's data).
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+  // IDBFS lets an exception of IndexedDB's escape from a copy (a connection the browser is closing throws
+  // when the copy starts writing): that copy would never end and no later one would start. It ends the
+  // copy with that error here.
+  var reconcile = IDBFS.reconcile;
+  IDBFS.reconcile = function (src, dst, callback) {
+    try {
+      reconcile(src, dst, callback);
+    } catch (e) {
+      callback(e);
+    }
+  };
   FS.mkdir('/prefs');
   FS.mount(IDBFS, {}, '/prefs');
   addRunDependency('linklight-saves');
   FS.syncfs(true, function (error) {
-    if (error) out('prefs: cannot read the saves from the browser storage (' + error + '); starting afresh');
+    if (error) {
+      linklightSaves.unread = true;
+      out('prefs: cannot read the saves from the browser storage (' + error + '); starting afresh, and this ' +
+        "page's progress lasts only while it is open (copying it there would replace the saves kept)");
+    }
     removeRunDependency('linklight-saves');
   });
   // A script named in the page address (the page fetched it) goes where --script reads it.
@@ -25,13 +46,23 @@ Module['preRun'].push(function () {
 });
 
 Module['linklightKeepSaves'] = function () {
+  if (linklightSaves.unread) return;
   if (linklightSaves.running) {
     linklightSaves.again = true;
     return;
   }
   linklightSaves.running = true;
   FS.syncfs(false, function (error) {
-    if (error) out('prefs: cannot copy prefs.db to the browser storage (' + error + ')');
+    if (error) {
+      delete IDBFS.dbs['/prefs'];
+      if (!linklightSaves.failing) {
+        out('prefs: cannot copy prefs.db to the browser storage (' + error + '); the progress since lasts ' +
+          'only while the page is open, until a copy gets through (later failures are not logged)');
+      }
+    } else if (linklightSaves.failing) {
+      out('prefs: prefs.db is copied to the browser storage again');
+    }
+    linklightSaves.failing = !!error;
     linklightSaves.running = false;
     if (linklightSaves.again) {
       linklightSaves.again = false;
