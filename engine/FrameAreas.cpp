@@ -34,20 +34,6 @@ Rect wholePixelsWithin(Rect r, Rect view) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Rect reachOfQuad(const Quad& q) {
-    if (std::fmod(q.angle, 360.0f) == 0.0f) return wider(q.dst, kSpare);
-    const float rad = q.angle / kRadToDeg, c = std::cos(rad), s = std::sin(rad);
-    const Vec2 about{q.dst.x + q.pivot.x, q.dst.y + q.pivot.y};
-    float x0 = about.x, y0 = about.y, x1 = about.x, y1 = about.y;
-    for (const Vec2 corner : {Vec2{q.dst.x, q.dst.y}, Vec2{q.dst.x + q.dst.w, q.dst.y}, Vec2{q.dst.x, q.dst.y + q.dst.h},
-                              Vec2{q.dst.x + q.dst.w, q.dst.y + q.dst.h}}) {
-        const float dx = corner.x - about.x, dy = corner.y - about.y;
-        const float x = about.x + dx * c - dy * s, y = about.y + dx * s + dy * c;
-        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-    }
-    return wider({x0, y0, x1 - x0, y1 - y0}, kSpare);
-}
-
 // Joins the rectangles that overlap until none does; too many left become one.
 void merge(std::vector<Rect>& areas) {
     for (bool joined = true; joined;) {
@@ -78,7 +64,7 @@ std::vector<Rect> reachOf(const DrawList& list, RenderBackend& renderer) {
     std::vector<Rect> reach;
     reach.reserve(list.commands.size());
     for (const DrawCommand& c : list.commands) switch (c.kind) {
-            case DrawCommand::Kind::Quad: reach.push_back(reachOfQuad(c.quad)); break;
+            case DrawCommand::Kind::Quad: reach.push_back(wider(c.quad.turnedBounds(), kSpare)); break;
             case DrawCommand::Kind::Text:
                 reach.push_back(wider(renderer.textBounds(c.font.get(), c.text, c.pixelSize, c.box, c.align), kSpare));
                 break;

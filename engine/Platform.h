@@ -1,6 +1,8 @@
 #pragma once
 // The seam between the engine and the machine it runs on. The SDL2 layer implements these interfaces for the
 // game; the tests use the quiet ones in engine/NullPlatform.h. Nothing here names SDL.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +45,22 @@ struct Quad {
     float angle = 0;      // degrees, clockwise on screen
     float border = 0;     // nine-slice border in texture pixels (0: stretch the whole picture); unrotated quads only
     float borderScale = 1;  // screen pixels per texture pixel for the nine-slice border
+
+    bool turned() const { return std::fmod(angle, 360.0f) != 0.0f; }
+    // The rectangle around dst once turned about the pivot.
+    Rect turnedBounds() const {
+        if (!turned()) return dst;
+        const float rad = angle / kRadToDeg, c = std::cos(rad), s = std::sin(rad);
+        const Vec2 about{dst.x + pivot.x, dst.y + pivot.y};
+        float x0 = about.x, y0 = about.y, x1 = about.x, y1 = about.y;
+        for (const Vec2 corner : {Vec2{dst.x, dst.y}, Vec2{dst.x + dst.w, dst.y}, Vec2{dst.x, dst.y + dst.h},
+                                  Vec2{dst.x + dst.w, dst.y + dst.h}}) {
+            const float dx = corner.x - about.x, dy = corner.y - about.y;
+            const float x = about.x + dx * c - dy * s, y = about.y + dx * s + dy * c;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
     friend bool operator==(const Quad&, const Quad&) = default;
 };
 

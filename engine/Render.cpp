@@ -91,28 +91,35 @@ DrawList frameOf(Engine& e) {
     return list;
 }
 
+// The frame as it will stand on screen; where each command reaches is measured only for a renderer that
+// keeps its frame, the one kind that repaints in parts.
+std::unique_ptr<ShownFrame> shownOf(DrawList frame, RenderBackend& renderer) {
+    std::vector<Rect> reach = renderer.keepsFrame() ? reachOf(frame, renderer) : std::vector<Rect>{};
+    return std::make_unique<ShownFrame>(ShownFrame{std::move(frame), std::move(reach)});
+}
+
 }  // namespace
 
 bool Engine::render(bool force) {
     if (!renderer_) return false;
     DrawList frame = frameOf(*this);
     if (!force && shown_ && frame == shown_->list) return false;
-    std::vector<Rect> reach = reachOf(frame, *renderer_);
+    std::unique_ptr<ShownFrame> next = shownOf(std::move(frame), *renderer_);
     // A renderer that keeps the last frame repaints only where this one differs from it.
     std::optional<std::vector<Rect>> areas;
     if (!force && shown_ && renderer_->keepsFrame())
-        areas = changedAreas(shown_->list, shown_->reach, frame, reach, view().viewport);
+        areas = changedAreas(shown_->list, shown_->reach, next->list, next->reach, view().viewport);
     if (areas) {
         for (const Rect& area : *areas) {
-            renderer_->beginArea(frame.clear, area);
-            frame.replay(*renderer_, reach, area);
+            renderer_->beginArea(next->list.clear, area);
+            next->list.replay(*renderer_, next->reach, area);
         }
     } else {
-        renderer_->beginFrame(frame.clear);
-        frame.replay(*renderer_);
+        renderer_->beginFrame(next->list.clear);
+        next->list.replay(*renderer_);
     }
     renderer_->endFrame();
-    shown_ = std::make_unique<ShownFrame>(ShownFrame{std::move(frame), std::move(reach)});
+    shown_ = std::move(next);
     return true;
 }
 
@@ -121,13 +128,11 @@ bool Engine::screenshot(const std::string& file) {
         log::write("shot: cannot write " + file + ": nothing is drawn without a renderer");
         return false;
     }
-    DrawList frame = frameOf(*this);
-    std::vector<Rect> reach = reachOf(frame, *renderer_);
-    renderer_->beginFrame(frame.clear);
-    frame.replay(*renderer_);
+    shown_ = shownOf(frameOf(*this), *renderer_);
+    renderer_->beginFrame(shown_->list.clear);
+    shown_->list.replay(*renderer_);
     const bool ok = renderer_->savePng(file);
     renderer_->endFrame();
-    shown_ = std::make_unique<ShownFrame>(ShownFrame{std::move(frame), std::move(reach)});
     return ok;
 }
 

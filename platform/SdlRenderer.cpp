@@ -393,7 +393,7 @@ void SdlRenderer::setClip(std::optional<engine::Rect> clip) {
 
 void SdlRenderer::drawQuad(const engine::Texture* texture, const engine::Quad& quad, engine::Color tint) {
     if (quad.dst.w <= 0 || quad.dst.h <= 0 || tint.a <= 0) return;
-    if (!texture && std::fmod(quad.angle, 360.0f) == 0.0f) {
+    if (!texture && !quad.turned()) {
         // A plain fill costs far less per pixel than stretching a texture over the same rectangle.
         SDL_Renderer* r = renderer_.get();
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
@@ -466,22 +466,20 @@ void SdlRenderer::drawFitted(SDL_Texture* picture, std::uint64_t serial, const S
 }
 
 SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key) {
-    // The turned rectangle's corners about the pivot, from the quad's whole-pixel corner, with room to spare
-    // for smoothed edges; a straight one fits its rectangle exactly.
+    // A turned picture's room, from the quad's whole-pixel corner (which it keeps inside), with room to spare for
+    // smoothed edges; a straight one fits its rectangle exactly.
     const float w = static_cast<float>(key.w), h = static_cast<float>(key.h);
     FittedPicture made{nullptr, 0, 0, key.w, key.h, 0};
     if (key.angle != 0.0f) {
-        const float rad = key.angle / engine::kRadToDeg, c = std::cos(rad), s = std::sin(rad);
-        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        for (const SDL_FPoint corner : {SDL_FPoint{0, 0}, SDL_FPoint{w, 0}, SDL_FPoint{0, h}, SDL_FPoint{w, h}}) {
-            const float dx = corner.x - key.pivotX, dy = corner.y - key.pivotY;
-            const float x = key.pivotX + dx * c - dy * s, y = key.pivotY + dx * s + dy * c;
-            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-        }
-        made.x = static_cast<int>(std::floor(x0)) - 2;
-        made.y = static_cast<int>(std::floor(y0)) - 2;
-        made.w = static_cast<int>(std::ceil(x1)) + 2 - made.x;
-        made.h = static_cast<int>(std::ceil(y1)) + 2 - made.y;
+        engine::Quad turned;
+        turned.dst = {0, 0, w, h};
+        turned.pivot = {key.pivotX, key.pivotY};
+        turned.angle = key.angle;
+        const engine::Rect b = turned.turnedBounds();
+        made.x = static_cast<int>(std::floor(std::min(b.x, 0.0f))) - 2;
+        made.y = static_cast<int>(std::floor(std::min(b.y, 0.0f))) - 2;
+        made.w = static_cast<int>(std::ceil(std::max(b.x + b.w, 0.0f))) + 2 - made.x;
+        made.h = static_cast<int>(std::ceil(std::max(b.y + b.h, 0.0f))) + 2 - made.y;
     }
     SDL_Renderer* r = renderer_.get();
     made.picture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, made.w, made.h);
