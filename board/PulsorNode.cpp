@@ -6,6 +6,7 @@
 
 #include "board/MainScript.h"
 #include "board/PulsorLink.h"
+#include "board/StrokeFeel.h"
 #include "board/Tints.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -41,6 +42,7 @@ void PulsorNode::pressNode() {
     if (!current) {
         changeState(1);
         currentNode = engine::Ref<engine::SpriteRenderer>(sprite);
+        strokefeel::started();
         return;
     }
     engine::GameObject* previous = current->gameObject().parent();
@@ -64,6 +66,7 @@ void PulsorNode::pressNode() {
     }
     if (rule->state == 1 || rule->state == 2) {
         rule->changeState(2);
+        strokefeel::failed(engine());
         return;
     }
     rule->changeState(1);
@@ -71,6 +74,9 @@ void PulsorNode::pressNode() {
     if (auto* previousRule = current->gameObject().getComponent<PulsorNode>()) previousRule->changeState(1);
     currentNode = engine::Ref<engine::SpriteRenderer>(sprite);
     data.nLink = data.nLink - 1;
+    // The stroke's length is the answer path's, as nLink's count is.
+    if (const MainScript* main = data.main.get())
+        strokefeel::linkLit(static_cast<int>(main->lvAnswerData.size()) - 1, data.nLink);
     if (data.nLink == 0) {
         engine::log::write("win");
         if (MainScript* main = data.main.get()) main->gameWin();

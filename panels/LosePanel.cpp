@@ -27,12 +27,19 @@ void LosePanel::showHidePanel() {
 
 void LosePanel::OnRetryEventHandler() {
     GameManager::getInstance().playSfx("click");
-    showHidePanel();
+    engine::Ref<LosePanel> self(this);
+    if (!isShowed && !canShow && panelslide::near(*this, panelslide::kShownY))
+        held_.hold([self] {
+            if (self) self->showHidePanel();
+        });
+    else
+        showHidePanel();
 }
 
 void LosePanel::OnShowCompleted() {
     isShowed = true;
     canShow = true;
+    held_.release();
 }
 
 void LosePanel::OnHideCompleted() {

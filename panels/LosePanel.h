@@ -2,6 +2,7 @@
 // The game-over panel on "PanelGameOver": slides in when the play timer runs out; its retry slides it out
 // and reloads the play screen with the same level.
 #include "engine/Component.h"
+#include "panels/PanelSlide.h"
 
 class LosePanel : public engine::ComponentOf<LosePanel> {
 public:
@@ -16,4 +17,7 @@ public:
 
 protected:
     void start() override;
+
+private:
+    panelslide::HeldPress held_;  // a retry pressed as the panel lands
 };

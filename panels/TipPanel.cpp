@@ -2,6 +2,7 @@
 
 #include "board/MainScript.h"
 #include "board/ScreenControls.h"
+#include "engine/BackKey.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/GameData.h"
@@ -12,12 +13,20 @@
 #include "services/Localization.h"
 
 void TipPanel::start() {
+    auto& back = gameObject().addComponent<engine::BackKeyHolder>();
+    engine::Ref<TipPanel> self(this);
+    back.onBack = [self] {
+        if (self) self->noHandler();
+    };
+    back.setEnabled(false);
+    backKey_ = engine::Ref<engine::BackKeyHolder>(&back);
     lb_notip = engine::Ref<engine::Text>(controls::labelIn(engine(), "lb_notip"));
     canTick = true;
     if (engine::Text* title = controls::labelIn(engine(), "tipTitle")) title->text = Localization::Get("askTip");
 }
 
 void TipPanel::update() {
+    if (isShowed && !canShow && GameData::getInstance().isLock && panelslide::near(*this, panelslide::kHiddenY)) unlock();
     // The clock and the label are only worth a look every 21st frame, and only while no hint is left.
     if (n <= 19) {
         ++n;
@@ -39,14 +48,18 @@ void TipPanel::update() {
         checkUI();
         engine::log::write("startrefresh");
     }
-    // The language files trim their texts, so the space between the number and its unit comes from here.
-    if (engine::Text* label = lb_notip.get())
-        label->text = Localization::Get("nextTip") + std::to_string(left) + " " + Localization::Get("secondsUnit");
+    if (engine::Text* label = lb_notip.get()) label->text = Localization::Get("nextTip") + tipclock::clock(left);
 }
 
 void TipPanel::showTipPanel() {
     GameManager::getInstance().playSfx("click");
-    showOrHideTipPanel();
+    engine::Ref<TipPanel> self(this);
+    if (isShowed && !canShow && panelslide::near(*this, panelslide::kHiddenY))
+        held_.hold([self] {
+            if (self) self->showOrHideTipPanel();
+        });
+    else
+        showOrHideTipPanel();
 }
 
 void TipPanel::showOrHideTipPanel() {
@@ -62,6 +75,7 @@ void TipPanel::showOrHideTipPanel() {
     panelslide::slide(*this, panelslide::kShownY, [self] { self->OnShowCompleted(); });
     canShow = false;
     data.isLock = true;
+    if (engine::BackKeyHolder* back = backKey_.get()) back->setEnabled(true);
     checkUI();
 }
 
@@ -79,28 +93,50 @@ void TipPanel::checkUI() {
 }
 
 void TipPanel::yesHandler() {
-    // Only on the panel at rest: a second press during the slide-out would spend a second hint.
-    if (!isShowed || !canShow) return;
+    engine::Ref<TipPanel> self(this);
+    const bool landing = !isShowed && !canShow && panelslide::near(*this, panelslide::kShownY);
+    // Only on the panel at rest (or landing): a second press during the slide-out would spend a second hint.
+    if (!landing && (!isShowed || !canShow)) return;
     GameManager::getInstance().playSfx("click");
-    showOrHideTipPanel();
-    showTip();
+    const auto confirm = [self] {
+        if (!self) return;
+        self->showOrHideTipPanel();
+        self->showTip();
+    };
+    if (landing)
+        held_.hold(confirm);
+    else
+        confirm();
 }
 
 void TipPanel::noHandler() {
     GameManager::getInstance().playSfx("click");
-    showOrHideTipPanel();
+    engine::Ref<TipPanel> self(this);
+    if (!isShowed && !canShow && panelslide::near(*this, panelslide::kShownY))
+        held_.hold([self] {
+            if (self) self->showOrHideTipPanel();
+        });
+    else
+        showOrHideTipPanel();
 }
 
 void TipPanel::OnShowCompleted() {
     isShowed = true;
     canShow = true;
+    held_.release();
+}
+
+void TipPanel::unlock() {
+    GameData::getInstance().isLock = false;
+    controls::setInteractable(engine(), "btnRetryB", true);
+    if (engine::BackKeyHolder* back = backKey_.get()) back->setEnabled(false);
 }
 
 void TipPanel::OnHideCompleted() {
     isShowed = false;
     canShow = true;
-    GameData::getInstance().isLock = false;
-    controls::setInteractable(engine(), "btnRetryB", true);
+    unlock();
+    held_.release();
 }
 
 void TipPanel::showTip() {

@@ -47,10 +47,29 @@ void WinPanel::OnHideCompleted() {
     if (GameData::getInstance().isWin) engine().loadScene(scenes::kGame);
 }
 
+void WinPanel::update() {
+    const InterstitialAdController* ads = _interstitialAdController.get();
+    if (held_.held() && isShowed && canShow && !(ads && ads->covering())) held_.release();
+}
+
+bool WinPanel::landing() const { return !isShowed && !canShow && panelslide::near(*this, panelslide::kShownY); }
+
 void WinPanel::OnContinueEventHandler() {
+    engine::Ref<WinPanel> self(this);
+    if (landing()) {
+        GameManager::getInstance().playSfx("click");
+        held_.hold([self] {
+            if (self) self->leadOn();
+        });
+        return;
+    }
     // Only on the panel at rest: a second press during the slide-out would skip a level.
     if (!isShowed || !canShow) return;
     GameManager::getInstance().playSfx("click");
+    leadOn();
+}
+
+void WinPanel::leadOn() {
     showHidePanel(0);
     GameData& data = GameData::getInstance();
     data.cLevel = data.cLevel < GameData::totalLevel - 1 ? data.cLevel + 1 : 0;
@@ -58,7 +77,13 @@ void WinPanel::OnContinueEventHandler() {
 
 void WinPanel::OnRetryEventHandler() {
     GameManager::getInstance().playSfx("click");
-    showHidePanel(0);
+    engine::Ref<WinPanel> self(this);
+    if (landing())
+        held_.hold([self] {
+            if (self) self->showHidePanel(0);
+        });
+    else
+        showHidePanel(0);
 }
 
 BannerViewController* WinPanel::GetBannerViewController() const { return _bannerViewController.get(); }

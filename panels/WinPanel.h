@@ -3,10 +3,10 @@
 // the same one, asks for an interstitial once it is in, and reloads the play screen once it is out.
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "panels/PanelSlide.h"
 
 class BannerViewController;
 class InterstitialAdController;
-
 
 class WinPanel : public engine::ComponentOf<WinPanel> {
 public:
@@ -26,4 +26,13 @@ public:
 
 protected:
     void start() override;
+    void update() override;
+
+private:
+    // Sliding in and near enough to rest that a press counts (it runs once the panel has landed).
+    bool landing() const;
+    void leadOn();
+
+    // Waits for the panel to land and for an interstitial shown then to close.
+    panelslide::HeldPress held_;
 };

@@ -89,6 +89,20 @@ TEST_P(PlayTexts, NoticesAreWordedInTheLanguageAndFitTheirStrip) {
     }
 }
 
+// A fresh wait reads 5:00, a clock, in every language: no unit to translate or to wrap.
+TEST_P(PlayTexts, TheHintWaitReadsAsAClock) {
+    play();
+    h().prefs.setInt(keys::tipRemain, 0);
+    h().prefs.setString(keys::tipStart, std::to_string(tipclock::now(e().device())));
+    tapOn("btnRetryB");
+    tapOn("btnTip");
+    seconds(1.1);
+    h().frames(21);
+    const std::string shown = controls::labelIn(e(), "lb_notip")->text;
+    EXPECT_EQ(shown, Localization::Get("nextTip") + "5:00");
+    EXPECT_EQ(shown.substr(shown.size() - 5), "\n5:00");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, PlayTexts, ::testing::Values("en", "es", "fr", "de", "pt", "it"));
 
 class HintNumbers : public PlayFixture {

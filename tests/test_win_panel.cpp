@@ -93,11 +93,11 @@ TEST_F(PlayFixture, WinPanelIgnoresItsButtonsWhileSlidingAndLeadsOnOnce) {
     play(1);
     seconds(1.5);
     solve();
-    seconds(0.5);
+    seconds(0.2);  // still far off: the second tap of a double tap on the last node
     tapOn("btnContinue");
     tapOn("btnWinRetry");
     EXPECT_EQ(data().cLevel, 1) << "continue during the slide-in";
-    seconds(0.6);
+    seconds(0.9);
     auto* win = e().find("PanelWin")->getComponent<WinPanel>();
     ASSERT_TRUE(win->isShowed);
     tapOn("btnContinue");

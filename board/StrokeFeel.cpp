@@ -1,0 +1,54 @@
+#include "board/StrokeFeel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "services/GameManager.h"
+
+namespace strokefeel {
+
+std::string linkTone(int lit, int links) {
+    int degree = kScaleNotes - 1;
+    if (links > 1) {
+        const double along = static_cast<double>(std::clamp(lit, 1, links) - 1) / (links - 1);
+        degree = static_cast<int>(std::lround(along * (kScaleNotes - 1)));
+    }
+    return "stroke_link_" + std::to_string(degree + 1);
+}
+
+void started() { GameManager::getInstance().playSfx("stroke_start"); }
+
+void linkLit(int links, int linksLeft) {
+    GameManager::getInstance().playSfx(linksLeft == 0 ? "stroke_done" : linkTone(links - linksLeft, links));
+}
+
+namespace {
+
+// A side-to-side swing that dies away and ends exactly where the object rests. A retry builds the same level
+// at the same place, so a shake still running over the new board still ends at its rest.
+void shake(engine::Engine& e, const char* name) {
+    engine::GameObject* o = e.find(name);
+    if (!o) return;
+    const float restX = o->localPosition().x;
+    engine::Ref<engine::GameObject> target(o);
+    e.tweens().value(*o, 0, 1, kShakeSeconds).setEase(engine::Ease::Linear).onUpdate([target, restX](float t) {
+        engine::GameObject* g = target.get();
+        if (!g) return;
+        engine::Vec3 p = g->localPosition();
+        const float fade = (1 - t) * (1 - t);
+        p.x = restX + kShakeWorldUnits * fade * std::sin(2 * 3.14159265f * 4 * t);
+        g->setLocalPosition(p);
+    });
+}
+
+}  // namespace
+
+void failed(engine::Engine& e) {
+    GameManager::getInstance().playSfx("stroke_fail");
+    shake(e, "chessboard");
+    shake(e, "container");
+}
+
+}  // namespace strokefeel
