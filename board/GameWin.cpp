@@ -1,5 +1,6 @@
 // A won level: stars from the time taken against the par of its link count, the win panel, the next
 // level unlocked, a better score and its stars stored, the total re-summed and submitted.
+#include <algorithm>
 #include <cstdint>
 
 #include "board/MainScript.h"
@@ -30,7 +31,10 @@ void MainScript::gameWin() {
         data.levelPassed = next;
     }
 
-    if (prefs.getInt(keys::levelScore(data.cLevel), 0) >= timeCount) return;
+    const int before = prefs.getInt(keys::levelScore(data.cLevel), 0);
+    if (WinPanel* win = winpanel.get())
+        win->showResult({120 - timeCount, timeCount, std::max(before, timeCount), timeCount > before, stars});
+    if (before >= timeCount) return;
     prefs.setInt(keys::levelScore(data.cLevel), timeCount);
     prefs.setInt(keys::levelStar(data.cLevel), stars);
     if (data.cLevel >= 0 && data.cLevel < static_cast<int>(data.lvStar.size()))

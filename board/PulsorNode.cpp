@@ -42,7 +42,7 @@ void PulsorNode::pressNode() {
     if (!current) {
         changeState(1);
         currentNode = engine::Ref<engine::SpriteRenderer>(sprite);
-        strokefeel::started();
+        if (node) strokefeel::started(*node);
         return;
     }
     engine::GameObject* previous = current->gameObject().parent();
@@ -75,8 +75,8 @@ void PulsorNode::pressNode() {
     currentNode = engine::Ref<engine::SpriteRenderer>(sprite);
     data.nLink = data.nLink - 1;
     // The stroke's length is the answer path's, as nLink's count is.
-    if (const MainScript* main = data.main.get())
-        strokefeel::linkLit(static_cast<int>(main->lvAnswerData.size()) - 1, data.nLink);
+    if (const MainScript* main = data.main.get(); main && node)
+        strokefeel::linkLit(*node, static_cast<int>(main->lvAnswerData.size()) - 1, data.nLink);
     if (data.nLink == 0) {
         engine::log::write("win");
         if (MainScript* main = data.main.get()) main->gameWin();

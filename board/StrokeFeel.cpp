@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/StrokeGlow.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "services/GameManager.h"
@@ -18,13 +19,15 @@ std::string linkTone(int lit, int links) {
     return "stroke_link_" + std::to_string(degree + 1);
 }
 
-void started() { GameManager::getInstance().playSfx("stroke_start"); }
-
-void linkLit(int links, int linksLeft) {
-    GameManager::getInstance().playSfx(linksLeft == 0 ? "stroke_done" : linkTone(links - linksLeft, links));
-}
-
 namespace {
+
+// The glow keeps its stroke on the board's container, the nodes' parent, which outlives a retry.
+StrokeGlow* glowFor(engine::GameObject& node) {
+    engine::GameObject* board = node.parent();
+    if (!board) return nullptr;
+    auto* glow = board->getComponent<StrokeGlow>();
+    return glow ? glow : &board->addComponent<StrokeGlow>();
+}
 
 // A side-to-side swing that dies away and ends exactly where the object rests. A retry builds the same level
 // at the same place, so a shake still running over the new board still ends at its rest.
@@ -44,6 +47,19 @@ void shake(engine::Engine& e, const char* name) {
 }
 
 }  // namespace
+
+void started(engine::GameObject& node) {
+    GameManager::getInstance().playSfx("stroke_start");
+    if (StrokeGlow* glow = glowFor(node)) glow->begin(node);
+}
+
+void linkLit(engine::GameObject& node, int links, int linksLeft) {
+    GameManager::getInstance().playSfx(linksLeft == 0 ? "stroke_done" : linkTone(links - linksLeft, links));
+    if (StrokeGlow* glow = glowFor(node)) {
+        glow->reached(node);
+        if (linksLeft == 0) glow->run();
+    }
+}
 
 void failed(engine::Engine& e) {
     GameManager::getInstance().playSfx("stroke_fail");

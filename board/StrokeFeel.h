@@ -1,12 +1,14 @@
 #pragma once
 // How the board answers the stroke: a soft tick for the node it starts on, a tone for each freshly lit link
 // climbing a scale laid over the level's links, a bright chord for the last one (the win jingle follows),
-// and for a failed stroke a low thud and a short shake of the board. Effects only: they go through the
-// hub's playSfx, so the effects switch silences them. The rules do not wait for any of it.
+// and for a failed stroke a low thud and a short shake of the board; once the last link is lit, the glow
+// runs along the figure (StrokeGlow). Sounds go through the hub's playSfx, so the effects switch silences
+// them. The rules do not wait for any of it.
 #include <string>
 
 namespace engine {
 class Engine;
+class GameObject;
 }
 
 namespace strokefeel {
@@ -19,9 +21,10 @@ inline constexpr float kShakeWorldUnits = 0.12f;  // the widest swing, about 10 
 // scale's lowest note, the last its highest, and a long stroke climbs in smaller steps.
 std::string linkTone(int lit, int links);
 
-void started();
+// `node` is the node object ("node_n") the stroke starts on, or reached over a fresh link.
+void started(engine::GameObject& node);
 // `linksLeft` after this link: 0 is the last link.
-void linkLit(int links, int linksLeft);
+void linkLit(engine::GameObject& node, int links, int linksLeft);
 // Shakes the board ("chessboard" and "container") and plays the thud.
 void failed(engine::Engine& e);
 

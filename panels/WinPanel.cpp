@@ -6,6 +6,7 @@
 #include "game/GameData.h"
 #include "menus/SceneNames.h"
 #include "panels/PanelSlide.h"
+#include "panels/TipClock.h"
 #include "services/BannerViewController.h"
 #include "services/GameManager.h"
 #include "services/InterstitialAdController.h"
@@ -32,6 +33,22 @@ void WinPanel::showHidePanel(int nStarGet) {
     canShow = false;
     if (engine::GameObject* star = gameObject().child("star" + std::to_string(nStarGet)))
         if (auto* image = star->getComponent<engine::Image>()) image->setEnabled(true);
+}
+
+void WinPanel::showResult(const WinResult& result) {
+    const auto write = [this](const char* name, const std::string& text) {
+        if (engine::Text* label = controls::labelIn(engine(), name)) label->text = text;
+    };
+    write("txtWinTime", Localization::Get("timeLabel") + " " + tipclock::clock(result.seconds));
+    write("txtWinScore", Localization::Get("winScore") + " " + std::to_string(result.score));
+    write("txtWinBest", Localization::Get("winBest") + " " + std::to_string(result.best));
+    write("txtNewBest", Localization::Get("newBest"));
+    write("txtSolved", "\xE2\x9C\x93 " + Localization::Get("solved"));
+    const auto show = [this](const char* name, bool on) {
+        if (engine::GameObject* o = gameObject().child(name)) o->setActive(on);
+    };
+    show("txtNewBest", result.newBest);
+    show("txtSolved", result.stars == 0);
 }
 
 void WinPanel::OnShowCompleted() {

@@ -8,6 +8,15 @@
 class BannerViewController;
 class InterstitialAdController;
 
+// What the panel tells of a win, beside the stars.
+struct WinResult {
+    int seconds = 0;      // time taken, across retries
+    int score = 0;        // the seconds left
+    int best = 0;         // the level's best score, this win counted
+    bool newBest = false;  // this win set it
+    int stars = 0;
+};
+
 class WinPanel : public engine::ComponentOf<WinPanel> {
 public:
     engine::Ref<BannerViewController> _bannerViewController;          // set by the scene; may be empty
@@ -17,6 +26,9 @@ public:
 
     // Slides in (enabling the "star" + nStarGet image) when hidden, out when shown; ignored while sliding.
     void showHidePanel(int nStarGet);
+    // Writes the time, the score, the best and "New best!" into the panel's labels; a win without a star
+    // says "Solved" with a check mark, so it reads as the win it is.
+    void showResult(const WinResult& result);
     void OnContinueEventHandler();
     void OnRetryEventHandler();
     void OnShowCompleted();

@@ -2,11 +2,13 @@
 // first node, a tone per lit link climbing the scale, the chord before the win jingle, the thud and the
 // shake of a failed stroke; nothing with the effects switched off.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "PlayFixture.h"
 #include "board/StrokeFeel.h"
+#include "board/StrokeGlow.h"
 
 namespace {
 // A path of five nodes: four links, drawn 1-2-3-4-5.
@@ -99,4 +101,43 @@ TEST(StrokeTones, NeverFallAlongALongStroke) {
         }
         EXPECT_EQ(last, strokefeel::kScaleNotes);
     }
+}
+
+// The glow runs from where the player began, which need not be where the level's answer begins.
+TEST_F(StrokeFeel, TheWinsGlowRunsAlongTheFigureInTheOrderItWasDrawn) {
+    play(0, {kFourLinks});
+    for (int n = 5; n >= 1; --n) press(n);
+    ASSERT_TRUE(data().isWin);
+    const auto glowX = [this] {
+        engine::GameObject* g = e().find("strokeGlow");
+        return g ? std::optional<float>(g->localPosition().x) : std::nullopt;
+    };
+    const float start = node(5)->localPosition().x, end = node(1)->localPosition().x;
+    ASSERT_TRUE(glowX().has_value());
+    EXPECT_FLOAT_EQ(*glowX(), start);
+    float last = start;
+    for (int frame = 1; frame < static_cast<int>(StrokeGlow::kSeconds * 60); ++frame) {
+        h().frames(1);
+        ASSERT_TRUE(glowX().has_value()) << "frame " << frame;
+        EXPECT_LE(*glowX(), last + 1e-4f) << "it only moves on along the stroke, towards node 1";
+        last = *glowX();
+    }
+    h().frames(2);
+    EXPECT_FALSE(glowX().has_value()) << "gone at the end";
+    EXPECT_NEAR(last, end, 0.05f);
+    seconds(0.3);
+    EXPECT_EQ(panelY("PanelWin"), 0) << "the panel slid in on its own time";
+}
+
+TEST_F(StrokeFeel, AFailedStrokeAndItsRetryLeaveNoGlow) {
+    play(0, {kFourLinks});
+    press(1);
+    press(2);
+    press(1);
+    seconds(1);
+    EXPECT_EQ(e().find("strokeGlow"), nullptr);
+    tapOn("btnRetryB");
+    for (int n = 1; n <= 5; ++n) press(n);
+    ASSERT_NE(e().find("strokeGlow"), nullptr);
+    EXPECT_FLOAT_EQ(e().find("strokeGlow")->localPosition().x, node(1)->localPosition().x) << "the new stroke's start";
 }
