@@ -13,6 +13,7 @@
 
 #include "app/FrameLoop.h"
 #include "app/Options.h"
+#include "app/ReadableWindow.h"
 #include "app/ScriptRunner.h"
 #include "app/Session.h"
 #include "app/StopSignals.h"
@@ -192,6 +193,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
     hostOptions.headless = o.headless;
     hostOptions.size = {o.width, o.height};
     hostOptions.fullscreen = o.fullscreen;
+    hostOptions.least = readable::leastWindow();
     hostOptions.dataDir = dataDir;
     hostOptions.resources = o.resources;
 #ifdef __EMSCRIPTEN__
@@ -219,10 +221,20 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         run->engine = std::make_unique<engine::Engine>(setup);
         engine::Engine& e = *run->engine;
         if (!o.lang.empty()) e.device().setLanguageOverride(o.lang);
-        host.input().onResize = [&e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
+        // A window smaller than every text can be read in (a screen with no room for more) is said once.
+        const auto sayIfSmall = [&e, said = std::make_shared<bool>(false), headless = o.headless](platform::PixelSize s) {
+            if (headless || *said || readable::fits(s)) return;
+            *said = true;
+            e.notify("windowSmall", "The window is too small to read every text: make it larger");
+        };
+        host.input().onResize = [&e, sayIfSmall](platform::PixelSize s) {
+            e.setScreenSize(s.w, s.h);
+            sayIfSmall(s);
+        };
 
         openScenes(e, o, hooks);
         if (!host.progressKept()) e.notify("noSaveFolder", "Progress is not saved on this computer: no folder for it can be written");
+        sayIfSmall(drawn);
 #ifdef __EMSCRIPTEN__
         // The page's frames drive the game from here on; the session outlives this call.
         std::optional<ParsedScript> script;
