@@ -13,7 +13,10 @@ bool strokeFailed() {
 
 void FailLine::update() {
     auto* label = gameObject().getComponent<engine::Text>();
-    if (label && label->enabled() != strokeFailed()) label->setEnabled(strokeFailed());
+    if (!label || label->enabled() == strokeFailed()) return;
+    label->setEnabled(strokeFailed());
+    const engine::Vec3 at = gameObject().localPosition();
+    gameObject().setLocalPosition({at.x, engine().find("lb_ins") ? belowInstructionsY : underBoardY, at.z});
 }
 
 void RetryPulse::update() {

@@ -4,8 +4,13 @@
 // stroke's state, so the rules leave the board exactly as they would without them.
 #include "engine/Component.h"
 
-// On the line's label: shown while the stroke has failed (and the level is not won).
+// On the line's label: shown while the stroke has failed (and the level is not won). On the first level the
+// instructions hold the place under the board, so the line stands below them.
 class FailLine : public engine::ComponentOf<FailLine> {
+public:
+    float underBoardY = 0;         // canvas pixels
+    float belowInstructionsY = 0;  // while "lb_ins" shows
+
 protected:
     void update() override;
 };

@@ -36,6 +36,12 @@ void WinPanel::showHidePanel(int nStarGet) {
 }
 
 void WinPanel::showResult(const WinResult& result) {
+    // Shown or hidden first: the look-ups below find shown labels only.
+    const auto show = [this](const char* name, bool on) {
+        if (engine::GameObject* o = gameObject().child(name)) o->setActive(on);
+    };
+    show("txtNewBest", result.newBest);
+    show("txtSolved", result.stars == 0);
     const auto write = [this](const char* name, const std::string& text) {
         if (engine::Text* label = controls::labelIn(engine(), name)) label->text = text;
     };
@@ -44,11 +50,6 @@ void WinPanel::showResult(const WinResult& result) {
     write("txtWinBest", Localization::Get("winBest") + " " + std::to_string(result.best));
     write("txtNewBest", Localization::Get("newBest"));
     write("txtSolved", "\xE2\x9C\x93 " + Localization::Get("solved"));
-    const auto show = [this](const char* name, bool on) {
-        if (engine::GameObject* o = gameObject().child(name)) o->setActive(on);
-    };
-    show("txtNewBest", result.newBest);
-    show("txtSolved", result.stars == 0);
 }
 
 void WinPanel::OnShowCompleted() {

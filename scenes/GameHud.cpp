@@ -1,5 +1,6 @@
 // The play screen's controls around the board: navigation and the level at the top, the timer, the hint
 // button and retry under them, the first level's instructions below the board, and the fade mask.
+#include "board/FailCue.h"
 #include "board/MainScript.h"
 #include "board/Tints.h"
 #include "engine/Engine.h"
@@ -59,6 +60,12 @@ void buildGameHud(engine::Engine& e, MainScript& main) {
     badge.raycastTarget = false;
     ui::label(e, badge.gameObject(), "count", {0, 1}, {46, 40}, 26, look::kText, true).text = "3";
 
+    // Behind retry: the ring that pulses while the stroke has failed.
+    engine::Image& ring = ui::picture(e, hud, "retryPulse", "button", {190, 462}, {310, 96}, look::kButtonLead);
+    ring.border = 40;
+    ring.raycastTarget = false;
+    ring.setEnabled(false);
+    ring.gameObject().addComponent<RetryPulse>();
     ui::button(e, hud, "btnRetryB", {190, 462}, {{310, 96}, look::kButtonLead, "icon_retry", "btnRetry", 24},
                [screen](GameObject&) {
                    if (screen) screen->OnRetryClick();
@@ -68,6 +75,15 @@ void buildGameHud(engine::Engine& e, MainScript& main) {
     engine::Text& instructions = ui::label(e, hud, "lb_ins", {0, -314}, {680, 84}, 26, look::kText);
     instructions.text = "lb_ins";
     drawingHint(e, hud);
+
+    // What a failed stroke did, under the board (below the instructions on the first level).
+    engine::Text& failed = ui::label(e, hud, "lb_fail", {0, -300}, {680, 56}, 26, look::kFail, true);
+    failed.text = "failLine";
+    failed.gameObject().addComponent<TextLocalizer>("failLine");
+    failed.setEnabled(false);
+    auto& line = failed.gameObject().addComponent<FailLine>();
+    line.underBoardY = -300;
+    line.belowInstructionsY = -500;
 
     // In front of everything: the fades' black mask.
     GameObject& front = ui::canvas(e, "MaskCanvas", 100);

@@ -45,16 +45,22 @@ void winPanel(engine::Engine& e, GameObject& layer, BannerViewController& banner
     win._bannerViewController = engine::Ref<BannerViewController>(&banner);
     win._interstitialAdController = engine::Ref<InterstitialAdController>(&interstitial);
     engine::Ref<WinPanel> panel(&win);
-    ui::label(e, o, "txtComplete", {0, 262}, {540, 70}, 44, look::kGold, true).text = "levelComplete";
+    ui::label(e, o, "txtComplete", {0, 270}, {540, 70}, 44, look::kGold, true).text = "levelComplete";
     // One picture per rating, all off until the win turns one on.
     for (int n = 0; n <= 3; ++n)
-        ui::picture(e, o, "star" + std::to_string(n), "stars_" + std::to_string(n), {0, 118}, {420, 160}, {1, 1, 1, 1})
+        ui::picture(e, o, "star" + std::to_string(n), "stars_" + std::to_string(n), {0, 160}, {420, 160}, {1, 1, 1, 1})
             .setEnabled(false);
-    ui::button(e, o, "btnWinRetry", {0, -170}, {{380, 92}, look::kButtonQuiet, "icon_retry", "btnRetry", 26},
+    // A win without a star says so over its empty stars; the result beside them (WinPanel::showResult).
+    ui::label(e, o, "txtSolved", {0, 160}, {420, 70}, 40, look::kGold, true).gameObject().setActive(false);
+    ui::label(e, o, "txtWinTime", {-190, 44}, {180, 44}, 26, look::kText);
+    ui::label(e, o, "txtWinScore", {0, 44}, {180, 44}, 26, look::kText);
+    ui::label(e, o, "txtWinBest", {190, 44}, {180, 44}, 26, look::kText);
+    ui::label(e, o, "txtNewBest", {0, -6}, {540, 44}, 30, look::kGold, true).gameObject().setActive(false);
+    ui::button(e, o, "btnWinRetry", {0, -220}, {{380, 92}, look::kButtonQuiet, "icon_retry", "btnRetry", 26},
                [panel](GameObject&) {
                    if (panel) panel->OnRetryEventHandler();
                });
-    ui::button(e, o, "btnContinue", {0, -50}, {{380, 100}, look::kButtonLead, "icon_next", "btnNext", 28},
+    ui::button(e, o, "btnContinue", {0, -100}, {{380, 100}, look::kButtonLead, "icon_next", "btnNext", 28},
                [panel](GameObject&) {
                    if (panel) panel->OnContinueEventHandler();
                });

@@ -45,5 +45,6 @@ inline constexpr engine::Color kButtonQuiet{0.20f, 0.28f, 0.40f, 1};
 inline constexpr engine::Color kButtonLead = tints::visited;
 inline constexpr engine::Color kButtonHint{0.96f, 0.68f, 0.22f, 1};
 inline constexpr engine::Color kDim{0.02f, 0.03f, 0.06f, 0.62f};
+inline constexpr engine::Color kFail{1.0f, 0.58f, 0.52f, 1};  // the failed stroke's line, a light red
 
 }  // namespace scenes::look

@@ -26,7 +26,7 @@ protected:
         language = GetParam();
     }
     // Every text on the first level with all three panels in: the hint panel open with no hint left and
-    // its countdown running, the win and game-over panels moved in beside it.
+    // its countdown running, the win and game-over panels moved in beside it, a failed stroke's line.
     void everythingInView() {
         play();
         h().prefs.setInt(keys::tipRemain, 0);
@@ -35,6 +35,8 @@ protected:
         tapOn("btnTip");
         seconds(1.1);
         h().frames(21);  // the countdown is written
+        data().isfail = true;  // the failed stroke's line under the board
+        h().frames(1);
         for (const char* panel : {"PanelWin", "PanelGameOver"}) {
             engine::GameObject& p = *e().find(panel);
             p.setLocalPosition({p.localPosition().x, 0, 0});
@@ -49,7 +51,7 @@ TEST_P(PlayTexts, EveryLabelKeepsItsLinesInTheWidthItIsDrawnIn) {
     ASSERT_TRUE(ruler.ready()) << TTF_GetError();
     everythingInView();
     ASSERT_FALSE(recorder_.texts.empty());
-    for (const std::string name : {"lb_notip", "tipExplain", "txtGameOver", "txtComplete", "lb_ins"}) {
+    for (const std::string name : {"lb_notip", "tipExplain", "txtGameOver", "txtComplete", "lb_ins", "lb_fail"}) {
         const engine::Text* label = controls::labelIn(e(), name);
         ASSERT_NE(label, nullptr) << name;
         EXPECT_TRUE(label->enabled()) << name << " is not drawn, so this case would not look at it";

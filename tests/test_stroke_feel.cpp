@@ -141,3 +141,38 @@ TEST_F(StrokeFeel, AFailedStrokeAndItsRetryLeaveNoGlow) {
     ASSERT_NE(e().find("strokeGlow"), nullptr);
     EXPECT_FLOAT_EQ(e().find("strokeGlow")->localPosition().x, node(1)->localPosition().x) << "the new stroke's start";
 }
+
+TEST_F(StrokeFeel, AFailedStrokeSaysSoUnderTheBoardAndRetryPulsesUntilARetry) {
+    play(1, {kFourLinks, kFourLinks});  // a level without the first level's instructions
+    engine::GameObject& line = *e().find("lb_fail");
+    engine::GameObject& ring = *e().find("retryPulse");
+    EXPECT_FALSE(line.getComponent<engine::Text>()->enabled());
+    press(1);
+    press(2);
+    press(1);
+    h().frames(1);
+    EXPECT_TRUE(line.getComponent<engine::Text>()->enabled());
+    EXPECT_EQ(text("lb_fail"), "That link is already drawn: tap Retry");
+    EXPECT_FLOAT_EQ(line.localPosition().y, -300) << "right under the board";
+    std::vector<float> widths;
+    for (int frame = 0; frame < 48; ++frame) {
+        h().frames(1);
+        widths.push_back(ring.localScale().x);
+    }
+    EXPECT_TRUE(ring.getComponent<engine::Image>()->enabled());
+    EXPECT_GT(*std::max_element(widths.begin(), widths.end()), 1.1f) << "the ring swells";
+    EXPECT_LT(*std::min_element(widths.begin(), widths.end()), 1.02f) << "and comes back";
+    tapOn("btnRetryB");
+    EXPECT_FALSE(line.getComponent<engine::Text>()->enabled());
+    EXPECT_FALSE(ring.getComponent<engine::Image>()->enabled());
+}
+
+TEST_F(StrokeFeel, OnTheFirstLevelTheLineStandsBelowTheInstructions) {
+    play(0, {kFourLinks});
+    press(1);
+    press(2);
+    press(1);
+    h().frames(1);
+    ASSERT_NE(e().find("lb_ins"), nullptr);
+    EXPECT_FLOAT_EQ(e().find("lb_fail")->localPosition().y, -500);
+}
