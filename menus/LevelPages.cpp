@@ -107,8 +107,7 @@ void LevelPages::buildButton(int i, const std::vector<int>& stars, int levelPass
     // A level won without a star shows a check mark, so it does not look like one never won. Only a win
     // moves the furthest unlocked level past a level; a win in the last second stores no score.
     const bool won = i < levelPassed || engine().prefs().hasKey(keys::levelScore(i));
-    if (engine::GameObject* solved = holder->child("solved"); solved && won && starCount <= 0)
-        if (auto* img = solved->getComponent<engine::Image>()) img->setEnabled(true);
+    if (engine::GameObject* solved = holder->child("solved"); solved && won && starCount <= 0) solved->setActive(true);
     if (i != 0 && i > levelPassed) {
         label->setEnabled(false);  // only the lock shows, and there is nothing to press
         return;

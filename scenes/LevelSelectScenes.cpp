@@ -32,7 +32,7 @@ constexpr float kPagesY = 210;
 constexpr float kDotsY = -20;
 
 // The level button template: the cell picture, the number, three star places under it, each with its
-// earned star over it (off), and the lock (on). The places show how many stars a level still holds.
+// earned star over it (off), the lock (on) and the check mark of a win without a star (off). The places show how many stars a level still holds.
 void levelButtonTemplate(Engine& e, GameObject& page, float side) {
     GameObject& b = e.create("levelButton", &page);
     menu::image(e, b, "level_button", {side, side});
@@ -46,6 +46,11 @@ void levelButtonTemplate(Engine& e, GameObject& page, float side) {
         star.getComponent<engine::Image>()->setEnabled(false);
     }
     menu::picture(e, "lock", b, "lock", {62 * k, 62 * k}, {0, 4 * k, 0});
+    // A level won without a star: a check mark at the corner, so it does not look like one never won.
+    engine::Text& solved = menu::label(e, "solved", b, {40 * k, 40 * k}, 34 * k, look::kSolved, true);
+    solved.text = "\xE2\x9C\x93";
+    solved.gameObject().setLocalPosition({38 * k, 38 * k, 0});
+    solved.gameObject().setActive(false);
     b.setActive(false);
 }
 

@@ -12,6 +12,7 @@ inline constexpr engine::Color kText{0.93f, 0.95f, 0.98f, 1};
 inline constexpr engine::Color kMuted{0.59f, 0.67f, 0.78f, 1};
 inline constexpr engine::Color kGold{1.0f, 0.8f, 0.31f, 1};
 inline constexpr engine::Color kDot{0.85f, 0.92f, 1.0f, 1};
+inline constexpr engine::Color kSolved{0.45f, 0.90f, 0.55f, 1};  // the check mark of a level won without a star
 inline constexpr engine::Color kShade{0, 0, 0, 0.72f};  // over the screen behind a dialog
 
 // The layer of the dialogs over a screen, the leaderboard page's: above the banner (40) and the rate dialog (70).
