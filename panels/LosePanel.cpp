@@ -27,13 +27,9 @@ void LosePanel::showHidePanel() {
 
 void LosePanel::OnRetryEventHandler() {
     GameManager::getInstance().playSfx("click");
-    engine::Ref<LosePanel> self(this);
-    if (!isShowed && !canShow && panelslide::near(*this, panelslide::kShownY))
-        held_.hold([self] {
-            if (self) self->showHidePanel();
-        });
-    else
-        showHidePanel();
+    held_.runOrHold(panelslide::landing(*this, isShowed, canShow), [self = engine::Ref<LosePanel>(this)] {
+        if (self) self->showHidePanel();
+    });
 }
 
 void LosePanel::OnShowCompleted() {

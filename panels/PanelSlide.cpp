@@ -19,6 +19,17 @@ bool near(const engine::Component& panel, float restY) {
     return std::fabs(panel.gameObject().localPosition().y - restY) <= kPressReach;
 }
 
+bool landing(const engine::Component& panel, bool isShowed, bool canShow) {
+    return !isShowed && !canShow && near(panel, kShownY);
+}
+
+void HeldPress::runOrHold(bool later, std::function<void()> press) {
+    if (later)
+        hold(std::move(press));
+    else if (press)
+        press();
+}
+
 void HeldPress::release() {
     auto press = std::move(press_);
     press_ = nullptr;

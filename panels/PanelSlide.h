@@ -22,11 +22,15 @@ void slide(engine::Component& panel, float toY, std::function<void()> done);
 
 // The panel's object lies within kPressReach of `restY`.
 bool near(const engine::Component& panel, float restY);
+// Sliding in (neither shown nor free to slide yet) and near enough to rest that a press on it counts.
+bool landing(const engine::Component& panel, bool isShowed, bool canShow);
 
 // A press taken while its panel is still on its way: run once, when the panel is at rest.
 class HeldPress {
 public:
     void hold(std::function<void()> press) { press_ = std::move(press); }
+    // Holds `press` when `later`, else runs it now.
+    void runOrHold(bool later, std::function<void()> press);
     bool held() const { return static_cast<bool>(press_); }
     // Runs the held press, if any, and forgets it.
     void release();

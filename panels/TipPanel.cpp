@@ -53,13 +53,10 @@ void TipPanel::update() {
 
 void TipPanel::showTipPanel() {
     GameManager::getInstance().playSfx("click");
-    engine::Ref<TipPanel> self(this);
-    if (isShowed && !canShow && panelslide::near(*this, panelslide::kHiddenY))
-        held_.hold([self] {
-            if (self) self->showOrHideTipPanel();
-        });
-    else
-        showOrHideTipPanel();
+    // Sliding out and out of the way already: the press opens the panel again once it is gone.
+    held_.runOrHold(isShowed && !canShow && panelslide::near(*this, panelslide::kHiddenY), [self = engine::Ref<TipPanel>(this)] {
+        if (self) self->showOrHideTipPanel();
+    });
 }
 
 void TipPanel::showOrHideTipPanel() {
@@ -93,31 +90,22 @@ void TipPanel::checkUI() {
 }
 
 void TipPanel::yesHandler() {
-    engine::Ref<TipPanel> self(this);
-    const bool landing = !isShowed && !canShow && panelslide::near(*this, panelslide::kShownY);
+    const bool landing = panelslide::landing(*this, isShowed, canShow);
     // Only on the panel at rest (or landing): a second press during the slide-out would spend a second hint.
     if (!landing && (!isShowed || !canShow)) return;
     GameManager::getInstance().playSfx("click");
-    const auto confirm = [self] {
+    held_.runOrHold(landing, [self = engine::Ref<TipPanel>(this)] {
         if (!self) return;
         self->showOrHideTipPanel();
         self->showTip();
-    };
-    if (landing)
-        held_.hold(confirm);
-    else
-        confirm();
+    });
 }
 
 void TipPanel::noHandler() {
     GameManager::getInstance().playSfx("click");
-    engine::Ref<TipPanel> self(this);
-    if (!isShowed && !canShow && panelslide::near(*this, panelslide::kShownY))
-        held_.hold([self] {
-            if (self) self->showOrHideTipPanel();
-        });
-    else
-        showOrHideTipPanel();
+    held_.runOrHold(panelslide::landing(*this, isShowed, canShow), [self = engine::Ref<TipPanel>(this)] {
+        if (self) self->showOrHideTipPanel();
+    });
 }
 
 void TipPanel::OnShowCompleted() {

@@ -70,21 +70,14 @@ void WinPanel::update() {
     if (held_.held() && isShowed && canShow && !(ads && ads->covering())) held_.release();
 }
 
-bool WinPanel::landing() const { return !isShowed && !canShow && panelslide::near(*this, panelslide::kShownY); }
-
 void WinPanel::OnContinueEventHandler() {
-    engine::Ref<WinPanel> self(this);
-    if (landing()) {
-        GameManager::getInstance().playSfx("click");
-        held_.hold([self] {
-            if (self) self->leadOn();
-        });
-        return;
-    }
-    // Only on the panel at rest: a second press during the slide-out would skip a level.
-    if (!isShowed || !canShow) return;
+    const bool landing = panelslide::landing(*this, isShowed, canShow);
+    // Only on the panel at rest (or landing): a second press during the slide-out would skip a level.
+    if (!landing && (!isShowed || !canShow)) return;
     GameManager::getInstance().playSfx("click");
-    leadOn();
+    held_.runOrHold(landing, [self = engine::Ref<WinPanel>(this)] {
+        if (self) self->leadOn();
+    });
 }
 
 void WinPanel::leadOn() {
@@ -95,13 +88,9 @@ void WinPanel::leadOn() {
 
 void WinPanel::OnRetryEventHandler() {
     GameManager::getInstance().playSfx("click");
-    engine::Ref<WinPanel> self(this);
-    if (landing())
-        held_.hold([self] {
-            if (self) self->showHidePanel(0);
-        });
-    else
-        showHidePanel(0);
+    held_.runOrHold(panelslide::landing(*this, isShowed, canShow), [self = engine::Ref<WinPanel>(this)] {
+        if (self) self->showHidePanel(0);
+    });
 }
 
 BannerViewController* WinPanel::GetBannerViewController() const { return _bannerViewController.get(); }

@@ -41,8 +41,7 @@ protected:
     void update() override;
 
 private:
-    // Sliding in and near enough to rest that a press counts (it runs once the panel has landed).
-    bool landing() const;
+    // On to the next level, behind the slide-out.
     void leadOn();
 
     // Waits for the panel to land and for an interstitial shown then to close.
