@@ -7,11 +7,11 @@
 #include "board/MainScript.h"
 #include "board/PulsorLink.h"
 #include "board/StrokeFeel.h"
-#include "board/Tints.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "game/GameData.h"
+#include "ui/Tints.h"
 
 engine::Color stateColour(bool link, int state) {
     if (state == 1) return tints::visited;

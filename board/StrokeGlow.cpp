@@ -6,11 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
-
-namespace {
-constexpr engine::Color kGlow{0.85f, 0.97f, 1.0f, 0.95f};
-constexpr int kOverTheNodes = 4;  // the nodes draw at 3
-}  // namespace
+#include "ui/Layers.h"
+#include "ui/Theme.h"
 
 void StrokeGlow::begin(engine::GameObject& first) {
     path_.clear();
@@ -40,10 +37,10 @@ void StrokeGlow::run() {
     if (engine::GameObject* old = glow_.get()) engine().destroy(*old);
     engine::GameObject& glow = engine().create("strokeGlow", &gameObject());
     auto& sprite = glow.addComponent<engine::SpriteRenderer>();
-    sprite.sprite = engine().resources().sprite("graphic/sprites/node_halo");
+    sprite.sprite = engine().resources().sprite(ui::Theme::spritePath("node_halo"));
     sprite.size = {kSize, kSize};
-    sprite.color = kGlow;
-    sprite.sortingOrder = kOverTheNodes;
+    sprite.color = ui::Theme::glow;
+    sprite.sortingOrder = ui::Layers::glow;
     glow.setLocalPosition(pointAt(0));
     glow_ = engine::Ref<engine::GameObject>(&glow);
     engine::Ref<StrokeGlow> self(this);
@@ -59,7 +56,7 @@ void StrokeGlow::run() {
             if (!g || !o) return;
             o->setLocalPosition(g->pointAt(along));
             // Bright along the way, fading over the last fifth.
-            if (auto* s = o->getComponent<engine::SpriteRenderer>()) s->color.a = kGlow.a * std::min(1.0f, 5 * (1 - along));
+            if (auto* s = o->getComponent<engine::SpriteRenderer>()) s->color.a = ui::Theme::glow.a * std::min(1.0f, 5 * (1 - along));
         })
         .onComplete([self, target] {
             if (StrokeGlow* g = self.get())

@@ -2,10 +2,10 @@
 // stores, the buttons, the shop panel and the localised title picture.
 #include "MenuFixture.h"
 #include "engine/Log.h"
+#include "house/LeaderboardOverlay.h"
 #include "menus/PanelMain.h"
 #include "services/Const.h"
 #include "services/StoreAddress.h"
-#include "services/LeaderboardOverlay.h"
 
 namespace {
 
