@@ -143,16 +143,6 @@ TEST_P(LanguageFile, NamesItsOwnBuiltTitlePicture) {
     EXPECT_TRUE(readFile(kResourceDir + "/graphic/sprites/" + title + ".png", png)) << title << ".png is not built";
 }
 
-// The house ads are picked by the game's language: each language has a banner and a full-screen picture.
-TEST_P(LanguageFile, HasItsOwnHouseAdPictures) {
-    const std::vector<SpriteCase> sprites = listedSprites();
-    for (const char* kind : {"ad_banner_", "ad_interstitial_"}) {
-        const std::string name = std::string(kind) + GetParam();
-        EXPECT_TRUE(std::any_of(sprites.begin(), sprites.end(), [&](const SpriteCase& c) { return c.name == name; }))
-            << name << " is not in the sprite list";
-    }
-}
-
 // The countdown label is this text and the time left as a clock; the file's trimming eats a trailing space,
 // so the text has to end in a line break or the clock would be glued to the last word.
 TEST_P(LanguageFile, CountdownTextLeavesRoomForTheSeconds) {

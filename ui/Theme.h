@@ -81,6 +81,8 @@ struct Theme {
     static constexpr engine::Color rateStar{1.0f, 0.78f, 0.25f, 1};  // also its "rate now" button
     static constexpr engine::Color rateNo{0.36f, 0.41f, 0.52f, 1};
     static constexpr engine::Color adClose{0.08f, 0.11f, 0.17f, 0.85f};  // the house interstitial's cross
+    static constexpr engine::Color adBackdrop{0.04f, 0.06f, 0.10f, 0.94f};  // behind the house interstitial's card
+    static constexpr engine::Color adPlate{0.14f, 0.20f, 0.31f, 1};       // the house banner
 
     // Sizes the dialogs share.
     static constexpr float dialogWidth = 620;
