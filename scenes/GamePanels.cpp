@@ -67,7 +67,7 @@ void tipPanel(const ui::Kit& kit, GameObject& layer) {
     TipPanel& tip = o.addComponent<TipPanel>();
     kit.picture(o, "bulb", "icon_hint", {0, 290}, {72, 72}, Theme::hint);
     kit.label(o, "tipTitle", {0, 212}, {600, 64}, {34, Theme::text, Font::bold}).text = "askTip";
-    kit.label(o, "tipExplain", {0, 118}, {600, 110}, {22, Theme::hudMuted}, "tipExplain");
+    kit.label(o, "tipExplain", {0, 118}, {624, 110}, {24, Theme::hudMuted}, "tipExplain");
     kit.label(o, "lb_notip", {0, 10}, {540, 90}, {28, Theme::gold}, "noTipText").setEnabled(false);
     kit.iconButton(o, "btnYes", {-140, -150}, {{240, 96}, Theme::lead, "", "btnYes", 30}, engine::bindTo(tip, &TipPanel::yesHandler));
     kit.iconButton(o, "btnNo", {140, -150}, {{240, 96}, Theme::hudQuiet, "", "btnNo", 30}, engine::bindTo(tip, &TipPanel::noHandler));

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine/Math.h"
-#include "ui/Tints.h"
 
 namespace ui {
 
@@ -53,7 +52,8 @@ struct Theme {
     // Text and the lit blue that leads on, on every screen.
     static constexpr engine::Color text{0.93f, 0.95f, 0.98f, 1};
     static constexpr engine::Color gold{1.0f, 0.80f, 0.31f, 1};  // rewards: a win, the score, the shop
-    static constexpr engine::Color lead = tints::visited;        // the button that leads on
+    // The button that leads on: the board's lit blue, darkened until its white caption reads at 4.5:1.
+    static constexpr engine::Color lead{0.09f, 0.40f, 0.60f, 1};
 
     // The play screen: slate for quiet buttons, amber for hints, its panels' dimmed backdrop.
     static constexpr engine::Color hudMuted{0.60f, 0.68f, 0.78f, 1};
@@ -79,6 +79,7 @@ struct Theme {
     static constexpr engine::Color rateTitle{0.95f, 0.96f, 1.0f, 1};
     static constexpr engine::Color rateBody{0.74f, 0.80f, 0.90f, 1};
     static constexpr engine::Color rateStar{1.0f, 0.78f, 0.25f, 1};  // also its "rate now" button
+    static constexpr engine::Color onGold{0.10f, 0.09f, 0.06f, 1};    // a caption on that button: white would not read
     static constexpr engine::Color rateNo{0.36f, 0.41f, 0.52f, 1};
     static constexpr engine::Color adClose{0.08f, 0.11f, 0.17f, 0.85f};  // the house interstitial's cross
     static constexpr engine::Color adBackdrop{0.04f, 0.06f, 0.10f, 0.94f};  // behind the house interstitial's card
