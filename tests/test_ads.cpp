@@ -193,6 +193,14 @@ protected:
         const engine::Rect r = image(name)->screenRect();
         h.tap({r.x + r.w / 2, r.y + r.h / 2});
     }
+    // A screen with the interstitial controller, its first card loaded.
+    InterstitialAdController& playScreen() {
+        e->registerScene("Game", [](engine::Engine& en) { en.create("ads").addComponent<InterstitialAdController>(); });
+        e->loadScene("Game");
+        e->flushSceneSwitch();
+        e->runFrames(1);
+        return *e->findComponent<InterstitialAdController>();
+    }
     house::HouseAds house;
     Headless h{nullptr, LINKLIGHT_RESOURCE_DIR, &house};
     engine::Engine* e = &h.e();
@@ -224,11 +232,7 @@ TEST_F(HouseAdsTest, BannerIsAStripAtTheBottomThatGoesWithItsScreen) {
 }
 
 TEST_F(HouseAdsTest, InterstitialIsAFullScreenCardThePlayerCloses) {
-    e->registerScene("Game", [](engine::Engine& en) { en.create("ads").addComponent<InterstitialAdController>(); });
-    e->loadScene("Game");
-    e->flushSceneSwitch();
-    e->runFrames(1);
-    auto& ads = *e->findComponent<InterstitialAdController>();
+    InterstitialAdController& ads = playScreen();
     ASSERT_NE(ads.interstitialAd(), nullptr);
     LogCapture log;
     ads.MostrarInterstitialCadaVariasVeces();
@@ -254,11 +258,7 @@ TEST_F(HouseAdsTest, InterstitialIsAFullScreenCardThePlayerCloses) {
 // The card takes no press for its first half second: a tap meant for the win panel's Next, under the finger
 // as the card appears, is neither a click on the ad nor a close.
 TEST_F(HouseAdsTest, TheCardTakesNoPressForHalfASecond) {
-    e->registerScene("Game", [](engine::Engine& en) { en.create("ads").addComponent<InterstitialAdController>(); });
-    e->loadScene("Game");
-    e->flushSceneSwitch();
-    e->runFrames(1);
-    auto& ads = *e->findComponent<InterstitialAdController>();
+    InterstitialAdController& ads = playScreen();
     LogCapture log;
     ads.MostrarInterstitialCadaVariasVeces();
     e->runFrames(1);
