@@ -6,10 +6,8 @@
 
 #include <sqlite3.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
+#include "FileSizeLimit.h"
 #include "Headless.h"
 #include "TestFolder.h"
 #include "engine/Log.h"
@@ -29,15 +29,6 @@ using platform::SqlitePreferences;
 using platform::SqliteScores;
 
 namespace {
-
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 void execSql(const fs::path& db, const std::string& sql) {
     sqlite3* conn = nullptr;
@@ -278,28 +269,6 @@ INSTANTIATE_TEST_SUITE_P(
         Trick{"View", "CREATE VIEW everything AS SELECT * FROM prefs"},
         Trick{"ExtraTable", "CREATE TABLE other(x)"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// Files may grow no further than `bytes` while it lives (a disk quota).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, signal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*signal_)(int) = nullptr;
-};
 
 // A small disk of its own (tmpfs), mounted over `path` while it lives; only root can mount one.
 class SmallDisk {
