@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sched.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -311,34 +315,63 @@ protected:
     }
 };
 
+// Runs `body` where a small disk can be mounted: here as root, else in a child process with a user and
+// mount namespace of its own (where the system lets anyone have one); false where neither can be had.
+bool whereMountsWork(const std::function<void()>& body) {
+    if (geteuid() == 0) {
+        body();
+        return true;
+    }
+    const std::string uid = std::to_string(geteuid()), gid = std::to_string(getegid());
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(77);
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " + uid + " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " + gid + " 1";
+        body();
+        std::fflush(nullptr);
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return false;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run in a namespace of its own failed (above)";
+    return true;
+}
+
 TEST_F(StorePlaces, AFullDiskStillGivesTheProgressAndEveryWriteWaitsForSpace) {
     const fs::path disk = folder.path / "disk";
-    SmallDisk small(disk, "size=256k");
-    if (!small.mounted()) GTEST_SKIP() << "a small disk of its own (tmpfs) can be mounted only by root";
-    level42(disk);
-    fill(disk);
-    Headless game;
-    engine::LogCapture log;
-    {
-        SqlitePreferences prefs(disk.string());
-        EXPECT_EQ(prefs.getInt("levelPassed", 0), 42) << "read although the journal cannot start";
-        EXPECT_EQ(prefs.openingNotice().key, "saveDiskFull");
-        EXPECT_EQ(prefs.openingNotice().english, "Progress cannot be saved: the disk is full");
-        SqliteScores scores(prefs);
-        prefs.setInt("levelPassed", 43);
-        for (int r = 0; r < 30; ++r) prefs.setInt("levelScore_" + std::to_string(r), 77);
-        EXPECT_FALSE(scores.add("total", 4300, "2026-12-25 10:00:00"));
-        EXPECT_EQ(scores.best("total", 10).size(), 1u) << "a row waiting for space is still among the best";
-        EXPECT_EQ(prefs.getInt("levelPassed", 0), 43);
-        fs::remove(disk / "filler");
-        fs::remove(disk / "filler-2");
-        prefs.setInt("sfx", 1);
-        EXPECT_TRUE(log.containsPart("prefs: saving to " + (disk / "prefs.db").string() + " works again"));
-    }
-    SqlitePreferences reopened(disk.string());
-    EXPECT_EQ(reopened.getInt("levelPassed", 0), 43);
-    EXPECT_EQ(reopened.getInt("levelScore_29", 0), 77);
-    EXPECT_EQ(storedText(disk / "prefs.db", "SELECT value FROM scores"), "4300");
+    const bool ran = whereMountsWork([&] {
+        SmallDisk small(disk, "size=256k");
+        ASSERT_TRUE(small.mounted());
+        level42(disk);
+        fill(disk);
+        Headless game;
+        engine::LogCapture log;
+        {
+            SqlitePreferences prefs(disk.string());
+            EXPECT_EQ(prefs.getInt("levelPassed", 0), 42) << "read although the journal cannot start";
+            EXPECT_EQ(prefs.openingNotice().key, "saveDiskFull");
+            EXPECT_EQ(prefs.openingNotice().english, "Progress cannot be saved: the disk is full");
+            SqliteScores scores(prefs);
+            prefs.setInt("levelPassed", 43);
+            for (int r = 0; r < 30; ++r) prefs.setInt("levelScore_" + std::to_string(r), 77);
+            EXPECT_FALSE(scores.add("total", 4300, "2026-12-25 10:00:00"));
+            EXPECT_EQ(scores.best("total", 10).size(), 1u) << "a row waiting for space is still among the best";
+            EXPECT_EQ(prefs.getInt("levelPassed", 0), 43);
+            fs::remove(disk / "filler");
+            fs::remove(disk / "filler-2");
+            prefs.setInt("sfx", 1);
+            EXPECT_TRUE(log.containsPart("prefs: saving to " + (disk / "prefs.db").string() + " works again"));
+        }
+        SqlitePreferences reopened(disk.string());
+        EXPECT_EQ(reopened.getInt("levelPassed", 0), 43);
+        EXPECT_EQ(reopened.getInt("levelScore_29", 0), 77);
+        EXPECT_EQ(storedText(disk / "prefs.db", "SELECT value FROM scores"), "4300");
+    });
+    if (!ran) GTEST_SKIP() << "no small disk (tmpfs) can be mounted here: not root, and no user namespaces";
 }
 
 TEST_F(StorePlaces, AFileSizeLimitStillGivesTheProgressAndItIsSavedOnceWritesWork) {
