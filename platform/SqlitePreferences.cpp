@@ -183,7 +183,9 @@ void SqlitePreferences::startFresh(const std::string& reason) {
     const fs::path folder(folder_);
     const std::string name = brokenName(folder);
     const std::string damaged = "prefs: " + std::string(kFileName) + " is damaged (" + reason + ")";
-    auto inMemory = [&](const std::string& why) {
+    // `notice`: why nothing is saved, where the player has not been told yet.
+    auto inMemory = [&](const std::string& why, StoreNotice notice) {
+        if (!notice.key.empty()) tell(std::move(notice));
         close();
         if (sqlite3_open(":memory:", &db_) == SQLITE_OK && store::createTable(db_, store::kPrefsTable) == SQLITE_OK &&
             rescue.writeTo(db_) == SQLITE_OK)
@@ -194,16 +196,18 @@ void SqlitePreferences::startFresh(const std::string& reason) {
     };
     std::error_code ec;
     fs::rename(file_, folder / name, ec);
-    if (ec) return inMemory(" and cannot be moved aside (" + ec.message() + ")");
+    if (ec) return inMemory(" and cannot be moved aside (" + ec.message() + ")", cannotSave(nullptr, SQLITE_ERROR, opening_));
     // A journal left beside the damaged file belongs to it; a fresh file must not replay it.
     for (const char* side : {"-journal", "-wal", "-shm"}) {
         std::error_code sideError;
         if (fs::exists(file_ + side, sideError)) fs::rename(file_ + side, folder / (name + side), sideError);
     }
     std::string again;
-    if (open(&again) != Opened::Ok || !save_) return inMemory("; moved it to " + name + " but cannot start a fresh store (" + again + ")");
+    if (open(&again) != Opened::Ok || !save_)
+        return inMemory("; moved it to " + name + " but cannot start a fresh store (" + again + ")", {});  // told by open
     if (const int rc = rescue.writeTo(db_); rc != SQLITE_OK)
-        return inMemory("; moved it to " + name + " but cannot write the fresh store (" + sqlite3_errmsg(db_) + ")");
+        return inMemory("; moved it to " + name + " but cannot write the fresh store (" + sqlite3_errmsg(db_) + ")",
+                        cannotSave(db_, rc, opening_));
     values_.clear();
     readValues();
     if (!restarting_) committed();
