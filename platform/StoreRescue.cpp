@@ -143,7 +143,7 @@ Rescue Rescue::from(const std::string& file) {
         // a row; nothing in the file's schema (a default, a view) runs a function that is not harmless.
         sqlite3_exec(db, "PRAGMA writable_schema=ON; PRAGMA cell_size_check=ON", nullptr, nullptr, nullptr);
         sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-        long left = 50000;   // calls of `spend`, each after 1,000 steps of SQLite's machine
+        long left = 50000;  // calls of `spend`, each after 1,000 steps of SQLite's machine
         sqlite3_progress_handler(db, 1000, spend, &left);
         readRows(db, kPrefsReading, [&](std::vector<sqlite3_value*>& row) {
             if (sqlite3_value_type(row[0]) != SQLITE_TEXT) return;  // a damaged cell: no key of the game's
