@@ -172,11 +172,12 @@ ScriptRunner::Steps ScriptRunner::commands(const ParsedScript& script, std::stri
     for (const ScriptCommand& c : script.commands) {
         switch (c.kind) {
             case K::Wait:
-                for (int i = 0; i < c.frames && (co_await nextFrame()); ++i) {}
-                break;
             case K::WaitSec: {
-                const int frames = static_cast<int>(std::ceil(c.seconds / engine::Time::kFixedStep - 1e-6));
-                for (int i = 0; i < frames && (co_await nextFrame()); ++i) {}
+                const int frames = c.kind == K::Wait ? c.frames
+                                                     : static_cast<int>(std::ceil(c.seconds / engine::Time::kFixedStep - 1e-6));
+                // The await stays out of the loop's condition: GCC 12 runs it even where `i < frames` is false.
+                for (int i = 0; i < frames; ++i)
+                    if (!(co_await nextFrame())) break;
                 break;
             }
             case K::Tap:
