@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/Inspector.h"
 #include "engine/Log.h"
@@ -63,7 +64,9 @@ ParsedScript parseScript(const std::string& text, const std::string& fileName) {
         result.error = fileName + ": the script is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
         return result;
     }
-    std::istringstream in(text);
+    // An editor's byte-order mark would otherwise become part of the first command.
+    const std::string_view bom = "\xEF\xBB\xBF";
+    std::istringstream in(text.compare(0, bom.size(), bom) == 0 ? text.substr(bom.size()) : text);
     std::string raw;
     int lineNo = 0;
     using K = ScriptCommand::Kind;

@@ -32,6 +32,15 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_EQ(o->resources, "r");
 }
 
+TEST(Options, TheFirstAndLastLevelsAreAccepted) {
+    for (const char* level : {"1", "260"}) {
+        std::string error;
+        const auto o = parse({"--level", level}, &error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->level, std::stoi(level));
+    }
+}
+
 TEST(Options, NoneGivesTheDefaults) {
     const auto o = parse({}, nullptr);
     ASSERT_TRUE(o);
@@ -67,9 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOptions{"EmptyDataDir", {"--data-dir", ""}, "--data-dir needs a folder"},
                       BadOptions{"EmptyLog", {"--log", ""}, "--log needs a file"},
                       BadOptions{"EmptyLang", {"--lang", ""}, "--lang needs a language code"},
-                      BadOptions{"LevelZero", {"--level", "0"}, "--level needs a level number from 1"},
-                      BadOptions{"LevelPastAnInt", {"--level", "99999999999"}, "--level needs a level number from 1"},
-                      BadOptions{"LevelNotANumber", {"--level", "3x"}, "--level needs a level number from 1"},
+                      BadOptions{"LevelZero", {"--level", "0"}, "--level needs a level number from 1 to 260"},
+                      BadOptions{"LevelPastTheLast", {"--level", "261"}, "--level needs a level number from 1 to 260"},
+                      BadOptions{"LevelNegative", {"--level", "-3"}, "--level needs a level number from 1 to 260"},
+                      BadOptions{"LevelPastAnInt", {"--level", "99999999999"}, "--level needs a level number from 1 to 260"},
+                      BadOptions{"LevelNotANumber", {"--level", "3x"}, "--level needs a level number from 1 to 260"},
                       BadOptions{"SizeWithoutX", {"--size", "720"}, "--size needs WIDTHxHEIGHT in pixels, e.g. 720x1280"},
                       BadOptions{"SizeTooSmall", {"--size", "8x8"}, "--size needs WIDTHxHEIGHT in pixels, e.g. 720x1280"},
                       BadOptions{"SizeTooLarge", {"--size", "9000x100"}, "--size needs WIDTHxHEIGHT in pixels, e.g. 720x1280"},

@@ -44,6 +44,15 @@ TEST(ScriptLimits, TheLargestAllowedValuesParse) {
     EXPECT_EQ(parsed.commands[0].frames, 216000);
 }
 
+TEST(ScriptLimits, AByteOrderMarkAtTheStartIsSkipped) {
+    const auto parsed = app::parseScript("\xEF\xBB\xBFwait 2\r\nquit\n", "s.txt");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    ASSERT_EQ(parsed.commands.size(), 2u);
+    EXPECT_EQ(parsed.commands[0].frames, 2);
+    // Only at the start: one further in is a fault of its line.
+    EXPECT_EQ(app::parseScript("wait 1\n\xEF\xBB\xBFwait 2\n", "s.txt").error.rfind("s.txt:2: cannot understand", 0), 0u);
+}
+
 TEST(ScriptLimits, AScriptPastTheSizeLimitIsRefused) {
     const std::string text(app::kMaxScriptBytes + 1, '#');
     EXPECT_EQ(app::parseScript(text, "s.txt").error, "s.txt: the script is larger than 1048576 bytes");
