@@ -123,7 +123,8 @@ void openRunLog(const fs::path& folder) {
 }
 
 // The desktop's own loops; the browser build runs its frames from the page (app/web).
-int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o, const std::string& text, FirstFrame& first) {
+int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o, const std::string& text, const std::string& dataDir,
+              FirstFrame& first) {
     const ParsedScript script = parseScript(text, o.script);
     if (!script.ok()) {
         engine::log::write(script.error);
@@ -132,6 +133,7 @@ int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o, cons
     StopSignals signals;
     ScriptRunner runner(e, [&](const std::string& file) { return e.screenshot(file); });
     runner.stopSignal = &StopSignals::received;
+    if (!dataDir.empty()) runner.keepOff = platform::storeFilesIn(dataDir);
     runner.afterFrame = [&] {
         if (!o.headless) {
             // The window stays responsive while a script plays; the player's own input is not mixed in.
@@ -231,7 +233,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         return 0;
 #else
         FirstFrame first(o.scene.empty() ? hooks.menuScene : o.scene);
-        status = o.script.empty() ? runInteractive(e, host, o.headless, first) : runScript(e, host, o, scriptText, first);
+        status = o.script.empty() ? runInteractive(e, host, o.headless, first) : runScript(e, host, o, scriptText, dataDir, first);
 #endif
     }
     engine::log::closeFile();

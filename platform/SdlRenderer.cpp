@@ -5,7 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -645,9 +647,21 @@ bool SdlRenderer::savePng(const std::string& file) {
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.w), std::max(1, size.h), 24, SDL_PIXELFORMAT_RGB24);
     bool ok = shot && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
     std::string reason = ok ? "" : SDL_GetError();
-    if (ok && IMG_SavePNG(shot, file.c_str()) != 0) {
-        ok = false;
-        reason = IMG_GetError();
+    if (ok) {
+        // Written through a file of our own: only its close tells that the whole picture is on disk.
+        FILE* out = std::fopen(file.c_str(), "wb");
+        SDL_RWops* to = out ? SDL_RWFromFP(out, SDL_FALSE) : nullptr;
+        if (!to || IMG_SavePNG_RW(shot, to, 1) != 0) {
+            ok = false;
+            reason = to ? IMG_GetError() : std::strerror(errno);
+        }
+        if (out) {
+            const bool failed = std::ferror(out) != 0;
+            if ((std::fclose(out) != 0 || failed) && ok) {
+                ok = false;
+                reason = std::strerror(errno);
+            }
+        }
     }
     SDL_FreeSurface(shot);
     if (!ok) engine::log::write("shot: cannot write " + file + ": " + reason);

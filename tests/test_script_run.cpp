@@ -228,6 +228,44 @@ std::map<std::string, std::string> storedKeys(const fs::path& file) {
 
 }  // namespace
 
+namespace {
+
+struct BadOutput {
+    const char* name;
+    const char* line;     // the script's second line
+    const char* message;  // what the log says after "s.txt:2: "
+};
+void PrintTo(const BadOutput& c, std::ostream* os) { *os << c.name; }
+
+class ScriptRunBadOutput : public ScriptRun, public ::testing::WithParamInterface<BadOutput> {};
+
+}  // namespace
+
+// A dump or a shot that did not reach its file is no success, and none lands on the game's own store.
+TEST_P(ScriptRunBadOutput, StopsWithStatusTwoNamingTheLineAndTheStoreIsKept) {
+    if (std::string(GetParam().line).find("/dev/full") != std::string::npos && !fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    // A first run leaves a store holding a value (each start counts itself there).
+    ASSERT_EQ(launch("wait 1\n").status, 0);
+    ASSERT_EQ(storedKeys(dir / "data" / "prefs.db").count("CounterRater"), 1u);
+    const RunResult r = launch(std::string("wait 1\n") + GetParam().line + "\n");
+    EXPECT_EQ(r.status, 2) << r.log;
+    EXPECT_NE(r.log.find(std::string("s.txt:2: ") + GetParam().message), std::string::npos) << r.log;
+    EXPECT_EQ(storedKeys(dir / "data" / "prefs.db").count("CounterRater"), 1u);
+    EXPECT_FALSE(fs::exists(dir / "data" / "prefs.db-journal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, ScriptRunBadOutput,
+    ::testing::Values(BadOutput{"DumpOnAFullDisk", "dump /dev/full", "cannot write /dev/full"},
+                      BadOutput{"ShotOnAFullDisk", "shot /dev/full", "cannot write /dev/full"},
+                      BadOutput{"DumpIntoAMissingFolder", "dump none/d.json", "cannot write none/d.json"},
+                      BadOutput{"DumpOverTheStore", "dump data/prefs.db", "data/prefs.db is the game's own store"},
+                      BadOutput{"ShotOverTheStore", "shot data/../data/prefs.db", "data/../data/prefs.db is the game's own store"},
+                      BadOutput{"DumpOverItsJournal", "dump data/prefs.db-journal", "data/prefs.db-journal is the game's own store"},
+                      BadOutput{"ShotOverItsLog", "shot data/prefs.db-wal", "data/prefs.db-wal is the game's own store"}),
+    [](const ::testing::TestParamInfo<BadOutput>& info) { return std::string(info.param.name); });
+
 TEST_F(ScriptRun, SolvesTheFirstLevelByDraggingAndGoesOnToTheSecond) {
     const RunResult r = launch(
         "waitsec 0.2\n"
