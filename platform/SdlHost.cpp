@@ -45,6 +45,7 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
         engine::log::write("app: no window could be opened; try --headless");
         return nullptr;
     }
+    host->device_.headless = o.headless;
     host->resources_ = findResources(o.resources);
     host->renderer_->setIcon((std::filesystem::path(host->resources_) / "graphic" / "sprites" / "app_icon.png").string());
     if (o.headless)

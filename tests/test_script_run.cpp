@@ -338,3 +338,27 @@ TEST_F(ScriptRun, MenusFromTheMainMenuToALevelAndBackByTheBackKey) {
     EXPECT_TRUE(hasComponent(dump("back2.json"), "PanelMain"));
     EXPECT_TRUE(fs::file_size(dir / "page1.png") > 1000);
 }
+
+TEST_F(ScriptRun, AHeadlessRunLogsTheAddressesItWouldOpenAndOpensNone) {
+    // A desktop's opener that leaves a mark where the game would have launched the browser.
+    fs::create_directories(dir / "bin");
+    const fs::path opener = dir / "bin" / "xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\necho \"$@\" >> '" << (dir / "opened.txt").string() << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    std::ofstream(dir / "s.txt") << "waitsec 2\ntap @btnMore\ntap @btnReview\nwait 5\n";
+    const std::string cmd = std::string("cd '") + dir.string() + "' && PATH='" + (dir / "bin").string() + "':\"$PATH\" '" +
+                            LINKLIGHT_EXE + "' --headless --data-dir data --log run.log --script s.txt >out.txt 2>&1";
+    const int raw = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0);
+    const std::string log = readText(dir / "run.log");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // an opener runs apart from the game
+    EXPECT_FALSE(fs::exists(dir / "opened.txt")) << readText(dir / "opened.txt");
+    EXPECT_NE(log.find("device: no window, not opening http"), std::string::npos) << log;
+    std::size_t lines = 0;
+    for (std::size_t at = log.find("device: no window, not opening"); at != std::string::npos;
+         at = log.find("device: no window, not opening", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 2u) << "More games and Rate: " << log;
+}
+
