@@ -589,6 +589,13 @@ std::optional<SdlRenderer::PlacedText> SdlRenderer::placeText(const engine::Font
     const auto* ours = dynamic_cast<const SdlFont*>(font);
     if (!ours || !ttfReady_ || !(pixelSize >= 1) || !(box.w > 0) || !near(box.x) || !near(box.y) || !near(box.w) || !near(box.h))
         return std::nullopt;
+    if (utf8.size() > engine::kMaxTextBytes) {
+        if (!longTextLogged_)
+            engine::log::write("render: a text of " + std::to_string(utf8.size()) + " bytes is drawn cut to " +
+                               std::to_string(engine::kMaxTextBytes));
+        longTextLogged_ = true;
+        utf8 = engine::cutText(utf8, engine::kMaxTextBytes);
+    }
     if (utf8.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
     const int index = static_cast<int>(align);
     const int col = index % 3, row = index / 3;  // left, centre, right; upper, middle, lower

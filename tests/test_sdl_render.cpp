@@ -317,6 +317,27 @@ TEST_F(SdlRender, LongTextWrapsAtTheBoxWidthInItsColour) {
             }
 }
 
+TEST_F(SdlRender, ATextPastTheLimitIsDrawnCutWithOneLogLine) {
+    auto r = SdlRenderer::createOffscreen({200, 200});
+    ASSERT_TRUE(r);
+    const auto font = r->loadFont(kFont);
+    ASSERT_TRUE(font);
+    std::string words;
+    while (words.size() < 3 * engine::kMaxTextBytes) words += "wrapping words ";
+    const std::string cut(engine::cutText(words, engine::kMaxTextBytes));
+    const Rect box{0, 0, 200, 200};
+    engine::LogCapture log;
+    const Rect whole = r->textBounds(font.get(), words, 12, box, TextAlign::UpperLeft);
+    r->drawText(font.get(), words, 12, box, TextAlign::UpperLeft, {1, 1, 1, 1});
+    r->drawText(font.get(), words + "more", 12, box, TextAlign::UpperLeft, {1, 1, 1, 1});
+    const Rect ofTheCut = r->textBounds(font.get(), cut, 12, box, TextAlign::UpperLeft);
+    EXPECT_GT(whole.h, 0);
+    EXPECT_EQ(whole.h, ofTheCut.h);
+    EXPECT_EQ(whole.w, ofTheCut.w);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"render: a text of " + std::to_string(words.size()) +
+                                                    " bytes is drawn cut to " + std::to_string(engine::kMaxTextBytes)});
+}
+
 TEST_F(SdlRender, TextsNoLongerDrawnAreLetGo) {
     auto r = SdlRenderer::createOffscreen({64, 64});
     ASSERT_TRUE(r);
