@@ -32,6 +32,8 @@ std::string findResources(const std::string& given) {
 }  // namespace
 
 std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
+    // The game handles the stop signals itself (app/StopSignals); SDL's would turn them into a quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     else silenceSoundLibraries();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | (o.headless ? 0 : SDL_INIT_AUDIO)) != 0) {

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -170,6 +171,75 @@ TEST_P(ScriptRunSignal, EndsTheRunWith128PlusTheSignalAndTheLogClosed) {
 INSTANTIATE_TEST_SUITE_P(Signals, ScriptRunSignal,
                          ::testing::Values(StopCase{"Term", SIGTERM}, StopCase{"Int", SIGINT}),
                          [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct EarlyStop {
+    const char* name;
+    const char* args;  // after --headless --data-dir data --log run.log
+};
+void PrintTo(const EarlyStop& c, std::ostream* os) { *os << c.name; }
+
+class ScriptRunEarlySignal : public ScriptRun, public ::testing::WithParamInterface<EarlyStop> {};
+
+}  // namespace
+
+// A stop signal at any moment of a run, from its first instant (before SDL starts, while it starts, while the
+// first scene is built), ends it: with 128 + the signal and its log closed, or, only where the signal came
+// before the game's own code ran, killed by it with no log yet.
+TEST_P(ScriptRunEarlySignal, EndsTheRunAtAnyMomentWithItsStatus) {
+    std::ofstream(dir / "s.txt") << "waitsec 3600\n";
+    const int signals[] = {SIGTERM, SIGINT, SIGHUP};
+    std::mt19937 random(20261225);
+    int ended = 0;
+    for (int attempt = 0; attempt < 24; ++attempt) {
+        const int signal = signals[attempt % 3];
+        fs::remove(dir / "run.log");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::chdir(dir.c_str());
+            const std::string command = std::string("exec '") + LINKLIGHT_EXE + "' --headless --data-dir data --log run.log " +
+                                        GetParam().args + " >out.txt 2>&1";
+            ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // The sanitizer build's start before main takes some 80 ms; SDL's start and the first scenes follow.
+        const int delay = static_cast<int>(random() % 250);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        ::kill(child, signal);
+        int status = 0;
+        pid_t done = 0;
+        for (int wait = 0; wait < 300 && done == 0; ++wait) {  // 15 s
+            done = ::waitpid(child, &status, WNOHANG);
+            if (done == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (done == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            ADD_FAILURE() << "signal " << signal << " after " << delay << " ms was ignored";
+            continue;
+        }
+        const std::string log = readText(dir / "run.log");
+        if (WIFSIGNALED(status)) {
+            EXPECT_EQ(WTERMSIG(status), signal);
+            EXPECT_FALSE(fs::exists(dir / "run.log")) << "killed by signal " << signal << " after " << delay
+                                                       << " ms, with the log open: " << log;
+            continue;
+        }
+        ++ended;
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal) << "signal " << signal << " after " << delay << " ms: " << log;
+        EXPECT_NE(log.find("stopped by signal " + std::to_string(signal) + "\n"), std::string::npos)
+            << "signal " << signal << " after " << delay << " ms: " << log;
+    }
+    EXPECT_GE(ended, 8) << "many signals come once the game's own code runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ScriptRunEarlySignal,
+    ::testing::Values(EarlyStop{"Script", "--script s.txt"}, EarlyStop{"Interactive", ""}),
+    [](const ::testing::TestParamInfo<EarlyStop>& info) { return std::string(info.param.name); });
 
 namespace {
 
