@@ -230,6 +230,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
             run->fileScores ? static_cast<engine::ScoreBook&>(*run->fileScores) : run->memoryScores);
         setup.social = run->leaderboard.get();
         setup.resourceRoot = host.resourceFolder();
+        setup.fontFolder = platform::SdlHost::fontFolder();
         const platform::PixelSize drawn = host.renderer().outputSize();
         setup.screenWidth = drawn.w;
         setup.screenHeight = drawn.h;

@@ -76,6 +76,8 @@ SdlHost::~SdlHost() {
     SDL_Quit();
 }
 
+std::string SdlHost::fontFolder() { return LINKLIGHT_SYSTEM_FONT_DIR; }
+
 double SdlHost::seconds() const {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }

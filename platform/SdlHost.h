@@ -39,6 +39,8 @@ public:
     // beside the executable (a build), "../share/linklight" beside it (an unpacked install), the install
     // prefix's share/linklight.
     const std::string& resourceFolder() const { return resources_; }
+    // The system's copies of the game's fonts, read where the resources hold none (an install ships none).
+    static std::string fontFolder();
     // False when the saved progress lives in memory only, for this run.
     bool progressKept() const { return progressKept_; }
     // Seconds on a clock that never goes back.

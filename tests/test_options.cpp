@@ -1,6 +1,9 @@
 // The command line: every option and its value, and one clear line for what cannot be understood.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,5 +89,21 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOptions{"SizeTooLarge", {"--size", "9000x100"}, "--size needs WIDTHxHEIGHT in pixels, e.g. 720x1280"},
                       BadOptions{"ResourcesWithoutAFolder", {"--resources"}, "--resources needs a folder"}),
     [](const ::testing::TestParamInfo<BadOptions>& info) { return std::string(info.param.name); });
+
+TEST(Options, TheManualPageDescribesEveryOption) {
+    std::ifstream in(std::string(LINKLIGHT_SOURCE_DIR) + "/packaging/linklight.6.in");
+    std::stringstream page;
+    page << in.rdbuf();
+    ASSERT_FALSE(page.str().empty());
+    const std::string usage = app::kUsage;
+    const std::regex option("--[a-z-]+");
+    int options = 0;
+    for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option); it != std::sregex_iterator(); ++it, ++options) {
+        std::string escaped;  // as troff writes it: "\-\-data\-dir"
+        for (char c : it->str()) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(page.str().find(escaped), std::string::npos) << it->str() << " is not described in packaging/linklight.6.in";
+    }
+    EXPECT_GE(options, 12);
+}
 
 }  // namespace
