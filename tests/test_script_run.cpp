@@ -205,7 +205,7 @@ TEST_P(ScriptRunEarlySignal, EndsTheRunAtAnyMomentWithItsStatus) {
             ::_exit(127);
         }
         // The sanitizer build's start before main takes some 80 ms; SDL's start and the first scenes follow.
-        const int delay = static_cast<int>(random() % 250);
+        const int delay = static_cast<int>(random() % 400);
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         ::kill(child, signal);
         int status = 0;
