@@ -76,7 +76,7 @@ TEST_P(PlayTexts, NoticesAreWordedInTheLanguageAndFitTheirStrip) {
     Ruler ruler;
     ASSERT_TRUE(ruler.ready()) << TTF_GetError();
     play();
-    for (const std::string key : {"saveFailed", "noSaveFolder"}) {
+    for (const std::string key : {"saveFailed", "noSaveFolder", "noBrowserStorage"}) {
         e().notify(key, "(the English)");
         e().render(true);
         const std::string worded = Localization::Get(key);
