@@ -29,6 +29,7 @@ struct PagesLayout {
 };
 
 constexpr float kPagesY = 210;
+constexpr float kFingerWidth = 84;  // canvas pixels: 45 CSS pixels on a phone 390 pixels wide
 constexpr float kDotsY = -20;
 
 // The level button template: the cell picture, the number, three star places under it, each with its
@@ -100,6 +101,9 @@ Controller& buildLevelSelect(Engine& e, const PagesLayout& layout) {
     menu::picture(e, "icon", left, "icon_arrow", {40, 40}, {}, look::kText).setLocalRotation(180);
     GameObject& right = menu::button(e, "btnRight", root, {76, 76}, {314, kDotsY, 0}, look::kSlate, call(&LevelPages::GoRight));
     menu::picture(e, "icon", right, "icon_arrow", {40, 40}, {}, look::kText);
+    // Each arrow takes presses a little around its face too: a finger's width on a phone (44 CSS pixels on
+    // a 390-pixel screen), as it shows.
+    for (GameObject* arrow : {&left, &right}) menu::image(e, e.create("hit", arrow), "white", {kFingerWidth, kFingerWidth}, {1, 1, 1, 0});
 
     GameObject& go = menu::button(e, "confirm", root, {440, 128}, {0, -210, 0}, look::kAccent, call(&LevelPages::continueLevel));
     menu::label(e, "label", go, {400, 100}, 52, look::kText, true);
