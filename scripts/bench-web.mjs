@@ -14,7 +14,7 @@ const option = (name, otherwise) => {
   const i = args.indexOf(name);
   return i >= 0 ? args[i + 1] : otherwise;
 };
-const base = option('--base'), runs = Number(option('--runs', '7'));
+const base = option('--base'), runs = Number(option('--runs', '7')), work = option('--work');
 
 const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync', '--use-gl=angle', '--use-angle=swiftshader',
@@ -39,8 +39,10 @@ function processes() {
   }
   return all;
 }
-function cpuOf(root, kind) {
-  const all = processes(), inTree = new Set([root]);
+// The browser's processes: the one started on this run's own profile folder, and all it started.
+function cpuOf(kind) {
+  const all = processes();
+  const inTree = new Set(all.filter((p) => p.line.includes(profile) && !p.line.includes('--type=')).map((p) => p.pid));
   for (let grew = true; grew;) {
     grew = false;
     for (const p of all) if (!inTree.has(p.pid) && inTree.has(p.parent)) { inTree.add(p.pid); grew = true; }
@@ -48,8 +50,10 @@ function cpuOf(root, kind) {
   return all.filter((p) => inTree.has(p.pid) && (!kind || p.line.includes(kind))).reduce((s, p) => s + p.cpu, 0);
 }
 
-const browser = await chromium.launch({ executablePath, headless: true, args: flags });
-const root = browser.process().pid;
+const profile = work + '/profile';
+const browser = await chromium.launchPersistentContext(profile, { executablePath, headless: true, args: flags,
+  viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+await browser.addInitScript(firstFrameProbe);
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 
 // The moment a page shows its first frame, on the page's own clock (0 = the navigation): for the game the
@@ -74,12 +78,6 @@ function firstFrameProbe() {
   if (location.pathname.endsWith('blank.html')) document.addEventListener('DOMContentLoaded', frameAfter);
 }
 
-async function newPhone() {
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
-    isMobile: true, hasTouch: true });
-  await context.addInitScript(firstFrameProbe);
-  return context;
-}
 async function open(page, address) {
   await page.goto(base + '/' + address);
   await page.waitForFunction(() => window.benchFirstFrame, null, { timeout: 120000, polling: 50 });
@@ -88,9 +86,8 @@ async function open(page, address) {
 
 // A first visit (its bytes), then warm visits of the same page.
 async function firstFrames(address) {
-  const context = await newPhone();
-  const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
+  const page = await browser.newPage();
+  const cdp = await browser.newCDPSession(page);
   let bytes = 0;
   await cdp.send('Network.enable');
   cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
@@ -99,21 +96,19 @@ async function firstFrames(address) {
   await cdp.send('Network.disable');
   const times = [];
   for (let i = 0; i < runs; i++) times.push(await open(page, address));
-  await context.close();
+  await page.close();
   return { bytes, times };
 }
 
 // Shares of a core over `seconds`, `from` seconds after the page's first frame.
 async function shares(address, from, seconds) {
-  const context = await newPhone();
-  const page = await context.newPage();
-  await open(page, address);  // a first visit: the next one is warm
+  const page = await browser.newPage();
   await open(page, address);
   await page.waitForTimeout(from * 1000);
-  const gpu0 = cpuOf(root, '--type=gpu-process'), all0 = cpuOf(root);
+  const gpu0 = cpuOf('--type=gpu-process'), all0 = cpuOf();
   await page.waitForTimeout(seconds * 1000);
-  const gpu = (cpuOf(root, '--type=gpu-process') - gpu0) / seconds, all = (cpuOf(root) - all0) / seconds;
-  await context.close();
+  const gpu = (cpuOf('--type=gpu-process') - gpu0) / seconds, all = (cpuOf() - all0) / seconds;
+  await page.close();
   return { gpu, all };
 }
 

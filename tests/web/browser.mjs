@@ -114,13 +114,18 @@ async function tapSound(page, [x, y], log) {
   log('sound: after the touch ' + after + ', ' + (heard - heardBefore) + ' blocks heard');
 }
 
-// The service worker's caches, once it is active and no newer one is on its way: each name, and whether it
-// holds the game's wasm.
+// The service worker's caches once it has settled (one cache of ours, holding the game, under an active
+// worker; at most 30 s): each name, and whether it holds the game's wasm.
 async function cachesOf(page, log) {
-  await page.waitForFunction(async () => {
+  // The browser looks for a new worker at each visit, in the background: this waits for that look.
+  await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
+  const settled = () => page.evaluate(async () => {
     const r = await navigator.serviceWorker.getRegistration();
-    return r && r.active && r.active.state === 'activated' && !r.installing && !r.waiting;
-  }, null, { timeout: timeoutMs, polling: 200 });
+    const ours = (await caches.keys()).filter((k) => k.startsWith('linklight-'));
+    return !!(r && r.active && r.active.state === 'activated' && !r.installing && !r.waiting && ours.length === 1 &&
+      await (await caches.open(ours[0])).match('linklight.wasm'));
+  });
+  for (let waited = 0; waited < 30000 && !(await settled()); waited += 200) await page.waitForTimeout(200);
   const kept = await page.evaluate(async () => Promise.all((await caches.keys()).map(async (name) =>
     name + ((await (await caches.open(name)).match('linklight.wasm')) ? ' with the game' : ' without the game'))));
   log('caches: ' + kept.join(', '));
