@@ -125,7 +125,7 @@ const pct = (v) => (100 * v).toFixed(1) + '%';
 const rows = [
   ['first frame, warm (median of ' + runs + ')', ms(median(game.times)), ms(median(blank.times)),
     (median(game.times) / median(blank.times)).toFixed(1) + 'x', 'at most 5x'],
-  ['over the wire, first visit', (game.bytes / 1e6).toFixed(2) + ' MB', (blank.bytes / 1e3).toFixed(1) + ' kB',
+  ['over the wire, first visit', (game.bytes / 1e6).toFixed(3) + ' MB', (blank.bytes / 1e3).toFixed(1) + ' kB',
     '', 'at most 2 MB'],
   ['level 12, first 9 s: GPU process', pct(levelFirst.gpu), pct(blankFirst.gpu),
     (levelFirst.gpu / Math.max(blankFirst.gpu, 1e-3)).toFixed(1) + 'x', 'at most 100% (one core)'],

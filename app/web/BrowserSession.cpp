@@ -19,7 +19,15 @@ struct Page {
     std::unique_ptr<FrameLoop> loop;
     std::unique_ptr<ScriptRunner> script;
     ParsedScript parsed;
+    bool resting = false;
 };
+
+// Left alone for a second, the page runs the game on a timer, 15 passes a second, instead of on every frame
+// of the screen: what still moves on its own (the drifting lights, a clock) moves as before, drawn a quarter
+// as often, and passes where nothing changed cost the browser no frame at all. The steps keep the wall
+// clock (each pass runs the steps that fell due). The first input brings the screen's rate back.
+constexpr double kRestAfterSeconds = 1.0;
+constexpr int kRestingFrameMs = 66;
 
 // The page's one game; it stays for the page's life (the browser never runs main's return path's cleanup).
 Page& page() {
@@ -59,6 +67,13 @@ void frame() {
     if (!p.loop->pass()) {
         p.loop->report();
         ended(0);
+        return;
+    }
+    const bool resting = p.session->engine->secondsSinceInput() >= kRestAfterSeconds;
+    if (resting != p.resting) {
+        p.resting = resting;
+        if (resting) emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kRestingFrameMs);
+        else emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
     }
 }
 
