@@ -1,14 +1,13 @@
 # Lays out the page beside the game's linklight.js, .wasm and .data in OUT: our index.html, the manifest, the
-# icon, the page's background (the game's own, STAGED/graphic/sprites/bg.png), and sw.js, the service worker
+# icon (STAGED/graphic/sprites/app_icon.png), and sw.js, the service worker
 # (WEB/sw.js) that keeps them all for offline play, named by a version made from their contents, so any
 # change makes browsers fetch the new set on the next visit. Then every file that compresses is written again
 # beside itself as FILE.br (BROTLI) and FILE.gz (GZIP), which scripts/web's server sends to browsers that
 # take them.
 file(COPY ${WEB}/index.html ${WEB}/manifest.json DESTINATION ${OUT})
 file(COPY_FILE ${STAGED}/graphic/sprites/app_icon.png ${OUT}/icon.png)
-file(COPY_FILE ${STAGED}/graphic/sprites/bg.png ${OUT}/background.png)
 
-set(kept index.html manifest.json icon.png background.png linklight.js linklight.wasm linklight.data)
+set(kept index.html manifest.json icon.png linklight.js linklight.wasm linklight.data)
 set(version "")
 foreach(f ${kept})
   file(SHA256 ${OUT}/${f} h)
