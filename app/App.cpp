@@ -242,6 +242,10 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         openScenes(e, o, hooks);
         if (const platform::StoreNotice& told = host.progressNotice(); !told.key.empty()) e.notify(told.key, told.english, told.fill);
 #ifdef __EMSCRIPTEN__
+        else if (!platform::web::savesLast())
+            e.notify("noBrowserStorage", "Progress is not kept: this browser gives the game no storage");
+#endif
+#ifdef __EMSCRIPTEN__
         // The page's frames drive the game from here on; the session outlives this call.
         std::optional<ParsedScript> script;
         if (!o.script.empty()) script = parseScript(scriptText, o.script);

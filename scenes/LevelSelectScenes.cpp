@@ -31,6 +31,7 @@ struct PagesLayout {
 };
 
 constexpr float kPagesY = 210;
+constexpr float kFingerWidth = 84;  // canvas pixels: 45 CSS pixels on a phone 390 pixels wide
 constexpr float kDotsY = -20;
 
 // The level button template: the cell picture, the number, three star places under it, each with its
@@ -90,6 +91,9 @@ Controller& buildLevelSelect(Engine& e, const PagesLayout& layout) {
     kit.picture(left, "icon", "icon_arrow", {}, {40, 40}, Theme::text).gameObject().setLocalRotation(180);
     GameObject& right = kit.button(root, "btnRight", {314, kDotsY}, arrow, call(&LevelPages::GoRight)).gameObject();
     kit.picture(right, "icon", "icon_arrow", {}, {40, 40}, Theme::text);
+    // Each arrow takes presses a little around its face too: a finger's width on a phone (44 CSS pixels on
+    // a 390-pixel screen), as it shows.
+    for (GameObject* side : {&left, &right}) kit.face(kit.group(*side, "hit"), {{kFingerWidth, kFingerWidth}, Theme::clear, "white"});
 
     GameObject& go = kit.button(root, "confirm", {0, -210}, {{440, 128}, Theme::lead}, call(&LevelPages::continueLevel)).gameObject();
     kit.label(go, "label", {}, {400, 100}, {52, Theme::text, Font::bold});

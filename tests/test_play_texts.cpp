@@ -79,7 +79,7 @@ TEST_P(PlayTexts, NoticesAreWordedInTheLanguageAndFitTheirStrip) {
     // The longest name a damaged store is kept under.
     const std::string file = "prefs.db.broken-20261225-180657-9999";
     for (const std::string key : {"saveFailed", "noSaveFolder", "saveDiskFull", "saveReadOnly", "saveLocked",
-                                  "progressRecovered", "progressLost"}) {
+                                  "progressRecovered", "progressLost", "noBrowserStorage"}) {
         e().notify(key, "(the English)", {{"file", file}});
         e().render(true);
         std::string worded = Localization::Get(key);
