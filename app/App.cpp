@@ -223,7 +223,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         host.input().onResize = [&e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
 
         openScenes(e, o, hooks);
-        if (!host.progressKept()) e.notify("noSaveFolder", "Progress is not saved on this computer: no folder for it can be written");
+        if (const platform::StoreNotice& told = host.progressNotice(); !told.key.empty()) e.notify(told.key, told.english, told.fill);
 #ifdef __EMSCRIPTEN__
         // The page's frames drive the game from here on; the session outlives this call.
         std::optional<ParsedScript> script;

@@ -20,7 +20,7 @@ std::string localizedSpritePath(const std::string& key) {
     const std::string name = Localization::Get(key);
     const bool leaves = name.empty() || name.find_first_of("/\\:") != std::string::npos || name == "." || name == "..";
     if (leaves) {
-        engine::log::write("texts: \"" + key + "\" names the picture \"" + name + "\", which is not a file in " +
+        engine::log::write("texts: \"" + key + "\" names the picture " + engine::log::quoted(name) + ", which is not a file in " +
                            std::string(ui::Theme::spriteFolder) + "; no picture is shown");
         return "";
     }
