@@ -193,6 +193,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         engine::log::closeFile();
         return 2;
     }
+    // The one place the data folder is worked out: the host keeps the progress there and the log goes beside it.
     const std::string dataDir = o.dataDir.empty() ? platform::defaultDataFolder() : o.dataDir;
 #ifndef __EMSCRIPTEN__
     if (o.logFile.empty() && !dataDir.empty()) openRunLog(dataDir);

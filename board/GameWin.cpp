@@ -1,6 +1,5 @@
 // A won level: stars from the time taken against the par of its link count, the win panel, the next
 // level unlocked, a better score and its stars stored, the total re-summed and submitted.
-#include <cstdint>
 
 #include "board/MainScript.h"
 #include "board/Rating.h"
@@ -8,7 +7,6 @@
 #include "engine/Engine.h"
 #include "game/GameData.h"
 #include "game/Keys.h"
-#include "panels/WinPanel.h"
 #include "services/GameManager.h"
 
 void MainScript::gameWin() {
@@ -19,8 +17,8 @@ void MainScript::gameWin() {
 
     const int stars = starsFor(120 - timeCount, parTime(levelData.linkEntryCount));
     engine::GameObject* panel = engine().find("PanelWin");
-    winpanel = engine::Ref<WinPanel>(panel ? panel->getComponent<WinPanel>() : nullptr);
-    if (WinPanel* win = winpanel.get()) win->showHidePanel(stars);
+    winpanel = engine::Ref<WinningPanel>(panel ? panel->getComponent<WinningPanel>() : nullptr);
+    if (WinningPanel* win = winpanel.get()) win->showHidePanel(stars);
     controls::setInteractable(engine(), "btnTip", false);
 
     engine::PreferenceStore& prefs = engine().prefs();
@@ -36,9 +34,6 @@ void MainScript::gameWin() {
     if (data.cLevel >= 0 && data.cLevel < static_cast<int>(data.lvStar.size()))
         data.lvStar[static_cast<size_t>(data.cLevel)] = stars;
 
-    // Summed as 32-bit values that wrap, as the progress load does, so odd stored numbers stay defined.
-    std::uint32_t sum = 0;
-    for (int i = 0; i < GameData::totalLevel; ++i) sum += static_cast<std::uint32_t>(prefs.getInt(keys::levelScore(i), 0));
-    data.bestScore = static_cast<int>(sum);
+    data.bestScore = GameData::totalScore(prefs);
     hub.submitGameCenter();
 }

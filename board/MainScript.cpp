@@ -5,8 +5,7 @@
 #include "board/ScreenControls.h"
 #include "engine/Engine.h"
 #include "game/GameData.h"
-#include "menus/SceneNames.h"
-#include "panels/LosePanel.h"
+#include "game/SceneNames.h"
 #include "services/BannerViewController.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
@@ -23,7 +22,7 @@ void MainScript::start() {
 }
 
 void MainScript::refreshView() {
-    if (Localization* texts = Localization::Instance()) texts->SetLanguage(texts->GetSystemLaguage());
+    if (Localization* texts = Localization::Instance()) texts->useSystemLanguage();
     const GameData& data = GameData::getInstance();
     if (engine::Text* hints = controls::labelIn(engine(), "btnTip")) hints->text = std::to_string(data.tipRemain);
     if (engine::Text* level = controls::labelIn(engine(), "lb_level"))
@@ -49,8 +48,8 @@ engine::Routine MainScript::waitAsecond() {
         timeUp_ = true;
         engine::GameObject* panel = engine().find("PanelGameOver");
         panelLose = engine::Ref<engine::GameObject>(panel);
-        losePanel = engine::Ref<LosePanel>(panel ? panel->getComponent<LosePanel>() : nullptr);
-        if (LosePanel* lose = losePanel.get()) lose->showHidePanel();
+        losePanel = engine::Ref<GameOverPanel>(panel ? panel->getComponent<GameOverPanel>() : nullptr);
+        if (GameOverPanel* lose = losePanel.get()) lose->showHidePanel();
     }
 }
 
@@ -84,20 +83,3 @@ void MainScript::loadMainScene() {
 void MainScript::loadLevelScene() { engine().loadScene(scenes::kLevelMenu); }
 
 BannerViewController* MainScript::GetBanneController() const { return _bannerViewController.get(); }
-
-
-void MainScript::fadeOut() {
-    fade_.mask = mask;
-    fade_.open(*this);
-}
-
-void MainScript::fadeIn(const std::string& sceneName) {
-    fade_.mask = mask;
-    fade_.close(*this, sceneName);
-}
-
-void MainScript::OnUpdateTween(float value) { fade_.setAlpha(value); }
-
-void MainScript::fadeOutOver() { fade_.hide(); }
-
-void MainScript::fadeInOver(const std::string& sceneName) { engine().loadScene(sceneName); }

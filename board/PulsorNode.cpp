@@ -7,6 +7,7 @@
 #include "board/MainScript.h"
 #include "board/PulsorLink.h"
 #include "ui/Tints.h"
+#include "engine/Bind.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -81,10 +82,7 @@ void PulsorNode::changeState(int s) {
     state = s;
     auto* sprite = gameObject().getComponent<engine::SpriteRenderer>();
     const engine::Color from = sprite ? sprite->color : engine::Color{};
-    engine::Ref<PulsorNode> self(this);
-    engine().tweens().color(gameObject(), from, stateColour(false, s), 0.3f).onUpdateColor([self](engine::Color c) {
-        if (PulsorNode* n = self.get()) n->OnUpdateTween(c);
-    });
+    engine().tweens().color(gameObject(), from, stateColour(false, s), 0.3f).onUpdateColor(engine::bindTo(*this, &PulsorNode::OnUpdateTween));
 }
 
 void PulsorNode::OnUpdateTween(engine::Color colour) {

@@ -1,11 +1,20 @@
 #include "game/GameData.h"
 
+#include <cstdint>
+
 #include "engine/Engine.h"
 #include "game/Keys.h"
 
 GameData& GameData::getInstance() {
     static GameData instance;
     return instance;
+}
+
+int GameData::totalScore(const engine::PreferenceStore& prefs) {
+    // Added as 32-bit values that wrap, so odd stored numbers cannot make the sum undefined.
+    std::uint32_t sum = 0;
+    for (int i = 0; i < totalLevel; ++i) sum += static_cast<std::uint32_t>(prefs.getInt(keys::levelScore(i), 0));
+    return static_cast<int>(sum);
 }
 
 void GameData::resetData() {

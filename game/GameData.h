@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Platform.h"
 #include "engine/Ref.h"
 
 class MainScript;
@@ -16,6 +17,8 @@ public:
 
     // The per-attempt reset: the four flags cleared, the hint state reloaded from the store.
     void resetData();
+    // The sum of the stored level scores: the total the menus show and the leaderboard gets.
+    static int totalScore(const engine::PreferenceStore& prefs);
 
     int nLink = 0;
     int levelPassed = 0;

@@ -6,10 +6,11 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/Bind.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/GameData.h"
-#include "menus/SceneNames.h"
+#include "game/SceneNames.h"
 #include "menus/SwipeSpace.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
@@ -33,7 +34,7 @@ engine::Text* firstLabel(engine::GameObject* o) { return o ? o->getComponentInCh
 void LevelPages::start() {
     GameManager::getInstance().init();
     GameData::getInstance().resetData();
-    if (Localization* loc = Localization::Instance()) loc->SetLanguage(loc->GetSystemLaguage());
+    if (Localization* loc = Localization::Instance()) loc->useSystemLanguage();
     mainContainer = engine::Ref<engine::GameObject>(engine().find("mainContainer"));
     initView();
     groups.clear();
@@ -109,9 +110,7 @@ void LevelPages::buildButton(int i, const std::vector<int>& stars, int levelPass
     }
     button.setName("level" + std::to_string(i + 1));
     auto& press = button.addComponent<engine::Button>();
-    press.onClick = [self = engine::Ref<LevelPages>(this)](engine::GameObject& tbtn) {
-        if (LevelPages* menu = self.get()) menu->clickLevel(tbtn);
-    };
+    press.onClick = engine::bindTo(*this, &LevelPages::clickLevel);
     if (engine::GameObject* lock = holder->child("lock"))
         if (auto* img = lock->getComponent<engine::Image>()) img->setEnabled(false);
 }
@@ -248,17 +247,3 @@ void LevelPages::backMain() {
 
 void LevelPages::loadGameScene() { engine().loadScene(scenes::kGame); }
 void LevelPages::loadMainScene() { engine().loadScene(scenes::kMainMenu); }
-
-void LevelPages::fadeOut() {
-    fade_.mask = mask;
-    fade_.open(*this);
-}
-
-void LevelPages::fadeIn(const std::string& sceneName) {
-    fade_.mask = mask;
-    fade_.close(*this, sceneName);
-}
-
-void LevelPages::OnUpdateTween(float value) { fade_.setAlpha(value); }
-void LevelPages::fadeOutOver() { fade_.hide(); }
-void LevelPages::fadeInOver(const std::string& sceneName) { engine().loadScene(sceneName); }

@@ -14,7 +14,8 @@
 #include "engine/Tween.h"
 #include "engine/UI.h"
 
-class LevelPages : public engine::Component {
+// Both fades of the level selects run on unscaled time.
+class LevelPages : public engine::Component, public engine::FadingScreen<LevelPages> {
 public:
     engine::Ref<engine::GameObject> listItemg;
     engine::Ref<engine::GameObject> mainContainer;  // its children are the page containers, in page order
@@ -27,7 +28,6 @@ public:
     int perpage = 10;
     std::vector<engine::Ref<engine::GameObject>> gContainer;
     std::vector<engine::Ref<engine::GameObject>> pageDots;
-    engine::Ref<engine::Image> mask;
     bool canmove = true;  // false while a page slide runs
 
     void initView();
@@ -48,13 +48,6 @@ public:
     void backMain();
     void loadGameScene();
     void loadMainScene();
-
-    // The screen's fade; both directions run on unscaled time.
-    void fadeOut();
-    void fadeIn(const std::string& sceneName);
-    void OnUpdateTween(float value);
-    void fadeOutOver();
-    void fadeInOver(const std::string& sceneName);
 
 protected:
     struct Style {
@@ -81,5 +74,4 @@ private:
     void buildButton(int index, const std::vector<int>& stars, int levelPassed);
     void fillLabels();
     engine::TweenHandle slide_;
-    engine::ScreenFade fade_;
 };

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "game/GameData.h"
 #include "game/Keys.h"
-#include "menus/SceneNames.h"
+#include "game/SceneNames.h"
 #include "services/BannerViewController.h"
 #include "services/Const.h"
 #include "services/GameManager.h"
@@ -85,16 +85,3 @@ void PanelMain::OnToggle(engine::Toggle& toggle) {
     }
 }
 
-void PanelMain::fadeOut() {
-    fade_.mask = mask;
-    fade_.open(*this);
-}
-
-void PanelMain::fadeIn(const std::string& sceneName) {
-    fade_.mask = mask;
-    fade_.close(*this, sceneName);
-}
-
-void PanelMain::OnUpdateTween(float value) { fade_.setAlpha(value); }
-void PanelMain::fadeOutOver() { fade_.hide(); }
-void PanelMain::fadeInOver(const std::string& sceneName) { engine().loadScene(sceneName); }

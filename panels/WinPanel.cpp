@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/GameData.h"
-#include "menus/SceneNames.h"
+#include "game/SceneNames.h"
 #include "panels/PanelSlide.h"
 #include "services/BannerViewController.h"
 #include "services/GameManager.h"
@@ -13,7 +13,7 @@
 
 void WinPanel::start() {
     if (Localization* texts = Localization::Instance()) {
-        texts->SetLanguage(texts->GetSystemLaguage());
+        texts->useSystemLanguage();
         if (engine::Text* title = controls::labelIn(engine(), "txtComplete")) title->text = texts->GetString("levelComplete");
     }
     if (BannerViewController* banner = _bannerViewController.get()) banner->LoadAd(engine::AdPosition::Bottom);

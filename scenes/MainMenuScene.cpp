@@ -53,7 +53,7 @@ GameObject& shopPanel(const ui::Kit& kit) {
     look.titleName = "shopTitle";
     look.titleKey = "shopTitle";
     look.titleY = 100;
-    const ui::Dialog shop(kit, look);
+    const ui::Dialog shop = ui::dialog(kit, look);
     kit.label(shop.card, "shopText", {0, -35}, {540, 130}, {30, Theme::menuMuted}, "shopEmpty");
     auto close = engine::bindTo(shop.root, [](GameObject& page) { page.setActive(false); });
     // While the page is open the back key is its own and closes it, as it closes the leaderboard's.

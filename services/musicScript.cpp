@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "menus/SceneNames.h"
+#include "game/SceneNames.h"
 #include "services/GameManager.h"
 
 namespace {

@@ -8,6 +8,8 @@ inline constexpr const char* kSplash = "Splash";
 inline constexpr const char* kLoading = "mainMenu";
 inline constexpr const char* kMainMenu = "MainMenu";
 inline constexpr const char* kLevelMenu = "LevelMenu";
+// The variant level select, reached with --scene.
+inline constexpr const char* kLevelMenuVariant = "LevelMenu1";
 inline constexpr const char* kGame = "Game";
 // The play screen as the variant level select asks for it.
 inline constexpr const char* kGameVariant = "game";
