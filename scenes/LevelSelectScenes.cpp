@@ -1,9 +1,11 @@
-// The level selects: "LevelMenu" (ten levels a page, swiped) and its variant "LevelMenu1" (eight levels a
-// page at twice the button size, paged by dots and arrows). Both hold the title, the total score, the
-// pages with their level-button template, the page dots, the continue and back buttons and the fade mask.
+// The level selects: "LevelMenu" (ten levels a page, swiped), its variant "LevelMenu1" (eight levels a
+// page at twice the button size, paged by dots and arrows) and "RulesMenu", the pack of new rules' (as
+// "LevelMenu"). Each holds the title, the total score, the pages with their level-button template, the page
+// dots, the continue and back buttons and the fade mask.
 #include "engine/UI.h"
 #include "menus/LevelMenu.h"
 #include "menus/LevelMenu1.h"
+#include "menus/RulesMenu.h"
 #include "menus/SwipeHandler.h"
 #include "scenes/MenuLook.h"
 #include "scenes/MenuParts.h"
@@ -62,7 +64,7 @@ void dotTemplate(Engine& e, GameObject& row, const Ref<LevelPages>& controller) 
 }
 
 template <class Controller>
-Controller& buildLevelSelect(Engine& e, const PagesLayout& layout) {
+Controller& buildLevelSelect(Engine& e, const PagesLayout& layout, const char* titleKey = "levelsTitle") {
     menu::camera(e);
     GameObject& root = menu::canvas(e, "Canvas");
     auto& controller = root.addComponent<Controller>();
@@ -74,7 +76,7 @@ Controller& buildLevelSelect(Engine& e, const PagesLayout& layout) {
     };
 
     menu::picture(e, "bg", root, "bg", {engine::kCanvasWidth, engine::kCanvasHeight}, {});
-    menu::label(e, "title", root, {660, 80}, 50, look::kText, true, "levelsTitle").gameObject().setLocalPosition({0, 540, 0});
+    menu::label(e, "title", root, {660, 80}, 50, look::kText, true, titleKey).gameObject().setLocalPosition({0, 540, 0});
     menu::label(e, "txtScore", root, {660, 56}, 34, look::kGold, false).gameObject().setLocalPosition({0, 462, 0});
 
     GameObject& pages = e.create("mainContainer", &root);
@@ -112,14 +114,20 @@ Controller& buildLevelSelect(Engine& e, const PagesLayout& layout) {
     return controller;
 }
 
-}  // namespace
-
-void buildLevelMenu(Engine& e) {
-    LevelMenu& menu = buildLevelSelect<LevelMenu>(e, {{680, 330}, 5, {128, 148}, 116, 13});
+// Ten levels a page, swiped, with a bottom banner: the campaign's level select and the pack of new rules'.
+template <class Controller>
+void buildSwipedLevelSelect(Engine& e, const char* titleKey) {
+    LevelMenu& menu = buildLevelSelect<Controller>(e, {{680, 330}, 5, {128, 148}, 116, 13}, titleKey);
     e.create("swipe").addComponent<SwipeHandler>();
     GameObject& ads = e.create("BannerViewController");
     menu._bannerViewController = Ref<BannerViewController>(&ads.addComponent<BannerViewController>());
 }
+
+}  // namespace
+
+void buildLevelMenu(Engine& e) { buildSwipedLevelSelect<LevelMenu>(e, "levelsTitle"); }
+
+void buildRulesMenu(Engine& e) { buildSwipedLevelSelect<RulesMenu>(e, "rulesTitle"); }
 
 void buildLevelMenu1(Engine& e) {
     // The controller doubles the buttons: the template is drawn at half the size it shows at.

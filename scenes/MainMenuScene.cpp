@@ -1,5 +1,5 @@
-// The main menu "MainMenu": the title, the play button, the music and sound switches, the store,
-// shop and leaderboard buttons, the shop panel and the fade mask.
+// The main menu "MainMenu": the title, the play button, the button of the pack of new rules, the music and
+// sound switches, the store, shop and leaderboard buttons, the shop panel and the fade mask.
 #include "engine/BackKey.h"
 #include "engine/UI.h"
 #include "menus/PanelMain.h"
@@ -87,6 +87,9 @@ void buildMainMenu(Engine& e) {
 
     GameObject& start = menu::button(e, "btnStart", root, {440, 140}, {0, 80, 0}, look::kAccent, onClick);
     panel.btnStart = Ref<engine::Text>(&menu::label(e, "label", start, {400, 110}, 60, look::kText, true));
+    // The pack of new rules, between the title and the campaign's start.
+    GameObject& rules = menu::button(e, "btnRules", root, {400, 92}, {0, 218, 0}, look::kSlate, onClick);
+    menu::label(e, "label", rules, {370, 70}, 34, look::kText, true, "btnRules");
 
     engine::Toggle& music = soundSwitch(e, "ToggleMusic", root, -130, "icon_music", "icon_music_off", "musicLabel");
     engine::Toggle& sfx = soundSwitch(e, "ToggleSfx", root, 130, "icon_sfx", "icon_sfx_off", "sfxLabel");

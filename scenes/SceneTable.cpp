@@ -11,6 +11,7 @@ void registerAll(engine::Engine& engine) {
     engine.registerScene(kMainMenu, buildMainMenu);
     engine.registerScene(kLevelMenu, buildLevelMenu);
     engine.registerScene("LevelMenu1", buildLevelMenu1);
+    engine.registerScene(kRulesMenu, buildRulesMenu);
 }
 
 }  // namespace scenes

@@ -18,6 +18,7 @@ void buildMainMenu(engine::Engine& engine);
 // Both level selects are built in LevelSelectScenes.cpp.
 void buildLevelMenu(engine::Engine& engine);
 void buildLevelMenu1(engine::Engine& engine);
+void buildRulesMenu(engine::Engine& engine);
 // Parts of scenes: the rate dialog, made with the splash.
 void buildRatePrompt(engine::Engine& engine);
 
