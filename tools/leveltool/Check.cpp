@@ -14,7 +14,6 @@
 #include "game/Packs.h"
 #include "tools/leveltool/Commands.h"
 #include "tools/leveltool/Geometry.h"
-#include "tools/leveltool/GraphKey.h"
 #include "tools/leveltool/Strokes.h"
 
 namespace leveltool {
@@ -282,7 +281,7 @@ std::vector<Finding> checkLines(const std::vector<std::string>& lines, int level
         for (std::string& m : checkLine(lines[i], static_cast<int>(i))) out.push_back({lineNo, std::move(m)});
         const std::optional<LevelGraph> g = graphFromLine(lines[i], nullptr);
         if (!g) continue;
-        std::vector<int>& earlier = linesOfPuzzle[graphKey(*g)];
+        std::vector<int>& earlier = linesOfPuzzle[puzzleKey(*g)];
         // A big puzzle may come once; a small one, of which there are few, again after a while.
         int clash = 0;
         if (!earlier.empty() && static_cast<int>(g->links.size()) >= repeatableBelowLinks)

@@ -11,8 +11,8 @@
 #include "tools/leveltool/Check.h"
 #include "tools/leveltool/Difficulty.h"
 #include "tools/leveltool/Figures.h"
-#include "tools/leveltool/GraphKey.h"
 #include "tools/leveltool/Solve.h"
+#include "tools/leveltool/Strokes.h"
 
 namespace leveltool {
 
@@ -71,7 +71,7 @@ std::optional<LevelGraph> markLevel(const LevelGraph& base, Marks marks, SplitMi
 
 struct Candidate {
     PackLevel level;
-    std::string key;  // the figure behind it, up to renumbering
+    std::string key;  // the figure behind it, up to renumbering, and how many links of each kind it marks
     int links = 0;
     bool crossing = false;
     bool oneWay = false, doubled = false;
@@ -94,7 +94,8 @@ std::optional<Candidate> candidate(std::uint64_t seed, int links, bool crossing,
         c.level = {*g, "generated seed " + std::to_string(seed) + ", " + std::to_string(marks.oneWay) + " one-way, " +
                            std::to_string(marks.doubled) + " double",
                    careful};
-        c.key = graphKey(*base);
+        // The same figure with other marks is another puzzle: small figures (the lessons' triangles) come again.
+        c.key = puzzleKey(*g);
         c.links = links;
         c.crossing = countCrossings(*base) > 0;
         c.oneWay = marks.oneWay > 0;
@@ -115,9 +116,10 @@ Candidate lesson(int links, bool crossing, Marks marks, bool alone, std::uint64_
         if (!c || used.count(c->key) || c->level.careful >= 1 || (!alone && c->level.careful < lessonFloor)) continue;
         if (!pick || (alone ? c->level.careful > pick->level.careful : c->level.careful < pick->level.careful)) pick = std::move(c);
     }
-    // Without one in the range, the hardest of all.
+    // Without one in the range, any figure not taken yet.
     for (std::optional<Candidate>& c : tried)
         if (!pick && c && !used.count(c->key)) pick = c;
+    if (!pick) return {};  // an empty level, which the pack's checks report
     used.insert(pick->key);
     return *pick;
 }

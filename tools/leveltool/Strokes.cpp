@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "tools/leveltool/Difficulty.h"
+#include "tools/leveltool/GraphKey.h"
 
 namespace leveltool {
 
@@ -289,6 +290,16 @@ std::vector<Difficulty> measureLevels(const std::vector<LevelGraph>& levels) {
 
 namespace leveltool {
 
+std::string puzzleKey(const LevelGraph& g) {
+    if (!hasMarkedLinks(g)) return graphKey(g);
+    int oneWay = 0, doubled = 0;
+    for (std::size_t k = 0; k < g.links.size(); ++k) {
+        oneWay += kindOf(g, k) == LinkKind::OneWay ? 1 : 0;
+        doubled += kindOf(g, k) == LinkKind::Double ? 1 : 0;
+    }
+    return graphKey(g) + " " + std::to_string(oneWay) + " " + std::to_string(doubled);
+}
+
 void checkStrokeRules(const LevelGraph& g, std::vector<std::string>& out) {
     const int n = static_cast<int>(g.nodes.size());
     if (g.links.empty()) {
@@ -324,8 +335,11 @@ void checkStrokeRules(const LevelGraph& g, std::vector<std::string>& out) {
             return;
         }
     std::string why;
-    if (!ruleStroke(g, &why)) out.push_back(why);
-    if (!answerKeepsRules(g, &why)) out.push_back(why);
+    // Without any stroke every answer path fails too; saying so again would add nothing.
+    if (!ruleStroke(g, &why))
+        out.push_back(why);
+    else if (!answerKeepsRules(g, &why))
+        out.push_back(why);
 }
 
 }  // namespace leveltool

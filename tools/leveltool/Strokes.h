@@ -57,6 +57,11 @@ std::vector<Difficulty> measureLevels(const std::vector<LevelGraph>& levels);
 
 namespace leveltool {
 
+// The puzzle a level is, for telling repeats apart: its graph up to renumbering (graphKey) and, for a level with
+// one-way or double links, how many links of each kind it marks. The same figure with other marks is another
+// puzzle; with the same number of marks it counts as the same, whichever links carry them.
+std::string puzzleKey(const LevelGraph& g);
+
 // The stroke's rules a shipped line with one-way or double links must pass, as problem texts: links joining every
 // node, none to itself, none listed twice (a double link is one entry marked 2), a stroke that travels them all,
 // and an answer path that is one.
