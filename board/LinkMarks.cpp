@@ -10,11 +10,11 @@ namespace {
 
 // A double link's strands: each this share of the line's thickness, their centres this many thicknesses apart,
 // so the dark gap between them reads at a glance.
-constexpr float kStrandShare = 0.55f;
-constexpr float kStrandSpacing = 1.3f;
+constexpr float kStrandShare = 0.6f;
+constexpr float kStrandSpacing = 1.6f;
 // An arrowhead: two strokes meeting at the tip, each this long and thick (world units), this far off the line.
-constexpr float kArrowStroke = 0.3f;
-constexpr float kArrowThickness = 0.085f;
+constexpr float kArrowStroke = 0.36f;
+constexpr float kArrowThickness = 0.1f;
 constexpr float kArrowAngleDeg = 38.0f;
 // Links longer than this carry two arrowheads, at a third and two thirds of the way; shorter ones one.
 constexpr float kTwoArrowsFrom = 2.6f;
