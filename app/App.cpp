@@ -20,8 +20,8 @@
 #include "platform/SdlHost.h"
 #include "platform/SqlitePreferences.h"
 #include "platform/SqliteScores.h"
-#include "services/HouseAds.h"
-#include "services/LocalLeaderboard.h"
+#include "house/HouseAds.h"
+#include "house/LocalLeaderboard.h"
 #ifdef __EMSCRIPTEN__
 #include "app/web/BrowserSession.h"
 #include "platform/web/BrowserStorage.h"
@@ -209,7 +209,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         // The scores go in the saved-progress file when there is one.
         if (auto* file = dynamic_cast<platform::SqlitePreferences*>(&host.prefs()))
             run->fileScores = std::make_unique<platform::SqliteScores>(*file);
-        run->leaderboard = std::make_unique<services::LocalLeaderboard>(
+        run->leaderboard = std::make_unique<house::LocalLeaderboard>(
             run->fileScores ? static_cast<engine::ScoreBook&>(*run->fileScores) : run->memoryScores);
         setup.social = run->leaderboard.get();
         setup.resourceRoot = host.resourceFolder();
