@@ -1,12 +1,13 @@
 // A won level: stars from the time taken against the par of its link count, the win panel, the next
-// level unlocked, a better score and its stars stored, the total re-summed and submitted.
-
+// level unlocked, a better score and its stars stored, the total re-summed and submitted (the campaign's;
+// another pack keeps its progress under its own keys).
 #include "board/MainScript.h"
 #include "board/Rating.h"
 #include "board/ScreenControls.h"
 #include "engine/Engine.h"
 #include "game/GameData.h"
 #include "game/Keys.h"
+#include "game/Packs.h"
 #include "services/GameManager.h"
 
 void MainScript::gameWin() {
@@ -22,15 +23,23 @@ void MainScript::gameWin() {
     controls::setInteractable(engine(), "btnTip", false);
 
     engine::PreferenceStore& prefs = engine().prefs();
-    const int next = data.cLevel < GameData::totalLevel - 1 ? data.cLevel + 1 : 0;
-    if (data.levelPassed < next) {
-        prefs.setInt(keys::levelPassed, next);
-        data.levelPassed = next;
+    const LevelPack& pack = data.playing();
+    const bool campaign = &pack == &packs::campaign;
+    const std::string passedKey = packKey(pack, keys::levelPassed);
+    // Another pack's progress is not held in memory: its level select reads it from the store.
+    const int passed = campaign ? data.levelPassed : prefs.getInt(passedKey, 0);
+    const int next = data.cLevel < pack.total - 1 ? data.cLevel + 1 : 0;
+    if (passed < next) {
+        prefs.setInt(passedKey, next);
+        if (campaign) data.levelPassed = next;
     }
 
-    if (prefs.getInt(keys::levelScore(data.cLevel), 0) >= timeCount) return;
-    prefs.setInt(keys::levelScore(data.cLevel), timeCount);
-    prefs.setInt(keys::levelStar(data.cLevel), stars);
+    const std::string scoreKey = packKey(pack, keys::levelScore(data.cLevel));
+    if (prefs.getInt(scoreKey, 0) >= timeCount) return;
+    prefs.setInt(scoreKey, timeCount);
+    prefs.setInt(packKey(pack, keys::levelStar(data.cLevel)), stars);
+    // The leaderboard's total is the campaign's alone.
+    if (!campaign) return;
     if (data.cLevel >= 0 && data.cLevel < static_cast<int>(data.lvStar.size()))
         data.lvStar[static_cast<size_t>(data.cLevel)] = stars;
 

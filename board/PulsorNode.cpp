@@ -63,11 +63,12 @@ void PulsorNode::pressNode() {
         engine::log::write("node: " + link->name() + " has no link rules; press ignored");
         return;
     }
-    if (rule->state == 1 || rule->state == 2) {
+    // A lit link, or a one-way link against its arrow: the attempt fails.
+    if (!rule->mayTravelFrom(*b)) {
         rule->changeState(2);
         return;
     }
-    rule->changeState(1);
+    rule->travel();
     changeState(2);
     if (auto* previousRule = current->gameObject().getComponent<PulsorNode>()) previousRule->changeState(1);
     currentNode = engine::Ref<engine::SpriteRenderer>(sprite);

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "game/Keys.h"
+#include "game/Packs.h"
 
 GameData& GameData::getInstance() {
     static GameData instance;
@@ -26,3 +27,5 @@ void GameData::resetData() {
     tipRemain = prefs.getInt(keys::tipRemain, 3);
     tickStartTime = prefs.getString(keys::tipStart, "0");
 }
+
+const LevelPack& GameData::playing() const { return pack ? *pack : packs::campaign; }

@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 
 class MainScript;
+struct LevelPack;
 
 class GameData {
 public:
@@ -34,6 +35,10 @@ public:
     std::string tickStartTime = "0";
     std::vector<int> lvStar;
     bool isfail = false;
+    const LevelPack* pack = nullptr;  // the pack cLevel counts in; none is the campaign
+
+    // The pack being played: `pack`, or the campaign.
+    const LevelPack& playing() const;
 
     // Only getInstance makes one; tests start over by assigning a fresh one.
     GameData() { lvStar.reserve(totalLevel); }

@@ -1,7 +1,8 @@
 #pragma once
-// What the two level-select controllers share: every level button of the game built at once on pages that
-// lie side by side, a dot per page, page turns by dots, buttons and drags, and the level choice. LevelMenu
-// and its variant LevelMenu1 differ only in the points their `Style` and the two layout steps name.
+// What the level-select controllers share: every level button of a pack built at once on pages that lie side
+// by side, a dot per page, page turns by dots, buttons and drags, and the level choice. LevelMenu and its
+// variant LevelMenu1 (the campaign) and RulesMenu (the pack of new rules) differ only in the points their
+// `Style` and the layout steps name, and in the pack.
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/ScreenFade.h"
 #include "engine/Tween.h"
 #include "engine/UI.h"
+#include "game/Packs.h"
 
 // Both fades of the level selects run on unscaled time.
 class LevelPages : public engine::Component, public engine::FadingScreen<LevelPages> {
@@ -60,6 +62,8 @@ protected:
     LevelPages() { fade_.ignoreTimeScale = true; }
     LevelPages(const LevelPages&) = default;
     virtual const Style& style() const = 0;
+    // The levels shown: the campaign's unless a select says otherwise.
+    virtual const LevelPack& pack() const { return packs::campaign; }
 
     void start() override;
     // The scale reset before the build, and the first page container's copy n placed beside it.
@@ -73,5 +77,6 @@ private:
     void slide();
     void buildButton(int index, const std::vector<int>& stars, int levelPassed);
     void fillLabels();
+    PackProgress progress_;  // the pack's progress as this screen opened
     engine::TweenHandle slide_;
 };

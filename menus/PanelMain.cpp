@@ -46,11 +46,15 @@ void PanelMain::showTitle() {
 
 void PanelMain::OnClick(engine::GameObject& g) {
     const std::string& name = g.name();
-    if (name != "btnStart" && name != "btnMore" && name != "btnReview" && name != "btnShop" && name != "btnGC") return;
+    if (name != "btnStart" && name != "btnRules" && name != "btnMore" && name != "btnReview" && name != "btnShop" &&
+        name != "btnGC")
+        return;
     GameManager& hub = GameManager::getInstance();
     hub.playSfx("click");
     if (name == "btnStart") {
         fadeIn(scenes::kLevelMenu);
+    } else if (name == "btnRules") {
+        fadeIn(scenes::kRulesMenu);
     } else if (name == "btnMore") {
         if (engine().device().platformId() != engine::PlatformId::WindowsPhone8) engine().device().openUrl(Const::moreGamesURL());
     } else if (name == "btnReview") {

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/GameData.h"
+#include "game/Packs.h"
 #include "game/SceneNames.h"
 #include "panels/PanelSlide.h"
 #include "services/BannerViewController.h"
@@ -53,7 +54,7 @@ void WinPanel::OnContinueEventHandler() {
     GameManager::getInstance().playSfx("click");
     showHidePanel(0);
     GameData& data = GameData::getInstance();
-    data.cLevel = data.cLevel < GameData::totalLevel - 1 ? data.cLevel + 1 : 0;
+    data.cLevel = data.cLevel < data.playing().total - 1 ? data.cLevel + 1 : 0;
 }
 
 void WinPanel::OnRetryEventHandler() {

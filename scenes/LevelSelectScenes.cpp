@@ -1,10 +1,12 @@
-// The level selects: "LevelMenu" (ten levels a page, swiped) and its variant "LevelMenu1" (eight levels a
-// page at twice the button size, paged by dots and arrows). Both hold the title, the total score, the
-// pages with their level-button template, the page dots, the continue and back buttons and the fade mask.
+// The level selects: "LevelMenu" (ten levels a page, swiped), its variant "LevelMenu1" (eight levels a
+// page at twice the button size, paged by dots and arrows) and "RulesMenu", the pack of new rules' (as
+// "LevelMenu"). Each holds the title, the total score, the pages with their level-button template, the page
+// dots, the continue and back buttons and the fade mask.
 #include "engine/Bind.h"
 #include "engine/UI.h"
 #include "menus/LevelMenu.h"
 #include "menus/LevelMenu1.h"
+#include "menus/RulesMenu.h"
 #include "menus/SwipeHandler.h"
 #include "scenes/SceneTable.h"
 #include "scenes/ScreenKit.h"
@@ -61,7 +63,7 @@ void dotTemplate(const ui::Kit& kit, GameObject& row, LevelPages& controller) {
 }
 
 template <class Controller>
-Controller& buildLevelSelect(Engine& e, const PagesLayout& layout) {
+Controller& buildLevelSelect(Engine& e, const PagesLayout& layout, const char* titleKey = "levelsTitle") {
     const ui::Kit kit = screenKit(e);
     kit.camera("menuCam");
     GameObject& root = kit.canvas("Canvas", ui::Layers::hud);
@@ -70,7 +72,7 @@ Controller& buildLevelSelect(Engine& e, const PagesLayout& layout) {
     const auto call = [&pages](void (LevelPages::*op)()) { return engine::bindTo(pages, op); };
 
     kit.picture(root, "bg", "bg", {}, {engine::kCanvasWidth, engine::kCanvasHeight});
-    kit.label(root, "title", {0, 540}, {660, 80}, {50, Theme::text, Font::bold}, "levelsTitle");
+    kit.label(root, "title", {0, 540}, {660, 80}, {50, Theme::text, Font::bold}, titleKey);
     kit.label(root, "txtScore", {0, 462}, {660, 56}, {34, Theme::gold});
 
     GameObject& container = kit.group(root, "mainContainer", {0, kPagesY});
@@ -106,14 +108,20 @@ Controller& buildLevelSelect(Engine& e, const PagesLayout& layout) {
     return controller;
 }
 
-}  // namespace
-
-void buildLevelMenu(Engine& e) {
-    LevelMenu& menu = buildLevelSelect<LevelMenu>(e, {{680, 330}, 5, {128, 148}, 116, 13});
+// Ten levels a page, swiped, with a bottom banner: the campaign's level select and the pack of new rules'.
+template <class Controller>
+void buildSwipedLevelSelect(Engine& e, const char* titleKey) {
+    LevelMenu& menu = buildLevelSelect<Controller>(e, {{680, 330}, 5, {128, 148}, 116, 13}, titleKey);
     e.create("swipe").addComponent<SwipeHandler>();
     GameObject& ads = e.create("BannerViewController");
     menu._bannerViewController = Ref<BannerViewController>(&ads.addComponent<BannerViewController>());
 }
+
+}  // namespace
+
+void buildLevelMenu(Engine& e) { buildSwipedLevelSelect<LevelMenu>(e, "levelsTitle"); }
+
+void buildRulesMenu(Engine& e) { buildSwipedLevelSelect<RulesMenu>(e, "rulesTitle"); }
 
 void buildLevelMenu1(Engine& e) {
     // The controller doubles the buttons: the template is drawn at half the size it shows at.

@@ -80,6 +80,9 @@ void buildMainMenu(engine::Engine& e) {
 
     GameObject& start = kit.button(root, "btnStart", {0, 80}, {{440, 140}, Theme::lead}, onClick).gameObject();
     panel.btnStart = engine::Ref<engine::Text>(&kit.label(start, "label", {}, {400, 110}, {60, Theme::text, Font::bold}));
+    // The pack of new rules, between the title and the campaign's start.
+    GameObject& rules = kit.button(root, "btnRules", {0, 218}, {{400, 92}, Theme::slate}, onClick).gameObject();
+    kit.label(rules, "label", {}, {370, 70}, {34, Theme::text, Font::bold}, "btnRules");
 
     panel.toggleMusic = engine::Ref<engine::Toggle>(&soundSwitch(kit, "ToggleMusic", root, -130, "icon_music", "icon_music_off", "musicLabel", panel));
     panel.toggleSFX = engine::Ref<engine::Toggle>(&soundSwitch(kit, "ToggleSfx", root, 130, "icon_sfx", "icon_sfx_off", "sfxLabel", panel));

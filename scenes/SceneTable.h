@@ -19,7 +19,8 @@ inline constexpr const char* kStartScene = kSplash;
     SCENE(kGameVariant, buildGame)      \
     SCENE(kMainMenu, buildMainMenu)     \
     SCENE(kLevelMenu, buildLevelMenu)   \
-    SCENE(kLevelMenuVariant, buildLevelMenu1)
+    SCENE(kLevelMenuVariant, buildLevelMenu1) \
+    SCENE(kRulesMenu, buildRulesMenu)
 
 #define LINKLIGHT_DECLARE_SCENE(name, builder) void builder(engine::Engine& engine);
 LINKLIGHT_SCENES(LINKLIGHT_DECLARE_SCENE)
