@@ -4,7 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/GameData.h"
-#include "menus/SceneNames.h"
+#include "game/Packs.h"
+#include "game/SceneNames.h"
 #include "panels/PanelSlide.h"
 #include "panels/TipClock.h"
 #include "services/BannerViewController.h"
@@ -14,7 +15,7 @@
 
 void WinPanel::start() {
     if (Localization* texts = Localization::Instance()) {
-        texts->SetLanguage(texts->GetSystemLaguage());
+        texts->useSystemLanguage();
         if (engine::Text* title = controls::labelIn(engine(), "txtComplete")) title->text = texts->GetString("levelComplete");
     }
     if (BannerViewController* banner = _bannerViewController.get()) banner->LoadAd(engine::AdPosition::Bottom);
@@ -83,7 +84,7 @@ void WinPanel::OnContinueEventHandler() {
 void WinPanel::leadOn() {
     showHidePanel(0);
     GameData& data = GameData::getInstance();
-    data.cLevel = data.cLevel < GameData::totalLevel - 1 ? data.cLevel + 1 : 0;
+    data.cLevel = data.cLevel < data.playing().total - 1 ? data.cLevel + 1 : 0;
 }
 
 void WinPanel::OnRetryEventHandler() {

@@ -1,6 +1,7 @@
 #pragma once
 // The win panel on "PanelWin": slides in with the stars of the win, leads on to the next level or retries
 // the same one, asks for an interstitial once it is in, and reloads the play screen once it is out.
+#include "board/PlayPanels.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "panels/PanelSlide.h"
@@ -8,16 +9,8 @@
 class BannerViewController;
 class InterstitialAdController;
 
-// What the panel tells of a win, beside the stars.
-struct WinResult {
-    int seconds = 0;      // time taken, across retries
-    int score = 0;        // the seconds left
-    int best = 0;         // the level's best score, this win counted
-    bool newBest = false;  // this win set it
-    int stars = 0;
-};
 
-class WinPanel : public engine::ComponentOf<WinPanel> {
+class WinPanel : public engine::ComponentOf<WinPanel, WinningPanel> {
 public:
     engine::Ref<BannerViewController> _bannerViewController;          // set by the scene; may be empty
     engine::Ref<InterstitialAdController> _interstitialAdController;  // set by the scene; may be empty
@@ -25,10 +18,8 @@ public:
     bool canShow = true;
 
     // Slides in (enabling the "star" + nStarGet image) when hidden, out when shown; ignored while sliding.
-    void showHidePanel(int nStarGet);
-    // Writes the time, the score, the best and "New best!" into the panel's labels; a win without a star
-    // says "Solved" with a check mark, so it reads as the win it is.
-    void showResult(const WinResult& result);
+    void showHidePanel(int nStarGet) override;
+    void showResult(const WinResult& result) override;
     void OnContinueEventHandler();
     void OnRetryEventHandler();
     void OnShowCompleted();

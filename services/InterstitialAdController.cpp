@@ -1,5 +1,6 @@
 #include "services/InterstitialAdController.h"
 
+#include "engine/Bind.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/Keys.h"
@@ -63,16 +64,13 @@ void InterstitialAdController::RegisterEventHandlers(const std::shared_ptr<engin
     ad->onImpression = [] { engine::log::write("Interstitial ad recorded an impression."); };
     ad->onClicked = [] { engine::log::write("Interstitial ad was clicked."); };
     ad->onOpened = [] { engine::log::write("Interstitial ad full screen content opened."); };
-    engine::Ref<InterstitialAdController> self(this);
-    ad->onClosed = [self] {
+    ad->onClosed = [loadNext = engine::bindTo(*this, &InterstitialAdController::LoadAd)] {
         engine::log::write("Interstitial ad full screen content closed.");
         // The next one is asked for at once, so it is ready by the next due completion.
-        if (InterstitialAdController* c = self.get()) {
-            c->covering_ = false;
-            c->LoadAd();
-        }
+        // (Loading drops the closed ad, which then covers nothing.)
+        loadNext();
     };
-    ad->onFailedToOpen = [self](const engine::AdError& error) {
+    ad->onFailedToOpen = [self = engine::Ref<InterstitialAdController>(this)](const engine::AdError& error) {
         engine::log::write("Interstitial ad failed to open full screen content with error : " + error.message);
         if (InterstitialAdController* c = self.get()) c->covering_ = false;
     };

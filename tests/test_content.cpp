@@ -116,7 +116,7 @@ std::vector<SpriteCase> listedSprites() {
 const std::vector<std::string> kCodeKeys = {
     "btnStart", "titleImageName", "totalScore", "continue", "level",     "lb_ins",  "levelComplete", "txtGameOver",
     "txtTime0", "askTip",         "nextTip",    "rateTitle", "rateContext", "rateYes", "rateLater",
-    "rateNo",   "saveFailed",     "noSaveFolder", "storeUnset", "windowSmall"};
+    "rateNo",   "saveFailed",     "noSaveFolder", "noBrowserStorage", "storeUnset", "windowSmall"};
 
 class LanguageFile : public ::testing::TestWithParam<std::string> {};
 

@@ -4,6 +4,7 @@
 
 #include "Headless.h"
 #include "engine/Log.h"
+#include "platform/SdlDevice.h"
 #include "services/StoreAddress.h"
 
 namespace {
@@ -47,3 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"https://examples.com/linklight", true}));
 
 }  // namespace
+
+// A real address in a run without a window reaches the device, which logs it and opens nothing.
+TEST(StoreAddressHeadless, ARealAddressIsLoggedByTheDeviceAndNotOpened) {
+    platform::SdlDevice device;
+    device.headless = true;
+    engine::LogCapture log;
+    const std::string url = "https://play.google.com/store/apps/details?id=com.linklight.onestroke";
+    EXPECT_TRUE(storeaddress::isReal(url));
+    device.openUrl(url);
+    EXPECT_TRUE(log.contains("device: no window, not opening " + url));
+}
