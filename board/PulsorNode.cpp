@@ -67,8 +67,9 @@ void PulsorNode::pressNode() {
     }
     // A lit link, or a one-way link against its arrow: the attempt fails.
     if (!rule->mayTravelFrom(*b)) {
+        const bool againstArrow = rule->state == 0;  // still dark: a one-way link taken the wrong way
         rule->changeState(2);
-        strokefeel::failed(engine());
+        strokefeel::failed(engine(), againstArrow);
         return;
     }
     rule->travel();

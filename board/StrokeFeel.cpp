@@ -6,7 +6,9 @@
 #include "board/StrokeGlow.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/UI.h"
 #include "services/GameManager.h"
+#include "services/Localization.h"
 
 namespace strokefeel {
 
@@ -61,8 +63,10 @@ void linkLit(engine::GameObject& node, int links, int linksLeft) {
     }
 }
 
-void failed(engine::Engine& e) {
+void failed(engine::Engine& e, bool againstArrow) {
     GameManager::getInstance().playSfx("stroke_fail");
+    if (engine::GameObject* line = e.find("lb_fail"))
+        if (auto* text = line->getComponent<engine::Text>()) text->text = Localization::Get(againstArrow ? "failArrow" : "failLine");
     shake(e, "chessboard");
     shake(e, "container");
 }

@@ -25,7 +25,8 @@ std::string linkTone(int lit, int links);
 void started(engine::GameObject& node);
 // `linksLeft` after this link: 0 is the last link.
 void linkLit(engine::GameObject& node, int links, int linksLeft);
-// Shakes the board ("chessboard" and "container") and plays the thud.
-void failed(engine::Engine& e);
+// Shakes the board ("chessboard" and "container"), plays the thud and words the line under the board
+// ("lb_fail") for why: a link drawn already, or a one-way link taken `againstArrow`.
+void failed(engine::Engine& e, bool againstArrow);
 
 }  // namespace strokefeel

@@ -176,3 +176,19 @@ TEST_F(StrokeFeel, OnTheFirstLevelTheLineStandsBelowTheInstructions) {
     ASSERT_NE(e().find("lb_ins"), nullptr);
     EXPECT_FLOAT_EQ(e().find("lb_fail")->localPosition().y, -500);
 }
+
+// The line says why the stroke failed: a one-way link taken against its arrow is not a link drawn already.
+TEST_F(StrokeFeel, AOneWayLinkTakenAgainstItsArrowSaysSo) {
+    play(1, {kFourLinks, R"([[[1,0,0],[2,100,0],[3,200,0]],[[1,2,">"],[2,3]],[1,2,3]])"});
+    press(2);
+    press(1);  // against the arrow from 1 to 2
+    h().frames(1);
+    ASSERT_TRUE(data().isfail);
+    EXPECT_EQ(text("lb_fail"), "Only the way its arrow points: tap Retry");
+    tapOn("btnRetryB");
+    press(1);
+    press(2);
+    press(1);  // back along the lit link
+    h().frames(1);
+    EXPECT_EQ(text("lb_fail"), "That link is already drawn: tap Retry");
+}
