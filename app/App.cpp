@@ -20,8 +20,8 @@
 #include "platform/SdlHost.h"
 #include "platform/SqlitePreferences.h"
 #include "platform/SqliteScores.h"
-#include "services/HouseAds.h"
-#include "services/LocalLeaderboard.h"
+#include "house/HouseAds.h"
+#include "house/LocalLeaderboard.h"
 #ifdef __EMSCRIPTEN__
 #include "app/web/BrowserSession.h"
 #include "platform/web/BrowserStorage.h"
@@ -226,7 +226,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         // The scores go in the saved-progress file when there is one.
         if (auto* file = dynamic_cast<platform::SqlitePreferences*>(&host.prefs()))
             run->fileScores = std::make_unique<platform::SqliteScores>(*file);
-        run->leaderboard = std::make_unique<services::LocalLeaderboard>(
+        run->leaderboard = std::make_unique<house::LocalLeaderboard>(
             run->fileScores ? static_cast<engine::ScoreBook&>(*run->fileScores) : run->memoryScores);
         setup.social = run->leaderboard.get();
         setup.resourceRoot = host.resourceFolder();
@@ -240,7 +240,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         host.input().onResize = [&e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
 
         openScenes(e, o, hooks);
-        if (!host.progressKept()) e.notify("noSaveFolder", "Progress is not saved on this computer: no folder for it can be written");
+        if (const platform::StoreNotice& told = host.progressNotice(); !told.key.empty()) e.notify(told.key, told.english, told.fill);
 #ifdef __EMSCRIPTEN__
         // The page's frames drive the game from here on; the session outlives this call.
         std::optional<ParsedScript> script;

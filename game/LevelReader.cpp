@@ -7,12 +7,13 @@
 #include <unordered_map>
 
 #include "engine/Json.h"
+#include "engine/Log.h"
 
 namespace {
 
 const char* const listNames[3] = {"node list", "link list", "answer path"};
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string quoted(const std::string& s) { return engine::log::quoted(s); }  // a long text by its start and size
 
 // A coordinate that is not a number reads as 0: legal for the game, never what an author meant.
 bool readsAsNumber(const engine::JsonValue& v) {

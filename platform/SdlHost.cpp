@@ -58,10 +58,11 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
     if (dataDir.empty()) {
         engine::log::write("app: no folder for saved progress; progress lasts until the game closes");
         host->prefs_ = std::make_unique<engine::MemoryPreferences>();
+        host->progressNotice_ = noSaveFolderNotice();
     } else {
         auto store = std::make_unique<SqlitePreferences>(dataDir);
         store->onCommitted = o.afterSave;
-        host->progressKept_ = store->persistent();
+        host->progressNotice_ = store->openingNotice();
         host->prefs_ = std::move(store);
     }
     host->input_ = std::make_unique<SdlInput>(host->renderer_->window());

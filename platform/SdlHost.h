@@ -9,6 +9,7 @@
 #include "platform/SdlDevice.h"
 #include "platform/SdlInput.h"
 #include "platform/SdlRenderer.h"
+#include "platform/SqlitePreferences.h"
 
 namespace platform {
 
@@ -41,8 +42,8 @@ public:
     const std::string& resourceFolder() const { return resources_; }
     // The system's copies of the game's fonts, read where the resources hold none (an install ships none).
     static std::string fontFolder();
-    // False when the saved progress lives in memory only, for this run.
-    bool progressKept() const { return progressKept_; }
+    // What the player is to be told about their saved progress on the first screen (none: an empty key).
+    const StoreNotice& progressNotice() const { return progressNotice_; }
     // Seconds on a clock that never goes back.
     double seconds() const;
     // Waits up to `seconds`; in a window, the player's input or the window's events end the wait early.
@@ -57,7 +58,7 @@ private:
     SdlDevice device_;
     std::unique_ptr<SdlInput> input_;
     std::string resources_;
-    bool progressKept_ = false;
+    StoreNotice progressNotice_;
 };
 
 }  // namespace platform

@@ -7,13 +7,13 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "services/KeyValueText.h"
+#include "ui/Theme.h"
 
 int languageIndexOf(const std::string& code) {
     std::string language = code.substr(0, code.find_first_of("-_.@"));
     for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    static const char* const order[] = {"es", "fr", "de", "pt", "it"};
-    for (int i = 0; i < 5; ++i)
-        if (language == order[i]) return i + 1;
+    for (size_t i = 0; i < languageCodes.size(); ++i)
+        if (language == languageCodes[i]) return static_cast<int>(i);
     return 0;
 }
 
@@ -21,10 +21,11 @@ std::string localizedSpritePath(const std::string& key) {
     const std::string name = Localization::Get(key);
     const bool leaves = name.empty() || name.find_first_of("/\\:") != std::string::npos || name == "." || name == "..";
     if (leaves) {
-        engine::log::write("texts: \"" + key + "\" names the picture \"" + name + "\", which is not a file in graphic/sprites/; no picture is shown");
+        engine::log::write("texts: \"" + key + "\" names the picture " + engine::log::quoted(name) + ", which is not a file in " +
+                           std::string(ui::Theme::spriteFolder) + "; no picture is shown");
         return "";
     }
-    return "graphic/sprites/" + name;
+    return ui::Theme::spritePath(name);
 }
 
 void Localization::awake() {
@@ -82,7 +83,7 @@ void cutLongTexts(Localization::Texts& texts, const std::string& fileName) {
     if (cut > 0)
         engine::log::write(fileName + ": " + std::to_string(cut) + (cut == 1 ? " text" : " texts") + " longer than " +
                            std::to_string(engine::kMaxTextBytes) + " bytes " + (cut == 1 ? "is" : "are") +
-                           " cut to that, the first at key \"" + firstKey + "\"");
+                           " cut to that, the first at key " + engine::log::quoted(firstKey));
 }
 
 }  // namespace

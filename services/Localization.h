@@ -2,6 +2,7 @@
 // The texts of the game in the player's language. The language files are set in the scene, in the order
 // default (English), Spanish, French, German, Portuguese, Italian; they are parsed once, on the first switch.
 // The component survives scene loads; it never registers itself, so its instance is found by search.
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -57,6 +58,10 @@ private:
 // "graphic/sprites/" + the name. A name that would leave that folder, or an empty one, is refused with a
 // log line and gives "".
 std::string localizedSpritePath(const std::string& key);
+
+// The languages' codes, in the order of the language files: a language's index is its place here, and
+// every other language reads English.
+inline constexpr std::array<const char*, 6> languageCodes{"en", "es", "fr", "de", "pt", "it"};
 
 // The language index of a language code ("fr", "pt-BR", "de_AT", ...).
 int languageIndexOf(const std::string& code);

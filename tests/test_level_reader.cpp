@@ -133,6 +133,13 @@ TEST(LevelReader, CoordinateTextsReadAsNumbersAndNonNumbersAsZero) {
                      "level 4: node entry 2 has y \"12ab\" at element 2, which is not a number; it reads as 0"}));
 }
 
+TEST(LevelReader, ALongTextIsNamedByItsStartAndSize) {
+    const LevelData level = readLevelLine(R"([[[1,")" + std::string(100'000, 'a') + R"(",0]],[],[]])", 0);
+    ASSERT_EQ(level.problems.size(), 1u);
+    EXPECT_LT(level.problems[0].size(), 200u);
+    EXPECT_NE(level.problems[0].find("(100000 bytes)"), std::string::npos) << level.problems[0];
+}
+
 TEST(LevelReader, ShortAnswerPathsAreRead) {
     EXPECT_EQ(readLevelLine("[[[1,0,0]],[],[1]]", 0).answer, (Names{"1"}));
     const LevelData empty = readLevelLine("[[[1,0,0]],[],[]]", 0);

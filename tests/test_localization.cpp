@@ -51,6 +51,18 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"WellFormedUtf8Passes", "k=Rätsel in einem Zug \xF0\x9F\x8E\xB2\n", {{"k", "Rätsel in einem Zug \xF0\x9F\x8E\xB2"}}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(KeyValueFaults, AFileOfManyBadLinesCostsTheLogAFewShortLines) {
+    std::string text = "k=v\n" + std::string(1'000'000, 'w') + "\n";
+    for (int i = 0; i < 100'000; ++i) text += i % 2 ? "stray words\n" : "k=again\n";
+    LogCapture log;
+    EXPECT_EQ(parseKeyValueText(text, "fr"), (Pairs{{"k", "v"}}));
+    EXPECT_LE(log.lines().size(), 6u);
+    for (const auto& line : log.lines()) EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
+    EXPECT_TRUE(log.containsPart("fr, line 2: no \"=\" in \"wwww"));
+    EXPECT_TRUE(log.containsPart("(1000000 bytes)"));
+    EXPECT_TRUE(log.contains("fr: 99996 more faults like these, up to line 100002; not logged one by one"));
+}
+
 TEST(Utf8, RefusesOverlongSurrogatesAndBeyondTheLastCodePoint) {
     EXPECT_TRUE(isValidUtf8("plain \xC3\xA9 \xE2\x82\xAC"));
     for (const char* bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF", "\xE2\x82"})
