@@ -41,6 +41,7 @@ struct EngineSetup {
     SocialService* social = nullptr;    // none: the machine has no such service; every request fails (quietly)
     AdService* ads = nullptr;           // none: likewise, no ad ever loads
     std::filesystem::path resourceRoot;
+    std::filesystem::path fontFolder;  // fonts not among the resources are looked for here (none: nowhere else)
     int screenWidth = 720;
     int screenHeight = 1280;
 };

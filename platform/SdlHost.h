@@ -42,6 +42,8 @@ public:
     const std::string& resourceFolder() const { return resources_; }
     // What the player is to be told about their saved progress on the first screen (none: an empty key).
     const StoreNotice& progressNotice() const { return progressNotice_; }
+    // The system's copies of the game's fonts, read where the resources hold none (an install ships none).
+    static std::string fontFolder();
     // Seconds on a clock that never goes back.
     double seconds() const;
     // Waits up to `seconds`; in a window, the player's input or the window's events end the wait early.
