@@ -114,4 +114,76 @@ std::string graphKey(const LevelGraph& g) {
     return s;
 }
 
+std::string smoothedKey(const LevelGraph& g) {
+    const int n = static_cast<int>(g.nodes.size());
+    std::vector<std::vector<std::pair<int, int>>> at(static_cast<std::size_t>(n) + 1);  // (link, other end)
+    for (int k = 0; k < static_cast<int>(g.links.size()); ++k) {
+        const auto [a, b] = g.links[k];
+        if (a < 1 || b < 1 || a > n || b > n || a == b) continue;
+        at[a].emplace_back(k, b);
+        at[b].emplace_back(k, a);
+    }
+    auto branch = [&](int v) { return at[v].size() != 2; };
+    // Walk from each branch node along each of its links, through two-link nodes, to the branch node it reaches.
+    std::vector<char> walked(g.links.size(), 0);
+    std::vector<int> id(static_cast<std::size_t>(n) + 1, 0);
+    LevelGraph smooth;
+    auto node = [&](int v) {
+        if (!id[v]) {
+            smooth.nodes.emplace_back(0, 0);
+            id[v] = static_cast<int>(smooth.nodes.size());
+        }
+        return id[v];
+    };
+    auto helper = [&] {
+        smooth.nodes.emplace_back(0, 0);
+        return static_cast<int>(smooth.nodes.size());
+    };
+    for (int v = 1; v <= n; ++v) {
+        if (!branch(v) || at[v].empty()) continue;
+        for (const auto& [first, next] : at[v]) {
+            if (walked[first]) continue;
+            walked[first] = 1;
+            int here = next;
+            while (!branch(here)) {
+                const auto& two = at[here];
+                const auto& [link, other] = walked[two[0].first] ? two[1] : two[0];
+                if (walked[link]) break;  // back at a loop's own start
+                walked[link] = 1;
+                here = other;
+            }
+            const int a = node(v), b = node(here), mid = helper();
+            smooth.links.emplace_back(a, mid);
+            if (a == b) {
+                const int mid2 = helper();
+                smooth.links.emplace_back(mid, mid2);
+                smooth.links.emplace_back(mid2, b);
+            } else {
+                smooth.links.emplace_back(mid, b);
+            }
+        }
+    }
+    // What is left unwalked are rings of two-link nodes with no branch at all: each smooths to a bare loop.
+    int rings = 0;
+    for (int v = 1; v <= n; ++v) {
+        if (branch(v)) continue;
+        bool fresh = false;
+        for (const auto& [link, other] : at[v]) fresh = fresh || !walked[link];
+        if (!fresh) continue;
+        ++rings;
+        for (int here = v;;) {
+            int step = -1;
+            for (const auto& [link, other] : at[here])
+                if (!walked[link]) {
+                    walked[link] = 1;
+                    step = other;
+                    break;
+                }
+            if (step < 0) break;
+            here = step;
+        }
+    }
+    return std::to_string(rings) + " rings, " + graphKey(smooth);
+}
+
 }  // namespace leveltool

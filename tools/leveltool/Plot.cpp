@@ -91,13 +91,14 @@ Surface drawDifficultyPlot(const std::vector<PlotLevel>& levels, int stretchLeng
     const int count = std::max<int>(1, static_cast<int>(levels.size()));
     const int stretch = std::max(1, stretchLength);
     double highest = 1;
-    for (const PlotLevel& l : levels) highest = std::max(highest, l.bits);
+    for (const PlotLevel& l : levels) highest = std::max({highest, l.bits, l.careful});
     const int yMax = static_cast<int>(std::ceil(highest));
     const int baseline = F::top + F::plotHeight;
     auto xOf = [&](int level) { return F::left + level * F::plotWidth / count; };
     auto yOf = [&](double bits) { return baseline - static_cast<int>(std::lround(bits / yMax * F::plotHeight)); };
 
-    title.text("Linklight campaign: how hard each level is for a stroke drawn without thought", F::width / 2, 16, 1);
+    title.text("Linklight campaign: how hard each level is for a blind stroke (bars) and a careful player (dots)",
+               F::width / 2, 16, 1);
     for (int st = 0; st * stretch < count; st += 2)
         box(s, xOf(st * stretch), F::top, xOf(std::min(count, (st + 1) * stretch)) - 1, baseline, shade);
     for (int v = 0; v <= yMax; ++v) {
@@ -120,10 +121,16 @@ Surface drawDifficultyPlot(const std::vector<PlotLevel>& levels, int stretchLeng
         box(s, xOf(st * stretch), baseline, xOf(st * stretch), baseline + 6, ink);
         write.text(std::to_string(st * stretch + 1), xOf(st * stretch), baseline + 8, 1);
     }
+    // The careful-player measure, the one the campaign is ordered by, as a dot per level.
+    for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
+        if (levels[i].careful < 0) continue;
+        const int x = (xOf(i) + std::max(xOf(i), xOf(i + 1) - 2)) / 2, y = yOf(levels[i].careful);
+        box(s, x - 2, y - 2, x + 2, y + 2, plotCareful);
+    }
     box(s, F::left, F::top, F::left, baseline, ink);
     box(s, F::left, baseline, F::left + F::plotWidth, baseline, ink);
     write.text("level", F::left + F::plotWidth / 2, baseline + 34, 1);
-    write.text("bits a blind stroke must guess: -log2 p_random", 24,
+    write.text("bits: -log2 p_random (bars), careful measure (dots)", 24,
                F::top + F::plotHeight / 2, 0, ink, true);
 
     // Legend, under the axis label.
@@ -138,7 +145,10 @@ Surface drawDifficultyPlot(const std::vector<PlotLevel>& levels, int stretchLeng
     };
     swatch(plotBarPlanar, 16, "level, links do not cross");
     swatch(plotBarCrossing, 16, "level with crossing links");
-    swatch(mean, 3, "mean of each stretch of " + std::to_string(stretch) + " levels");
+    swatch(mean, 3, "mean bars of each stretch of " + std::to_string(stretch));
+    bool anyCareful = false;
+    for (const PlotLevel& l : levels) anyCareful = anyCareful || l.careful >= 0;
+    if (anyCareful) swatch(plotCareful, 5, "careful player");
     return pic;
 }
 

@@ -11,8 +11,9 @@
 namespace leveltool {
 
 struct PlotLevel {
-    double bits = 0;  // the campaign's measure, -log2(p_random)
+    double bits = 0;  // the blind-stroke measure, -log2(p_random)
     bool crossing = false;
+    double careful = -1;  // the careful-player measure the campaign is ordered by; drawn as a dot when 0 or more
 };
 
 // DejaVu Sans from fonts-dejavu-core, which the build installs for the game anyway.
@@ -42,5 +43,6 @@ bool saveDifficultyPlot(const std::string& file, const std::vector<PlotLevel>& l
 inline constexpr SDL_Color plotBarPlanar{96, 156, 220, 255};
 inline constexpr SDL_Color plotBarCrossing{232, 140, 40, 255};
 inline constexpr SDL_Color plotBackground{255, 255, 255, 255};
+inline constexpr SDL_Color plotCareful{196, 30, 58, 255};
 
 }  // namespace leveltool
