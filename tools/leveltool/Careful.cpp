@@ -86,6 +86,9 @@ private:
     std::vector<char> seen_;
     std::vector<int> degree_;
     std::vector<int> stack_;
+
+public:
+    std::vector<int> options, safe;  // a stroke's scratch lists, kept to save allocating them at every stroke
 };
 
 // One careful stroke from `start`; whether it travelled every link. With `hidden`, adds the look-safe fatal
@@ -94,7 +97,8 @@ bool carefulStroke(Stroke& s, int start, SplitMix64& rng, int* hidden) {
     s.reset();
     int node = start;
     bool alive = hidden != nullptr;
-    std::vector<int> options, safe;
+    std::vector<int>& options = s.options;
+    std::vector<int>& safe = s.safe;
     while (s.remaining() > 0) {
         options.clear();
         safe.clear();

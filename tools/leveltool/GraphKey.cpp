@@ -13,9 +13,11 @@ namespace {
 
 using Rows = std::vector<std::uint64_t>;  // row v: the neighbours of node v as bits
 
-// Past this many labellings the search stops with the smallest found so far. Level graphs have a few dozen
-// automorphisms at most; only a dense, highly symmetric graph (no level is one) would come near it.
-constexpr long maxLeaves = 1 << 20;
+// Past this many labellings the search gives up, and the key becomes the colour classes the refinement settles
+// on: still equal for renumberings, though it may also be equal for two different graphs that look alike from
+// every node (those are then taken for one puzzle, the safe side). Symmetric figures with many smoothed chains
+// come near it; nets never do.
+constexpr long maxLeaves = 1500;
 
 class Canonical {
 public:
@@ -24,6 +26,27 @@ public:
     Rows run() {
         search(refine(std::vector<int>(n_, 0)));
         return best_;
+    }
+    bool gaveUp() const { return leaves_ >= maxLeaves; }
+    // The refined colours with each class's size and neighbour colours: a renumbering changes none of it.
+    std::string classes() const {
+        const std::vector<int> colour = refine(std::vector<int>(n_, 0));
+        std::vector<std::vector<int>> rows(static_cast<std::size_t>(n_));
+        for (int v = 0; v < n_; ++v) {
+            rows[v].push_back(colour[v]);
+            std::vector<int> around;
+            for (int u = 0; u < n_; ++u)
+                if (adj_[v] >> u & 1) around.push_back(colour[u]);
+            std::sort(around.begin(), around.end());
+            rows[v].insert(rows[v].end(), around.begin(), around.end());
+        }
+        std::sort(rows.begin(), rows.end());
+        std::string s = "classes";
+        for (const auto& r : rows) {
+            s += " ";
+            for (int c : r) s += std::to_string(c) + ".";
+        }
+        return s;
     }
 
 private:
@@ -106,7 +129,10 @@ std::string graphKey(const LevelGraph& g) {
     }
     std::string s = std::to_string(n) + ":";
     if (n == 0) return s;
-    for (std::uint64_t row : Canonical(std::move(adjacency)).run()) {
+    Canonical canonical(std::move(adjacency));
+    const Rows rows = canonical.run();
+    if (canonical.gaveUp()) return s + canonical.classes();
+    for (std::uint64_t row : rows) {
         char buf[20];
         std::snprintf(buf, sizeof buf, "%llx.", static_cast<unsigned long long>(row));
         s += buf;
