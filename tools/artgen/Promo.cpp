@@ -127,7 +127,7 @@ const PromoTexts promoTexts[] = {
      "Allumez toutes les lignes d’un seul trait", "260 niveaux. Saurez-vous décrocher les trois étoiles\u00a0?",
      "Jouer maintenant"},
     {"de", "Rätsel in einem Zug", "260 Rätsel in einem Zug. Kostenlos!", "SPIELEN",
-     "Bring alle Linien in einem Zug zum Leuchten", "260 Level. Schaffst du alle drei Sterne?", "Jetzt spielen"},
+     "Bring alle Linien in einem Zug zum Leuchten", "260 Levels. Schaffst du alle drei Sterne?", "Jetzt spielen"},
     {"pt", "Quebra-cabeça de um só traço", "260 quebra-cabeças de um só traço. Grátis!", "JOGAR",
      "Acenda todas as linhas com um só traço", "260 níveis. Você consegue as três estrelas?", "Jogar agora"},
     {"it", "Rompicapo in un solo tratto", "260 rompicapi in un solo tratto. Gratis!", "GIOCA",
@@ -173,7 +173,12 @@ Canvas adInterstitial(Fonts& f, const PromoTexts& t) {
     c.composite(handPicture(), 1.0f, static_cast<int>(finger.x) - 52, static_cast<int>(finger.y) - 8);
 
     drawTextCentred(c, {f.regular(f.fit(false, t.challenge, 34, 660)), t.challenge}, 360, 1040, palette::muted);
-    playButton(c, f, 170, 1110, 380, 100, t.button);
+    // One button width for every language, wide enough for the longest label at the full size, so that no
+    // language's label ("Jouer maintenant") is drawn smaller than the others.
+    float widest = 0;
+    for (const PromoTexts& other : promoTexts) widest = std::max(widest, textSize({f.bold(48), other.button}).x);
+    const float w = std::max(380.0f, widest / 0.8f + 8);
+    playButton(c, f, 360 - w / 2, 1110, w, 100, t.button);
     return c;
 }
 
