@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kPixel = 0.01f;  // world units per canvas pixel of the labels' canvas
 constexpr float kGap = 0.05f;    // room kept between a label and whatever it must not touch
+constexpr float kStep = 0.1f;    // how much further out each step round a node goes
+constexpr int kSteps = 14;
 
 struct Box {
     float x0, y0, x1, y1;
@@ -78,31 +80,34 @@ std::vector<Placement> arrange(const Board& board, const std::vector<Label>& lab
     for (std::size_t index : order) {
         const Label& label = labels[index];
         const engine::Vec2 node = board.nodes[static_cast<std::size_t>(label.node)];
+        // Close to the node first, at any size; only then further out: a label near its node at a smaller
+        // size reads better than a large one that seems to belong to another node.
         bool done = false;
-        for (int size : kFontSizes) {
-            const engine::Vec2 room = textSize(label.text, size);
-            for (int step = 0; step < 14 && !done; ++step)
-            for (const engine::Vec2 dir : dirs) {
-                // Far enough out along the direction that the box clears the node's own disc.
-                const float toEdge = std::min(std::fabs(dir.x) > 1e-4f ? room.x / 2 / std::fabs(dir.x) : 1e9f,
-                                              std::fabs(dir.y) > 1e-4f ? room.y / 2 / std::fabs(dir.y) : 1e9f);
-                const float along = board.nodeRadius + 2 * kGap + toEdge + 0.1f * static_cast<float>(step);
-                const engine::Vec2 offset = dir * along;
-                const Box box = boxAt(node + offset, room);
-                const Box wide = box.grown(kGap);
-                bool free = box.x0 >= -board.halfViewWidth && box.x1 <= board.halfViewWidth;
-                for (const Box& other : placed) free = free && !overlap(wide, other);
-                for (const engine::Vec2 n : board.nodes) free = free && !touchesDisc(wide, n, board.nodeRadius);
-                const Box reachOfLinks = box.grown(kGap + board.linkHalfWidth);
-                for (const Segment& s : board.links) free = free && !crosses(reachOfLinks, s.a, s.b);
-                if (!free) continue;
-                out[index] = {offset, size, room};
-                placed.push_back(box);
-                done = true;
-                break;
+        for (const auto& [nearStep, farStep] : {std::pair{0, 4}, std::pair{4, kSteps}})
+            for (int size : kFontSizes) {
+                const engine::Vec2 room = textSize(label.text, size);
+                for (int step = nearStep; step < farStep && !done; ++step)
+                    for (const engine::Vec2 dir : dirs) {
+                        // Far enough out along the direction that the box clears the node's own disc.
+                        const float toEdge = std::min(std::fabs(dir.x) > 1e-4f ? room.x / 2 / std::fabs(dir.x) : 1e9f,
+                                                      std::fabs(dir.y) > 1e-4f ? room.y / 2 / std::fabs(dir.y) : 1e9f);
+                        const float along = board.nodeRadius + 2 * kGap + toEdge + kStep * static_cast<float>(step);
+                        const engine::Vec2 offset = dir * along;
+                        const Box box = boxAt(node + offset, room);
+                        const Box wide = box.grown(kGap);
+                        bool free = box.x0 >= -board.halfViewWidth && box.x1 <= board.halfViewWidth;
+                        for (const Box& other : placed) free = free && !overlap(wide, other);
+                        for (const engine::Vec2 n : board.nodes) free = free && !touchesDisc(wide, n, board.nodeRadius);
+                        const Box reachOfLinks = box.grown(kGap + board.linkHalfWidth);
+                        for (const Segment& s : board.links) free = free && !crosses(reachOfLinks, s.a, s.b);
+                        if (!free) continue;
+                        out[index] = {offset, size, room};
+                        placed.push_back(box);
+                        done = true;
+                        break;
+                    }
+                if (done) break;
             }
-            if (done) break;
-        }
         if (!done) {
             const int size = kFontSizes[std::size(kFontSizes) - 1];
             const engine::Vec2 room = textSize(label.text, size);

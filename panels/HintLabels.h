@@ -45,9 +45,9 @@ struct Placement {
 // size to screen pixels.
 engine::Vec2 textSize(const std::string& text, int fontSize);
 
-// A place for every label: the first place round its node (24 directions from straight above, each up to 1.3
-// world units further out) at the largest size where it overlaps no label placed before it, no link and no
-// node, and stays in the view; the longest labels are placed first. A label with no such place anywhere goes
+// A place for every label: round its node (24 directions from straight above, close to the node first at any
+// size, then up to 1.3 world units further out), the first at the largest size where it overlaps no label placed
+// before it, no link and no node, and stays in the view; the longest labels are placed first. A label with no such place anywhere goes
 // above its node at the smallest size, marked as not fitting (the level tool refuses such levels).
 std::vector<Placement> arrange(const Board& board, const std::vector<Label>& labels);
 

@@ -91,7 +91,30 @@ TEST_P(PlayTexts, NoticesAreWordedInTheLanguageAndFitTheirStrip) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, PlayTexts, ::testing::Values("en", "es", "fr", "de", "pt", "it"));
 
-class HintNumbers : public PlayFixture {
+// The shipped level lines, and a level's hint shown on the board: the texts of its labels.
+std::vector<std::string> shippedLevels() {
+    std::ifstream file(std::string(LINKLIGHT_RESOURCE_DIR) + "/datas/datas.txt");
+    std::vector<std::string> levels;
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty()) levels.push_back(line);
+    return levels;
+}
+
+class HintShown : public PlayFixture {
+protected:
+    std::set<std::string> showHint(int level) {
+        data().cLevel = level;
+        main().OnRetryClick();
+        e().find("PanelTip")->getComponent<TipPanel>()->showTip();
+        std::set<std::string> steps;
+        for (int n = 1; engine::GameObject* o = node(n); ++n)
+            if (auto* label = o->child("Canvas")->child("lb_tip")->getComponent<engine::Text>(); !label->text.empty())
+                steps.insert(label->text);
+        return steps;
+    }
+};
+
+class HintNumbers : public HintShown {
 protected:
     void SetUp() override { renderer = &recorder_; }
     TextRecorder recorder_;
@@ -102,21 +125,12 @@ protected:
 TEST_F(HintNumbers, StayOnOneLineInsideTheViewOnEveryShippedLevel) {
     Ruler ruler;
     ASSERT_TRUE(ruler.ready()) << TTF_GetError();
-    std::ifstream file(std::string(LINKLIGHT_RESOURCE_DIR) + "/datas/datas.txt");
-    std::vector<std::string> levels;
-    for (std::string line; std::getline(file, line);)
-        if (!line.empty()) levels.push_back(line);
+    const std::vector<std::string> levels = shippedLevels();
     ASSERT_FALSE(levels.empty());
     play(0, levels);
     const float viewWidth = 720;
     for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
-        data().cLevel = level;
-        main().OnRetryClick();
-        e().find("PanelTip")->getComponent<TipPanel>()->showTip();
-        std::set<std::string> steps;
-        for (int n = 1; engine::GameObject* o = node(n); ++n)
-            if (auto* label = o->child("Canvas")->child("lb_tip")->getComponent<engine::Text>(); !label->text.empty())
-                steps.insert(label->text);
+        const std::set<std::string> steps = showHint(level);
         ASSERT_FALSE(steps.empty()) << "level " << level + 1;
         e().render(true);
         for (const TextRecorder::Drawn& drawn : recorder_.texts) {
@@ -133,7 +147,7 @@ TEST_F(HintNumbers, StayOnOneLineInsideTheViewOnEveryShippedLevel) {
 
 // The labels of a hint read one by one: on every shipped level, at a phone's and at the reference screen size,
 // no label's text overlaps another's, and none touches a link (the text's room: its width as drawn, a line high).
-class HintLayout : public PlayFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+class HintLayout : public HintShown, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
     void SetUp() override { renderer = &recorder_; }
     TextRecorder recorder_;
@@ -142,10 +156,7 @@ protected:
 TEST_P(HintLayout, LabelsNeitherOverlapNorTouchALink) {
     Ruler ruler;
     ASSERT_TRUE(ruler.ready()) << TTF_GetError();
-    std::ifstream file(std::string(LINKLIGHT_RESOURCE_DIR) + "/datas/datas.txt");
-    std::vector<std::string> levels;
-    for (std::string line; std::getline(file, line);)
-        if (!line.empty()) levels.push_back(line);
+    const std::vector<std::string> levels = shippedLevels();
     ASSERT_FALSE(levels.empty());
     play(0, levels);
     e().setScreenSize(GetParam().first, GetParam().second);
@@ -155,13 +166,7 @@ TEST_P(HintLayout, LabelsNeitherOverlapNorTouchALink) {
         float x0, y0, x1, y1;
     };
     for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
-        data().cLevel = level;
-        main().OnRetryClick();
-        e().find("PanelTip")->getComponent<TipPanel>()->showTip();
-        std::set<std::string> steps;
-        for (int n = 1; engine::GameObject* o = node(n); ++n)
-            if (auto* label = o->child("Canvas")->child("lb_tip")->getComponent<engine::Text>(); !label->text.empty())
-                steps.insert(label->text);
+        const std::set<std::string> steps = showHint(level);
         e().render(true);
         std::vector<std::pair<std::string, Box>> boxes;
         for (const TextRecorder::Drawn& drawn : recorder_.texts) {

@@ -52,18 +52,7 @@ bool inRoom(Point p, bool round) {
 // a finger from every node; and they never lie along each other.
 bool linksFit(const std::vector<Point>& p, Link e, Link f) {
     if (collinearOverlap(p[e.first], p[e.second], p[f.first], p[f.second]) > 0.5) return false;
-    const int shared = (e.first == f.first || e.first == f.second) ? e.first
-                       : (e.second == f.first || e.second == f.second) ? e.second : -1;
-    if (shared >= 0) {
-        const int u = shared == e.first ? e.second : e.first, v = shared == f.first ? f.second : f.first;
-        return angleDeg(p[shared], p[u], p[shared], p[v]) >= G::minAngleDeg + 3;
-    }
-    const std::optional<Point> x = crossingPoint(p[e.first], p[e.second], p[f.first], p[f.second]);
-    if (!x) return true;
-    for (const Point& q : p)
-        if (distance(q, *x) < G::finger + 8) return false;
-    const double angle = angleDeg(p[e.first], p[e.second], p[f.first], p[f.second]);
-    return std::min(angle, 180 - angle) >= 34;
+    return generatedLinksFit(p, e, f);
 }
 
 bool crosses(const std::vector<Point>& p, Link e, Link f) {

@@ -333,18 +333,7 @@ bool clearOfNodes(const std::vector<Point>& p, int a, int b) {
 // Whether two links may both be in a level: links meeting at a node open wide enough, and links that cross do so
 // steeply and a finger away from every node.
 bool compatible(const std::vector<Point>& p, const Candidate& e, const Candidate& f) {
-    const int shared = (e.a == f.a || e.a == f.b) ? e.a : (e.b == f.a || e.b == f.b) ? e.b : -1;
-    if (shared >= 0) {
-        const int u = shared == e.a ? e.b : e.a;
-        const int v = shared == f.a ? f.b : f.a;
-        return angleDeg(p[shared], p[u], p[shared], p[v]) >= G::minAngleDeg + 3;
-    }
-    const std::optional<Point> x = crossingPoint(p[e.a], p[e.b], p[f.a], p[f.b]);
-    if (!x) return true;
-    for (const Point& q : p)
-        if (distance(q, *x) < G::finger + 8) return false;
-    const double angle = angleDeg(p[e.a], p[e.b], p[f.a], p[f.b]);
-    return std::min(angle, 180 - angle) >= 34;
+    return generatedLinksFit(p, {e.a, e.b}, {f.a, f.b});
 }
 
 std::vector<Candidate> candidateLinks(const std::vector<Point>& p, double reach) {

@@ -39,6 +39,15 @@ Surface drawDifficultyPlot(const std::vector<PlotLevel>& levels, int stretchLeng
 bool saveDifficultyPlot(const std::string& file, const std::vector<PlotLevel>& levels, int stretchLength,
                         const std::string& fontFile, std::string* error);
 
+// A contact sheet: each level's drawing in a cell of its own, six to a row, captioned.
+struct SheetLevel {
+    std::vector<std::pair<double, double>> nodes;  // level units, y up
+    std::vector<std::pair<int, int>> links;        // 1-based node numbers
+    std::string caption;  // one or two lines
+};
+bool saveContactSheet(const std::string& file, const std::vector<SheetLevel>& levels, const std::string& fontFile,
+                      std::string* error);
+
 // The colours of the bars, for the legend and for readers of the picture.
 inline constexpr SDL_Color plotBarPlanar{96, 156, 220, 255};
 inline constexpr SDL_Color plotBarCrossing{232, 140, 40, 255};

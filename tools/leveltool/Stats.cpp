@@ -71,17 +71,19 @@ void printSummary(const std::vector<Difficulty>& measured, const std::vector<Car
 }
 
 int usage() {
-    std::fputs("usage: leveltool stats [--plot OUT.png [--font FONT.ttf]] FILE\n", stderr);
+    std::fputs("usage: leveltool stats [--plot OUT.png] [--sheet OUT.png] [--font FONT.ttf] FILE\n", stderr);
     return 2;
 }
 
 }  // namespace
 
 int runStats(const std::vector<std::string>& args) {
-    std::string file, plot, font = defaultPlotFont;
+    std::string file, plot, sheet, font = defaultPlotFont;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--plot" && i + 1 < args.size())
             plot = args[++i];
+        else if (args[i] == "--sheet" && i + 1 < args.size())
+            sheet = args[++i];
         else if (args[i] == "--font" && i + 1 < args.size())
             font = args[++i];
         else if (file.empty() && args[i].rfind("--", 0) != 0)
@@ -129,6 +131,23 @@ int runStats(const std::vector<std::string>& args) {
     if (!plot.empty() && !saveDifficultyPlot(plot, plotted, stretchLength, font, &error)) {
         std::fprintf(stderr, "leveltool stats: %s\n", error.c_str());
         return 1;
+    }
+    // The contact sheet: 24 levels spread evenly over the file, first and last among them.
+    if (!sheet.empty() && !graphs.empty()) {
+        std::vector<SheetLevel> shown;
+        constexpr std::size_t sheetLevels = 24;
+        for (std::size_t k = 0; k < sheetLevels; ++k) {
+            const std::size_t g = graphs.size() == 1 ? 0 : k * (graphs.size() - 1) / (sheetLevels - 1);
+            char caption[96];
+            std::snprintf(caption, sizeof caption, "level %zu, %zu link%s\ncareful %.1f, blind %.1f", lineOf[g] + 1,
+                          graphs[g].links.size(), graphs[g].links.size() == 1 ? "" : "s", careful[g].score, std::max(0.0, measured[g].score));
+            shown.push_back({graphs[g].nodes, graphs[g].links, caption});
+            if (graphs.size() == 1) break;
+        }
+        if (!saveContactSheet(sheet, shown, font, &error)) {
+            std::fprintf(stderr, "leveltool stats: %s\n", error.c_str());
+            return 1;
+        }
     }
     return unreadable ? 1 : 0;
 }
