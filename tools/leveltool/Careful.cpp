@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/leveltool/Difficulty.h"
+#include "tools/leveltool/Strokes.h"
 
 namespace leveltool {
 
@@ -163,6 +164,20 @@ CarefulFigures carefulMeasure(const WalkGraph& g, int strokes, int trapStrokes, 
     const double floor = 0.5 / std::max(1, strokes) * static_cast<double>(valid.size()) / g.nodes;
     out.score = -std::log2(std::max(out.pStart, floor)) + 0.5 * out.hiddenTraps +
                 0.1 * std::min(out.crossings, 10) + out.links / 20.0;
+    return out;
+}
+
+double carefulChance(const LevelGraph& g, bool* exact) {
+    std::vector<int> starts;
+    for (int v = 1; v <= static_cast<int>(g.nodes.size()); ++v) starts.push_back(v);
+    const StrokeChance c = strokeChance(g, starts);
+    if (exact) *exact = c.exact;
+    return c.careful;
+}
+
+std::vector<double> carefulChances(const std::vector<LevelGraph>& levels) {
+    std::vector<double> out(levels.size());
+    parallelFor(levels.size(), [&](std::size_t k) { out[k] = carefulChance(levels[k]); });
     return out;
 }
 

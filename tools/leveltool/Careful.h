@@ -47,4 +47,12 @@ inline constexpr int carefulTrapStrokes = 2000;
 CarefulFigures carefulMeasure(const WalkGraph& g, int strokes = carefulStrokes, int trapStrokes = carefulTrapStrokes,
                               std::uint64_t seed = 0x63617265ull);
 
+// The careful player's chance alone, reading one-way and double links as the game plays them: how often a
+// player who never strands the stroke at once wins from a random start node (every node alike); exact where the
+// search is small enough, else a fixed-seed estimate (*exact false). The measure above does not read those
+// links yet.
+double carefulChance(const LevelGraph& g, bool* exact = nullptr);
+// carefulChance for many levels at once, spread over the machine's cores; results in the order given.
+std::vector<double> carefulChances(const std::vector<LevelGraph>& levels);
+
 }  // namespace leveltool

@@ -10,17 +10,18 @@
 
 #include "engine/Json.h"
 #include "game/Datas.h"
+#include "game/HintLabels.h"
 #include "game/LevelReader.h"
-#include "panels/HintLabels.h"
+#include "game/Packs.h"
 #include "tools/leveltool/Commands.h"
 #include "tools/leveltool/Geometry.h"
 #include "tools/leveltool/GraphKey.h"
+#include "tools/leveltool/Strokes.h"
 
 namespace leveltool {
 
 namespace {
 
-constexpr int levelsTheGameReads = 260;
 constexpr double minCrossingAngleDeg = 30.0;
 // The play screen's sizes the hint labels are laid out among (world units): a level unit, a node's picture, a
 // link's thickness, the view across.
@@ -64,8 +65,11 @@ void checkShippedForm(const std::string& line, std::vector<std::string>& out) {
     for (std::size_t k = 0; k < links.size(); ++k) {
         const engine::JsonValue entry = links.at(k);
         const std::string name = "link entry " + std::to_string(k + 1);
-        if (entry.isArray() && entry.size() != 2)
-            out.push_back(name + " has " + std::to_string(entry.size()) + " elements; a link entry is [from, to]");
+        const std::optional<LinkKind> kind = linkKindOf(entry.at(2));
+        const bool marked = entry.size() == 3 && kind && *kind != LinkKind::Plain;
+        if (entry.isArray() && entry.size() != 2 && !marked)
+            out.push_back(name + " has " + std::to_string(entry.size()) +
+                          " elements; a link entry is [from, to], or [from, to, \">\"] or [from, to, 2]");
         if (entry.at(0).equalsZero())
             out.push_back(name + " has the number 0 as from, which keeps the from before it and takes node entry " +
                           std::to_string(k + 1) + "'s number away");
@@ -292,11 +296,14 @@ std::vector<std::string> checkLine(const std::string& line, int levelIndex) {
     }
     bool whole = true;
     for (const LevelLink& link : level.links) {
-        if (link.buildable)
+        if (link.buildable) {
             g.links.emplace_back(*link.fromNumber, *link.toNumber);
-        else
+            g.kinds.push_back(link.kind);
+        } else {
             whole = false;
+        }
     }
+    if (!hasMarkedLinks(g)) g.kinds.clear();
     for (const std::string& step : level.answer) {
         const std::optional<int> v = plainNodeNumber(step);
         if (v && *v >= 1 && *v <= static_cast<int>(g.nodes.size()))
@@ -305,14 +312,17 @@ std::vector<std::string> checkLine(const std::string& line, int levelIndex) {
             whole = false;
     }
     // Degrees and the answer path would only repeat the reader's complaints about links it could not build.
-    if (whole) checkGraph(g, own);
+    if (whole && hasMarkedLinks(g))
+        checkStrokeRules(g, own);
+    else if (whole)
+        checkGraph(g, own);
     checkGeometry(g, own);
     if (whole && own.empty()) checkHintRoom(g, own);
     for (const std::string& s : own) out.push_back(prefix + s);
     return out;
 }
 
-std::vector<Finding> checkLines(const std::vector<std::string>& lines) {
+std::vector<Finding> checkLines(const std::vector<std::string>& lines, int levelsRead) {
     std::vector<Finding> out;
     std::map<std::string, std::vector<int>> linesOfPuzzle;  // 1-based lines, in order
     std::map<std::string, int> firstNear;                   // smoothed puzzle -> its first 1-based line
@@ -321,7 +331,7 @@ std::vector<Finding> checkLines(const std::vector<std::string>& lines) {
         for (std::string& m : checkLine(lines[i], static_cast<int>(i))) out.push_back({lineNo, std::move(m)});
         const std::optional<LevelGraph> g = graphFromLine(lines[i], nullptr);
         if (!g) continue;
-        std::vector<int>& earlier = linesOfPuzzle[graphKey(*g)];
+        std::vector<int>& earlier = linesOfPuzzle[puzzleKey(*g)];
         // A big puzzle may come once; a small one, of which there are few, again after a while.
         int clash = 0;
         if (!earlier.empty() && static_cast<int>(g->links.size()) >= repeatableBelowLinks)
@@ -332,7 +342,10 @@ std::vector<Finding> checkLines(const std::vector<std::string>& lines) {
             out.push_back({lineNo, levelName(static_cast<int>(i)) + ": the same puzzle as " + levelName(clash - 1) +
                                        ": the graphs are equal up to renumbering"});
         earlier.push_back(lineNo);
-        // Smoothed, a puzzle differs only in how long its forced corridors are: a near repeat.
+        // Smoothed, a puzzle differs only in how long its forced corridors are: a near repeat. Smoothing reads
+        // plain links only, so a level with one-way or double links is compared exactly (above), not nearly.
+        const bool plain = std::all_of(g->kinds.begin(), g->kinds.end(), [](LinkKind k) { return k == LinkKind::Plain; });
+        if (!plain) continue;
         const auto [first, fresh] = firstNear.emplace(smoothedKey(*g), lineNo);
         if (!fresh && !clash &&
             (static_cast<int>(g->links.size()) >= repeatableBelowLinks || lineNo <= nearRepeatOpening))
@@ -340,10 +353,10 @@ std::vector<Finding> checkLines(const std::vector<std::string>& lines) {
                                        levelName(first->second - 1) +
                                        ": equal once every chain of two-link nodes is one link"});
     }
-    if (lines.size() < static_cast<std::size_t>(levelsTheGameReads))
+    if (lines.size() < static_cast<std::size_t>(levelsRead))
         out.push_back({static_cast<int>(lines.size()) + 1,
                        "the file holds " + std::to_string(lines.size()) + " level lines; the game reads " +
-                           std::to_string(levelsTheGameReads)});
+                           std::to_string(levelsRead)});
     return out;
 }
 
@@ -359,15 +372,16 @@ std::optional<std::vector<std::string>> readLevelFile(const std::string& file, c
 }
 
 int runCheck(const std::vector<std::string>& args) {
-    if (args.size() != 1) {
-        std::fputs("usage: leveltool check FILE\n", stderr);
+    const bool rules = args.size() == 2 && args[0] == "--rules";
+    if (args.size() != 1 && !rules) {
+        std::fputs("usage: leveltool check [--rules] FILE\n", stderr);
         return 2;
     }
-    const std::string& file = args[0];
+    const std::string& file = args.back();
     const auto read = readLevelFile(file, "check");
     if (!read) return 1;
     const std::vector<std::string>& lines = *read;
-    const std::vector<Finding> findings = checkLines(lines);
+    const std::vector<Finding> findings = checkLines(lines, rules ? packs::rules.total : packs::campaign.total);
     for (const Finding& f : findings) std::printf("%s:%d: %s\n", file.c_str(), f.line, f.message.c_str());
     if (!findings.empty()) return 1;
     std::printf("%s: %zu levels, no problems\n", file.c_str(), lines.size());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Packs.h"
 #include "tools/leveltool/LevelGraph.h"
 
 namespace leveltool {
@@ -16,7 +17,8 @@ std::vector<std::string> checkLine(const std::string& line, int levelIndex = 0);
 inline constexpr int repeatableBelowLinks = 6;
 inline constexpr int minRepeatDistance = 20;
 // Near repeats: puzzles equal once every chain of two-link nodes is smoothed into one link (smoothedKey). A level
-// of this many links or more may not near-repeat any level before it, and the opening levels none at all.
+// of this many links or more may not near-repeat any level before it, and the opening levels none at all. Only
+// levels of plain links are compared so.
 inline constexpr int nearRepeatOpening = 40;
 // A drag along a link with the finger this far off the line (3 mm on a 64 mm wide portrait screen, 8.64 world
 // units across) must still press only the link's own two nodes.
@@ -27,8 +29,9 @@ struct Finding {
     std::string message;
 };
 
-// Every problem of a whole level file: each line's own, puzzles repeated across lines, and too few lines.
-std::vector<Finding> checkLines(const std::vector<std::string>& lines);
+// Every problem of a whole level file: each line's own, puzzles repeated across lines, and fewer lines than the
+// game reads from it (the campaign's 260, or a pack's own count).
+std::vector<Finding> checkLines(const std::vector<std::string>& lines, int levelsRead = packs::campaign.total);
 
 // The lines of a level file; none, after a message on stderr naming the command, when it cannot be read.
 std::optional<std::vector<std::string>> readLevelFile(const std::string& file, const char* command);

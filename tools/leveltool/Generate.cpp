@@ -9,6 +9,7 @@
 #include "tools/leveltool/Commands.h"
 #include "tools/leveltool/Families.h"
 #include "tools/leveltool/Figures.h"
+#include "tools/leveltool/RulesPack.h"
 
 namespace leveltool {
 
@@ -21,7 +22,8 @@ int usage() {
         "       leveltool generate --seed N --links K --symmetry mirror|turn:R|snowflake:R [--crossing]\n"
         "                                               one grown figure with that symmetry (R turns a circle)\n"
         "       leveltool generate --figures            every hand-made and parametric figure, one line each\n"
-        "       leveltool generate --campaign           the whole shipped level file\n",
+        "       leveltool generate --campaign           the whole shipped level file\n"
+        "       leveltool generate --rules              the pack of new rules' level file\n",
         stderr);
     return 2;
 }
@@ -95,6 +97,7 @@ int printFigures() {
 int runGenerate(const std::vector<std::string>& args) {
     if (args.size() == 1 && args[0] == "--campaign") return printCampaign();
     if (args.size() == 1 && args[0] == "--figures") return printFigures();
+    if (args.size() == 1 && args[0] == "--rules") return printRulesPack();
     std::uint64_t seed = 0;
     int links = 0;
     bool haveSeed = false, haveLinks = false;

@@ -1,4 +1,4 @@
-#include "panels/HintLabels.h"
+#include "game/HintLabels.h"
 
 #include <algorithm>
 #include <cmath>
