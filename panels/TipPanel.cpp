@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/GameData.h"
+#include "game/HintLabels.h"
 #include "game/Keys.h"
 #include "panels/PanelSlide.h"
 #include "panels/TipClock.h"
@@ -144,6 +145,7 @@ void TipPanel::showTip() {
         const std::string step = std::to_string(i + 1);
         label->text = label->text.empty() ? step : label->text + "," + step;
     }
+    if (main) hintlabels::placeOnBoard(engine(), main->levelData);
     if (data.tipRemain >= 1) {
         engine::PreferenceStore& prefs = engine().prefs();
         data.tipRemain -= 1;

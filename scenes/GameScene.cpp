@@ -7,6 +7,7 @@
 #include "board/MainScript.h"
 #include "board/PulsorLink.h"
 #include "board/PulsorNode.h"
+#include "board/StartLesson.h"
 #include "engine/Physics.h"
 #include "engine/Sprite.h"
 #include "engine/UI.h"
@@ -126,6 +127,7 @@ void buildGameWorld(Engine& e) {
 void buildGame(Engine& e) {
     buildGameWorld(e);
     MainScript& main = e.create("main").addComponent<MainScript>();
+    e.create("startLesson").addComponent<StartLesson>();
     // One banner for the screen: the win panel's request loads a fresh ad into the same view.
     GameObject& ads = e.create("ads");
     auto& banner = ads.addComponent<BannerViewController>();

@@ -10,6 +10,7 @@
 
 #include "game/Datas.h"
 #include "tools/leveltool/Check.h"
+#include "tools/leveltool/GraphKey.h"
 #include "tools/leveltool/LevelGraph.h"
 #include "tools/leveltool/Solve.h"
 
@@ -154,17 +155,59 @@ TEST(CheckLines, ReportsTheSamePuzzleRenumberedAndRedrawn) {
     EXPECT_EQ(lines[4], (std::vector<std::string>{"the file holds 3 level lines; the game reads 260"}));
 }
 
+// Past the opening levels (where no puzzle may come again, not even nearly), a small one may come again after a
+// while.
 TEST(CheckLines, LetsASmallPuzzleComeAgainOnlyAfterAWhile) {
-    std::vector<std::string> file{triangle};
-    for (int i = 1; i < minRepeatDistance; ++i) file.push_back(house);  // house repeats are reported too
-    file.push_back(triangleRenumbered);                                  // line 21: 20 lines after the first
-    file.push_back(triangleRenumbered);                                  // line 22: right after the second
+    std::vector<std::string> file(nearRepeatOpening, house);  // house repeats are reported too
+    const int first = nearRepeatOpening + 1;
+    file.push_back(triangle);                                            // line 41
+    for (int i = 1; i < minRepeatDistance; ++i) file.push_back(house);
+    file.push_back(triangleRenumbered);                                  // 20 lines after the first
+    file.push_back(triangleRenumbered);                                  // right after the second
     auto lines = byLine(checkLines(file));
-    EXPECT_EQ(lines[minRepeatDistance + 1], std::vector<std::string>{});
-    EXPECT_EQ(lines[minRepeatDistance + 2],
-              (std::vector<std::string>{"level 22: the same puzzle as level 21: the graphs are equal up to renumbering"}));
+    EXPECT_EQ(lines[first + minRepeatDistance], std::vector<std::string>{});
+    EXPECT_EQ(lines[first + minRepeatDistance + 1],
+              (std::vector<std::string>{"level 62: the same puzzle as level 61: the graphs are equal up to renumbering"}));
     ASSERT_EQ(lines[3].size(), 1u);
-    EXPECT_NE(lines[3][0].find("the same puzzle as level 2"), std::string::npos) << lines[3][0];
+    EXPECT_NE(lines[3][0].find("the same puzzle as level 1"), std::string::npos) << lines[3][0];
+}
+
+// A triangle and a square, a house and a house with a taller roof: the same puzzle once the corridors of two-link
+// nodes are one link. Among the opening levels that is a repeat whatever the size, later only from 6 links on.
+TEST(CheckLines, ReportsNearRepeatsWithCorridorsSmoothed) {
+    const std::string square = "[[[1,0,0],[2,200,0],[3,200,200],[4,0,200]],[[1,2],[2,3],[3,4],[4,1]],[1,2,3,4,1]]";
+    const std::string tallHouse =
+        "[[[1,0,0],[2,200,0],[3,200,200],[4,0,200],[5,40,330],[6,160,330]],"
+        "[[1,2],[2,3],[3,4],[4,1],[1,3],[2,4],[3,6],[6,5],[5,4]],[1,2,3,4,1,3,6,5,4,2]]";
+    EXPECT_EQ(smoothedKey(*graphFromLine(triangle, nullptr)), smoothedKey(*graphFromLine(square, nullptr)));
+    EXPECT_EQ(smoothedKey(*graphFromLine(house, nullptr)), smoothedKey(*graphFromLine(tallHouse, nullptr)));
+    EXPECT_NE(smoothedKey(*graphFromLine(house, nullptr)), smoothedKey(*graphFromLine(houseWithTwoRoofs, nullptr)));
+    auto lines = byLine(checkLines({triangle, square, house, tallHouse}));
+    ASSERT_EQ(lines[2].size(), 1u);
+    EXPECT_NE(lines[2][0].find("nearly the same puzzle as level 1"), std::string::npos) << lines[2][0];
+    ASSERT_EQ(lines[4].size(), 1u);
+    EXPECT_NE(lines[4][0].find("nearly the same puzzle as level 3"), std::string::npos) << lines[4][0];
+
+    std::vector<std::string> late(nearRepeatOpening, houseWithTwoRoofs);  // repeats of its own, reported apart
+    late.push_back(triangle);
+    late.push_back(square);  // small, past the opening: a near repeat is allowed
+    late.push_back(house);
+    late.push_back(tallHouse);
+    lines = byLine(checkLines(late));
+    EXPECT_EQ(lines[nearRepeatOpening + 2], std::vector<std::string>{});
+    ASSERT_EQ(lines[nearRepeatOpening + 4].size(), 1u);
+    EXPECT_NE(lines[nearRepeatOpening + 4][0].find("nearly the same puzzle"), std::string::npos);
+}
+
+// Room for a finger: a node 50 level units from a link is clear of the press radius, but a drag 3 mm off the line
+// would press it.
+TEST(CheckLine, KeepsNodesAFingersRoomFromLinks) {
+    const std::vector<std::string> problems =
+        checkLine("[[[1,0,0],[2,200,0],[3,100,50],[4,100,250]],[[1,2],[2,4],[4,1],[1,3],[3,2]],[1,2,4,1,3,2]]", 0);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("node 3 is 50.0 level units from link 1 (1-2): a drag along the link 3 mm off the line"),
+              std::string::npos)
+        << problems[0];
 }
 
 TEST(CheckLines, AcceptsAFullFileWithAFinalLineFeed) {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -12,11 +13,13 @@
 #include "TestFolder.h"
 #include "game/Datas.h"
 #include "tools/leveltool/Campaign.h"
+#include "tools/leveltool/Careful.h"
 #include "tools/leveltool/Check.h"
 #include "tools/leveltool/Difficulty.h"
 #include "tools/leveltool/Figures.h"
 #include "tools/leveltool/GraphKey.h"
 #include "tools/leveltool/Plot.h"
+#include "tools/leveltool/Symmetry.h"
 
 using namespace leveltool;
 
@@ -247,23 +250,74 @@ TEST_F(ShippedCampaign, OpensWithTheLessonsAndGrowsToTheLargestLevels) {
     EXPECT_GT(last, 28);
 }
 
-// What a player of the genre should feel: late levels that a stroke drawn without thought rarely finishes, plenty
-// of crossing links once the lessons are over, and no level after the first stretch that any stroke solves.
-TEST_F(ShippedCampaign, LateLevelsResistABlindStroke) {
+// What a player of the genre should feel: a curve that climbs by the careful-player measure (each stretch
+// harder than the one four before it), designed figures (a symmetry of the whole figure) for at least four in five levels after
+// the first stretch, no family crowding a stretch, plenty of crossing links, and no level after the first stretch
+// that any stroke solves.
+TEST_F(ShippedCampaign, FollowsTheCarefulPlayerWithDesignedFigures) {
     ASSERT_EQ(static_cast<int>(lines.size()), campaignLevels);
     std::vector<LevelGraph> graphs;
     for (const std::string& line : lines) graphs.push_back(*graphFromLine(line, nullptr));
-    std::vector<double> chance(graphs.size());
-    parallelFor(graphs.size(), [&](std::size_t i) { chance[i] = blindChance(graphs[i]); });
-
-    std::vector<double> late(chance.end() - 60, chance.end());
-    std::sort(late.begin(), late.end());
-    EXPECT_LE((late[29] + late[30]) / 2, 0.18) << "median p_random of levels 201-260";
-    EXPECT_LE(late.back(), 0.30) << "highest p_random of levels 201-260";
+    std::vector<double> chance(graphs.size()), careful(graphs.size());
+    std::vector<std::string> symmetry(graphs.size());
+    parallelFor(graphs.size(), [&](std::size_t i) {
+        chance[i] = blindChance(graphs[i]);
+        careful[i] = carefulMeasure(walkGraphOf(graphs[i]), 4000, 200).score;
+        symmetry[i] = symmetryOf(graphs[i]);
+    });
+    std::vector<double> mean(campaignLevels / stretchLength, 0);
+    for (int i = 0; i < campaignLevels; ++i) mean[i / stretchLength] += careful[i] / stretchLength;
+    EXPECT_LT(mean.front() + 4, mean.back()) << "the careful measure climbs over the campaign";
+    for (std::size_t s = 4; s < mean.size(); ++s) EXPECT_LT(mean[s - 4], mean[s]) << "stretch " << s + 1;
+    int symmetric = 0;
+    for (int i = stretchLength; i < campaignLevels; ++i) symmetric += symmetry[i].empty() ? 0 : 1;
+    EXPECT_GE(5 * symmetric, 4 * (campaignLevels - stretchLength)) << symmetric << " symmetric levels of 21-260";
+    for (int i = 1; i < campaignLevels; ++i) {
+        if (i % stretchLength == 0) continue;
+        EXPECT_LE(std::abs(static_cast<int>(graphs[i].links.size()) - static_cast<int>(graphs[i - 1].links.size())),
+                  maxLinkJump)
+            << "levels " << i << " and " << i + 1;
+    }
     int crossing = 0;
     for (int i = 60; i < campaignLevels; ++i) crossing += countCrossings(graphs[i]) > 0 ? 1 : 0;
     EXPECT_GE(3 * crossing, campaignLevels - 60) << crossing << " levels from level 61 on have crossing links";
     for (int i = stretchLength; i < campaignLevels; ++i) EXPECT_LT(chance[i], 1.0) << "level " << i + 1;
+}
+
+// Known answers: a careful player from any node of a loop always wins; on the house of Nikolaus only the two
+// bottom corners of five nodes can win, and from there a careful stroke always does; on a path of two links the
+// middle node loses, the ends win.
+TEST(Careful, StartTrapsAndSizeMakeTheMeasure) {
+    WalkGraph loop{4, {{0, 1}, {1, 2}, {2, 3}, {3, 0}}, 0};
+    const CarefulFigures l = carefulMeasure(loop, 4000, 400);
+    EXPECT_DOUBLE_EQ(l.pStart, 1.0);
+    EXPECT_DOUBLE_EQ(l.hiddenTraps, 0.0);
+    EXPECT_NEAR(l.score, 4 / 20.0, 1e-9);
+
+    WalkGraph path{3, {{0, 1}, {1, 2}}, 0};
+    EXPECT_NEAR(carefulMeasure(path, 4000, 400).pStart, 2.0 / 3, 1e-9);
+
+    WalkGraph house{5, {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}, {1, 3}, {2, 4}, {4, 3}}, 1};
+    const CarefulFigures h = carefulMeasure(house, 20000, 2000);
+    EXPECT_NEAR(h.pStart, 2.0 / 5 * 26 / 27, 0.01);
+    EXPECT_GT(h.hiddenTraps, 0.0);
+    EXPECT_NEAR(h.score, -std::log2(h.pStart) + 0.5 * h.hiddenTraps + 0.1 + 8 / 20.0, 1e-9);
+}
+
+// Symmetry of the whole figure: a square is turned a quarter onto itself, a house mirrored, a lopsided kite
+// neither.
+TEST(Symmetry, FindsTurnsAndMirrorsOfTheWholeFigure) {
+    const LevelGraph square{{{0, 0}, {200, 0}, {200, 200}, {0, 200}}, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, {}};
+    EXPECT_EQ(symmetryOf(square), "turn 4");
+    const LevelGraph house{{{0, 0}, {200, 0}, {200, 200}, {0, 200}, {100, 320}},
+                           {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}, {3, 5}, {5, 4}}, {}};
+    EXPECT_EQ(symmetryOf(house), "mirror");
+    LevelGraph moved = house;
+    moved.nodes[4].first += 3;  // beyond the tolerance
+    EXPECT_EQ(symmetryOf(moved), "");
+    LevelGraph oneDiagonal = house;
+    oneDiagonal.links.erase(oneDiagonal.links.begin() + 5);  // nodes still match, links no longer
+    EXPECT_EQ(symmetryOf(oneDiagonal), "");
 }
 
 SDL_Color pixelAt(SDL_Surface* s, int x, int y) {

@@ -137,7 +137,30 @@ TEST_P(PlayTexts, TheHintWaitReadsAsAClock) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, PlayTexts, ::testing::Values("en", "es", "fr", "de", "pt", "it"));
 
-class HintNumbers : public PlayFixture {
+// The shipped level lines, and a level's hint shown on the board: the texts of its labels.
+std::vector<std::string> shippedLevels() {
+    std::ifstream file(std::string(LINKLIGHT_RESOURCE_DIR) + "/datas/datas.txt");
+    std::vector<std::string> levels;
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty()) levels.push_back(line);
+    return levels;
+}
+
+class HintShown : public PlayFixture {
+protected:
+    std::set<std::string> showHint(int level) {
+        data().cLevel = level;
+        main().OnRetryClick();
+        e().find("PanelTip")->getComponent<TipPanel>()->showTip();
+        std::set<std::string> steps;
+        for (int n = 1; engine::GameObject* o = node(n); ++n)
+            if (auto* label = o->child("Canvas")->child("lb_tip")->getComponent<engine::Text>(); !label->text.empty())
+                steps.insert(label->text);
+        return steps;
+    }
+};
+
+class HintNumbers : public HintShown {
 protected:
     void SetUp() override { renderer = &recorder_; }
     TextRecorder recorder_;
@@ -148,21 +171,12 @@ protected:
 TEST_F(HintNumbers, StayOnOneLineInsideTheViewOnEveryShippedLevel) {
     Ruler ruler;
     ASSERT_TRUE(ruler.ready()) << TTF_GetError();
-    std::ifstream file(std::string(LINKLIGHT_RESOURCE_DIR) + "/datas/datas.txt");
-    std::vector<std::string> levels;
-    for (std::string line; std::getline(file, line);)
-        if (!line.empty()) levels.push_back(line);
+    const std::vector<std::string> levels = shippedLevels();
     ASSERT_FALSE(levels.empty());
     play(0, levels);
     const float viewWidth = 720;
     for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
-        data().cLevel = level;
-        main().OnRetryClick();
-        e().find("PanelTip")->getComponent<TipPanel>()->showTip();
-        std::set<std::string> steps;
-        for (int n = 1; engine::GameObject* o = node(n); ++n)
-            if (auto* label = o->child("Canvas")->child("lb_tip")->getComponent<engine::Text>(); !label->text.empty())
-                steps.insert(label->text);
+        const std::set<std::string> steps = showHint(level);
         ASSERT_FALSE(steps.empty()) << "level " << level + 1;
         e().render(true);
         for (const TextRecorder::Drawn& drawn : recorder_.texts) {
@@ -176,3 +190,67 @@ TEST_F(HintNumbers, StayOnOneLineInsideTheViewOnEveryShippedLevel) {
         }
     }
 }
+
+// The labels of a hint read one by one: on every shipped level, at a phone's and at the reference screen size,
+// no label's text overlaps another's, and none touches a link (the text's room: its width as drawn, a line high).
+class HintLayout : public HintShown, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override { renderer = &recorder_; }
+    TextRecorder recorder_;
+};
+
+TEST_P(HintLayout, LabelsNeitherOverlapNorTouchALink) {
+    Ruler ruler;
+    ASSERT_TRUE(ruler.ready()) << TTF_GetError();
+    const std::vector<std::string> levels = shippedLevels();
+    ASSERT_FALSE(levels.empty());
+    play(0, levels);
+    e().setScreenSize(GetParam().first, GetParam().second);
+    const float pixelsPerUnit = e().mainCamera()->pixelsPerUnit();
+    const float halfLine = 0.08f * pixelsPerUnit;  // the link picture is 0.16 world units thick
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
+        const std::set<std::string> steps = showHint(level);
+        e().render(true);
+        std::vector<std::pair<std::string, Box>> boxes;
+        for (const TextRecorder::Drawn& drawn : recorder_.texts) {
+            if (!steps.count(drawn.text)) continue;
+            const float w = static_cast<float>(ruler.width(drawn.file, drawn.size, drawn.text));
+            const float h = static_cast<float>(ruler.height(drawn.file, drawn.size, drawn.text, 10000));
+            const float cx = drawn.box.x + drawn.box.w / 2, cy = drawn.box.y + drawn.box.h / 2;
+            boxes.push_back({drawn.text, {cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2}});
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const Box& a = boxes[i].second;
+                const Box& b = boxes[j].second;
+                EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
+                    << "level " << level + 1 << ": \"" << boxes[i].first << "\" overlaps \"" << boxes[j].first << "\"";
+            }
+        for (const LevelLink& link : main().levelData.links) {
+            if (!link.buildable) continue;
+            const engine::Vec2 a = *engine::screenPointOf(e(), *node(*link.fromNumber));
+            const engine::Vec2 b = *engine::screenPointOf(e(), *node(*link.toNumber));
+            for (const auto& [text, box] : boxes) {
+                // Sampled along the link: the nearest point of the text's room to each sample, against half the
+                // link's thickness.
+                for (int s = 0; s <= 200; ++s) {
+                    const engine::Vec2 p = a + (b - a) * (static_cast<float>(s) / 200);
+                    const float dx = std::clamp(p.x, box.x0, box.x1) - p.x, dy = std::clamp(p.y, box.y0, box.y1) - p.y;
+                    if (dx * dx + dy * dy < halfLine * halfLine) {
+                        ADD_FAILURE() << "level " << level + 1 << ": \"" << text << "\" touches link " << *link.fromNumber
+                                      << "-" << *link.toNumber;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HintLayout, ::testing::Values(std::pair{720, 1280}, std::pair{390, 844}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });

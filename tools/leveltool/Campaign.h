@@ -1,7 +1,8 @@
 #pragma once
-// The shipped campaign: 260 levels in thirteen stretches of twenty. Levels are picked from the hand-made figures
-// and a pool of generated ones to follow a rising curve of blind-stroke difficulty and of size; no puzzle comes
-// twice; each stretch is then ordered by difficulty, with rest levels between its steps.
+// The shipped campaign: 260 levels in thirteen stretches of twenty. Ten lessons open it; the rest are picked from
+// the hand-made, parametric and grown figures (and a few generated nets) to follow a rising curve of the
+// careful-player measure and of size; no puzzle comes twice, nor nearly; each stretch is then ordered by that
+// measure, with smaller, easier rest levels between its steps.
 #include <string>
 #include <vector>
 
@@ -20,11 +21,20 @@ inline constexpr int campaignMaxLinks = 36;
 inline constexpr double lateMaxBlindChance = 0.28;
 inline constexpr int lateFrom = campaignLevels - 3 * stretchLength;
 inline constexpr int crossingFrom = 3 * stretchLength;
+// The opening lessons, levels 1 to this, each teaching one thing in its own way.
+inline constexpr int lessonCount = 10;
+// From the second stretch on, at least this share of each stretch has a symmetry of the whole figure, and no
+// family gives more than familyCap levels of a stretch.
+inline constexpr int asymmetricCap = 4;
+inline constexpr int familyCap = 5;
+// Neighbouring levels differ by at most this many links, but across the start of a stretch.
+inline constexpr int maxLinkJump = 10;
 
 struct CampaignLevel {
     LevelGraph graph;
     std::string source;      // the figure's name, or "generated seed S" for a generated one
     double blindChance = 0;  // p_random, as the builder measured it (exact up to blindExactLinks links)
+    double careful = 0;      // the careful-player measure, as the builder measured it (fewer strokes than stats)
     int crossings = 0;
 };
 

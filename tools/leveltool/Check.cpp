@@ -10,10 +10,12 @@
 
 #include "engine/Json.h"
 #include "game/Datas.h"
+#include "game/HintLabels.h"
 #include "game/LevelReader.h"
 #include "game/Packs.h"
 #include "tools/leveltool/Commands.h"
 #include "tools/leveltool/Geometry.h"
+#include "tools/leveltool/GraphKey.h"
 #include "tools/leveltool/Strokes.h"
 
 namespace leveltool {
@@ -21,6 +23,10 @@ namespace leveltool {
 namespace {
 
 constexpr double minCrossingAngleDeg = 30.0;
+// The play screen's sizes the hint labels are laid out among (world units): a level unit, a node's picture, a
+// link's thickness, the view across.
+constexpr double levelUnit = 0.015;
+constexpr float nodeSize = 0.72f, lineThickness = 0.16f, viewWidth = 8.64f;
 using G = BoardGeometry;
 
 std::string num(double v) {
@@ -167,6 +173,10 @@ void checkGeometry(const LevelGraph& g, std::vector<std::string>& out) {
             else if (d < G::finger / 2)
                 out.push_back("node " + std::to_string(c) + " is " + num(d) + " level units from " + linkText(g, k) +
                               "; nodes keep " + num(G::finger / 2) + " (half a finger) from links not ending at them");
+            else if (d < G::pressRadius + fingerSlack)
+                out.push_back("node " + std::to_string(c) + " is " + num(d) + " level units from " + linkText(g, k) +
+                              ": a drag along the link 3 mm off the line would press it; nodes keep " +
+                              num(G::pressRadius + fingerSlack) + " from links not ending at them");
         }
     }
 
@@ -225,6 +235,44 @@ void checkGeometry(const LevelGraph& g, std::vector<std::string>& out) {
                       num(roomW) + " x " + num(roomH) + " (the board less " + num(G::margin) + " on each side)");
 }
 
+// The hint's step numbers as the play screen writes them (one label per node the answer leaves from, its steps
+// joined by commas) must each find a place clear of the links and of one another, as the screen lays them out.
+void checkHintRoom(const LevelGraph& g, std::vector<std::string>& out) {
+    const int n = static_cast<int>(g.nodes.size());
+    if (n == 0 || g.answer.size() < 2) return;
+    double minx = g.nodes[0].first, maxx = minx, miny = g.nodes[0].second, maxy = miny;
+    for (const auto& [x, y] : g.nodes) {
+        minx = std::min(minx, x), maxx = std::max(maxx, x);
+        miny = std::min(miny, y), maxy = std::max(maxy, y);
+    }
+    // World units, the drawing centred on the board as the play screen centres it.
+    hintlabels::Board board;
+    for (const auto& [x, y] : g.nodes)
+        board.nodes.push_back({static_cast<float>((x - (minx + maxx) / 2) * levelUnit),
+                               static_cast<float>((y - (miny + maxy) / 2) * levelUnit)});
+    board.nodeRadius = nodeSize / 2;
+    board.linkHalfWidth = lineThickness / 2;
+    board.halfViewWidth = viewWidth / 2;
+    for (const auto& [a, b] : g.links)
+        if (a >= 1 && b >= 1 && a <= n && b <= n)
+            board.links.push_back({board.nodes[static_cast<std::size_t>(a - 1)], board.nodes[static_cast<std::size_t>(b - 1)]});
+    std::vector<std::string> text(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i + 1 < g.answer.size(); ++i) {
+        const int v = g.answer[i];
+        if (v < 1 || v > n) return;
+        std::string& t = text[static_cast<std::size_t>(v - 1)];
+        t += (t.empty() ? "" : ",") + std::to_string(i + 1);
+    }
+    std::vector<hintlabels::Label> labels;
+    for (int v = 0; v < n; ++v)
+        if (!text[static_cast<std::size_t>(v)].empty()) labels.push_back({v, text[static_cast<std::size_t>(v)]});
+    const std::vector<hintlabels::Placement> placed = hintlabels::arrange(board, labels);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        if (!placed[i].fits)
+            out.push_back("the hint label \"" + labels[i].text + "\" of node " + std::to_string(labels[i].node + 1) +
+                          " finds no place round its node clear of the links and the other labels");
+}
+
 }  // namespace
 
 std::vector<std::string> checkLine(const std::string& line, int levelIndex) {
@@ -269,6 +317,7 @@ std::vector<std::string> checkLine(const std::string& line, int levelIndex) {
     else if (whole)
         checkGraph(g, own);
     checkGeometry(g, own);
+    if (whole && own.empty()) checkHintRoom(g, own);
     for (const std::string& s : own) out.push_back(prefix + s);
     return out;
 }
@@ -276,6 +325,7 @@ std::vector<std::string> checkLine(const std::string& line, int levelIndex) {
 std::vector<Finding> checkLines(const std::vector<std::string>& lines, int levelsRead) {
     std::vector<Finding> out;
     std::map<std::string, std::vector<int>> linesOfPuzzle;  // 1-based lines, in order
+    std::map<std::string, int> firstNear;                   // smoothed puzzle -> its first 1-based line
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int lineNo = static_cast<int>(i) + 1;
         for (std::string& m : checkLine(lines[i], static_cast<int>(i))) out.push_back({lineNo, std::move(m)});
@@ -292,6 +342,16 @@ std::vector<Finding> checkLines(const std::vector<std::string>& lines, int level
             out.push_back({lineNo, levelName(static_cast<int>(i)) + ": the same puzzle as " + levelName(clash - 1) +
                                        ": the graphs are equal up to renumbering"});
         earlier.push_back(lineNo);
+        // Smoothed, a puzzle differs only in how long its forced corridors are: a near repeat. Smoothing reads
+        // plain links only, so a level with one-way or double links is compared exactly (above), not nearly.
+        const bool plain = std::all_of(g->kinds.begin(), g->kinds.end(), [](LinkKind k) { return k == LinkKind::Plain; });
+        if (!plain) continue;
+        const auto [first, fresh] = firstNear.emplace(smoothedKey(*g), lineNo);
+        if (!fresh && !clash &&
+            (static_cast<int>(g->links.size()) >= repeatableBelowLinks || lineNo <= nearRepeatOpening))
+            out.push_back({lineNo, levelName(static_cast<int>(i)) + ": nearly the same puzzle as " +
+                                       levelName(first->second - 1) +
+                                       ": equal once every chain of two-link nodes is one link"});
     }
     if (lines.size() < static_cast<std::size_t>(levelsRead))
         out.push_back({static_cast<int>(lines.size()) + 1,

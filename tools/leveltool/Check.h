@@ -16,6 +16,13 @@ std::vector<std::string> checkLine(const std::string& line, int levelIndex = 0);
 // a smaller one, of which there are few, again at least minRepeatDistance lines later.
 inline constexpr int repeatableBelowLinks = 6;
 inline constexpr int minRepeatDistance = 20;
+// Near repeats: puzzles equal once every chain of two-link nodes is smoothed into one link (smoothedKey). A level
+// of this many links or more may not near-repeat any level before it, and the opening levels none at all. Only
+// levels of plain links are compared so.
+inline constexpr int nearRepeatOpening = 40;
+// A drag along a link with the finger this far off the line (3 mm on a 64 mm wide portrait screen, 8.64 world
+// units across) must still press only the link's own two nodes.
+inline constexpr double fingerSlack = 27.0;
 
 struct Finding {
     int line = 0;  // 1-based line of the level file

@@ -158,6 +158,11 @@ std::vector<Figure> buildFigures() {
     v.push_back({"house of Nikolaus",
                  {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {1, 3.2}},
                  {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}, {3, 5}, {5, 4}}});
+    // Lessons 5 to 10 (after the four above): a dead end to start from, two dead ends, a middle passed twice,
+    // a bridge crossed once, loops inside loops, crossings everywhere.
+    v.push_back({"spectacles",
+                 {{0, 0}, {1.6, 1.2}, {1.6, -1.2}, {4.4, 1.2}, {4.4, -1.2}, {6, 0}},
+                 {{1, 2}, {2, 3}, {3, 1}, {2, 4}, {4, 5}, {5, 6}, {6, 4}}});
     v.push_back({"letter N", {{0, 0}, {0, 5}, {4, 0}, {4, 5}}, path({1, 2, 3, 4})});
     v.push_back({"flag", {{0, 0}, {0, 3}, {0, 5}, {2.6, 4}}, {{1, 2}, {2, 3}, {3, 4}, {4, 2}}});
     v.push_back({"letter M", {{0, 0}, {0, 5}, {2, 2}, {4, 5}, {4, 0}}, path({1, 2, 3, 4, 5})});
@@ -243,19 +248,13 @@ std::vector<Figure> buildFigures() {
                  ring(6, 1, 90),
                  join(around(6, 1), join(Links{{1, 3}, {3, 5}, {5, 1}}, Links{{2, 4}, {4, 6}, {6, 2}}))});
     v.push_back(cutGrid("grid with cut corners", 3));
-    v.push_back({"rocket",
-                 {{0, 0}, {2, 0}, {0, 1.6}, {2, 1.6}, {0, 4}, {2, 4}, {1, 5.6}, {-1.5, -0.3}, {3.5, -0.3}, {1, -1.4}},
-                 {{1, 2}, {1, 3}, {3, 5}, {6, 4}, {4, 2}, {5, 7}, {7, 6}, {8, 1}, {8, 3}, {9, 2}, {9, 4},
-                  {1, 10}, {10, 2}}});
     v.push_back(starNet("pentagram net", 5, 2, false));
     v.push_back(truss("long bridge", 4));
     v.push_back(triangleNet("triangle net", 3));
     v.push_back(starNet("star of David", 6, 2, false));
     v.push_back(starNet("pentagram net in a pentagon", 5, 2, true));
     v.push_back({"octagram in an octagon", ring(8, 1, 22.5), join(around(8, 3), around(8, 1))});
-    v.push_back(starNet("star of David in a hexagon", 6, 2, true));
     v.push_back(cutGrid("big grid with cut corners", 4));
-    v.push_back(triangleNet("big triangle net", 4));
     return v;
 }
 
@@ -334,18 +333,7 @@ bool clearOfNodes(const std::vector<Point>& p, int a, int b) {
 // Whether two links may both be in a level: links meeting at a node open wide enough, and links that cross do so
 // steeply and a finger away from every node.
 bool compatible(const std::vector<Point>& p, const Candidate& e, const Candidate& f) {
-    const int shared = (e.a == f.a || e.a == f.b) ? e.a : (e.b == f.a || e.b == f.b) ? e.b : -1;
-    if (shared >= 0) {
-        const int u = shared == e.a ? e.b : e.a;
-        const int v = shared == f.a ? f.b : f.a;
-        return angleDeg(p[shared], p[u], p[shared], p[v]) >= G::minAngleDeg + 3;
-    }
-    const std::optional<Point> x = crossingPoint(p[e.a], p[e.b], p[f.a], p[f.b]);
-    if (!x) return true;
-    for (const Point& q : p)
-        if (distance(q, *x) < G::finger + 8) return false;
-    const double angle = angleDeg(p[e.a], p[e.b], p[f.a], p[f.b]);
-    return std::min(angle, 180 - angle) >= 34;
+    return generatedLinksFit(p, {e.a, e.b}, {f.a, f.b});
 }
 
 std::vector<Candidate> candidateLinks(const std::vector<Point>& p, double reach) {

@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "tools/leveltool/Campaign.h"
 #include "tools/leveltool/Commands.h"
+#include "tools/leveltool/Families.h"
 #include "tools/leveltool/Figures.h"
 #include "tools/leveltool/RulesPack.h"
 
@@ -17,7 +19,9 @@ int usage() {
     std::fputs(
         "usage: leveltool generate --seed N --links K [--crossing] [--hard]\n"
         "                                               one random level line: with crossing links, or hardened\n"
-        "       leveltool generate --figures            every hand-made figure, one line each\n"
+        "       leveltool generate --seed N --links K --symmetry mirror|turn:R|snowflake:R [--crossing]\n"
+        "                                               one grown figure with that symmetry (R turns a circle)\n"
+        "       leveltool generate --figures            every hand-made and parametric figure, one line each\n"
         "       leveltool generate --campaign           the whole shipped level file\n"
         "       leveltool generate --rules              the pack of new rules' level file\n",
         stderr);
@@ -28,6 +32,19 @@ template <typename T>
 bool readNumber(const std::string& s, T* out) {
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), *out);
     return ec == std::errc() && end == s.data() + s.size();
+}
+
+// "mirror", "turn:R" or "snowflake:R", R from 2 to 8.
+std::optional<FamilyOptions> symmetryNamed(const std::string& s) {
+    if (s == "mirror") return FamilyOptions{Symmetry::mirror, 2, false};
+    const std::size_t colon = s.find(':');
+    int order = 0;
+    if (colon == std::string::npos || !readNumber(s.substr(colon + 1), &order) || order < 2 || order > 8)
+        return std::nullopt;
+    const std::string kind = s.substr(0, colon);
+    if (kind == "turn") return FamilyOptions{Symmetry::turn, order, false};
+    if (kind == "snowflake") return FamilyOptions{Symmetry::mirrorTurn, order, false};
+    return std::nullopt;
 }
 
 int printCampaign() {
@@ -61,7 +78,9 @@ int printCampaign() {
 
 int printFigures() {
     int failures = 0;
-    for (const Figure& f : handMadeFigures()) {
+    std::vector<Figure> all = handMadeFigures();
+    for (Figure& f : parametricFigures()) all.push_back(std::move(f));
+    for (const Figure& f : all) {
         std::string error;
         if (const std::optional<LevelGraph> g = placeFigure(f, &error)) {
             std::printf("%s\n", toLevelLine(*g).c_str());
@@ -83,6 +102,7 @@ int runGenerate(const std::vector<std::string>& args) {
     int links = 0;
     bool haveSeed = false, haveLinks = false;
     GenerateOptions options;
+    std::optional<FamilyOptions> grown;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const bool value = i + 1 < args.size();
         if (args[i] == "--seed" && value && readNumber(args[i + 1], &seed))
@@ -93,10 +113,25 @@ int runGenerate(const std::vector<std::string>& args) {
             options.crossing = true;
         else if (args[i] == "--hard")
             options.hard = true;
+        else if (args[i] == "--symmetry" && value && (grown = symmetryNamed(args[i + 1])))
+            ++i;
         else
             return usage();
     }
     if (!haveSeed || !haveLinks) return usage();
+    if (grown) {
+        grown->crossing = options.crossing;
+        const std::optional<Figure> f = grownFigure(seed, links, *grown);
+        std::string error;
+        const std::optional<LevelGraph> g = f ? placeFigure(*f, &error) : std::nullopt;
+        if (!g) {
+            std::fprintf(stderr, "leveltool generate: no figure grew from that seed%s%s\n", error.empty() ? "" : ": ",
+                         error.c_str());
+            return 1;
+        }
+        std::printf("%s\n", toLevelLine(*g).c_str());
+        return 0;
+    }
     std::string error;
     const std::optional<LevelGraph> g = generateLevel(seed, links, &error, options);
     if (!g) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/leveltool/LevelGraph.h"
+
 namespace leveltool {
 
 namespace {
@@ -51,6 +53,21 @@ double collinearOverlap(Point a, Point b, Point c, Point d) {
     const double lo = std::max(0.0, std::min(tc, td));
     const double hi = std::min(len, std::max(tc, td));
     return std::max(0.0, hi - lo);
+}
+
+bool generatedLinksFit(const std::vector<Point>& p, std::pair<int, int> e, std::pair<int, int> f) {
+    const int shared = (e.first == f.first || e.first == f.second) ? e.first
+                       : (e.second == f.first || e.second == f.second) ? e.second : -1;
+    if (shared >= 0) {
+        const int u = shared == e.first ? e.second : e.first, v = shared == f.first ? f.second : f.first;
+        return angleDeg(p[shared], p[u], p[shared], p[v]) >= BoardGeometry::minAngleDeg + 3;
+    }
+    const std::optional<Point> x = crossingPoint(p[e.first], p[e.second], p[f.first], p[f.second]);
+    if (!x) return true;
+    for (const Point& q : p)
+        if (distance(q, *x) < BoardGeometry::finger + 8) return false;
+    const double angle = angleDeg(p[e.first], p[e.second], p[f.first], p[f.second]);
+    return std::min(angle, 180 - angle) >= 34;
 }
 
 }  // namespace leveltool

@@ -12,4 +12,9 @@ namespace leveltool {
 // more than 64 nodes get a key of their own that matches only an identical link list.
 std::string graphKey(const LevelGraph& g);
 
+// The same for the puzzle a player meets: every chain of two-link nodes, where the stroke has no choice, smoothed
+// into one link. A square and a triangle, or a house with a taller roof, give the same key. Loops and parallel
+// links that smoothing makes are kept (drawn with two helper nodes on a loop, one on every other link).
+std::string smoothedKey(const LevelGraph& g);
+
 }  // namespace leveltool

@@ -91,13 +91,14 @@ Surface drawDifficultyPlot(const std::vector<PlotLevel>& levels, int stretchLeng
     const int count = std::max<int>(1, static_cast<int>(levels.size()));
     const int stretch = std::max(1, stretchLength);
     double highest = 1;
-    for (const PlotLevel& l : levels) highest = std::max(highest, l.bits);
+    for (const PlotLevel& l : levels) highest = std::max({highest, l.bits, l.careful});
     const int yMax = static_cast<int>(std::ceil(highest));
     const int baseline = F::top + F::plotHeight;
     auto xOf = [&](int level) { return F::left + level * F::plotWidth / count; };
     auto yOf = [&](double bits) { return baseline - static_cast<int>(std::lround(bits / yMax * F::plotHeight)); };
 
-    title.text("Linklight campaign: how hard each level is for a stroke drawn without thought", F::width / 2, 16, 1);
+    title.text("Linklight campaign: how hard each level is for a blind stroke (bars) and a careful player (dots)",
+               F::width / 2, 16, 1);
     for (int st = 0; st * stretch < count; st += 2)
         box(s, xOf(st * stretch), F::top, xOf(std::min(count, (st + 1) * stretch)) - 1, baseline, shade);
     for (int v = 0; v <= yMax; ++v) {
@@ -120,10 +121,16 @@ Surface drawDifficultyPlot(const std::vector<PlotLevel>& levels, int stretchLeng
         box(s, xOf(st * stretch), baseline, xOf(st * stretch), baseline + 6, ink);
         write.text(std::to_string(st * stretch + 1), xOf(st * stretch), baseline + 8, 1);
     }
+    // The careful-player measure, the one the campaign is ordered by, as a dot per level.
+    for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
+        if (levels[i].careful < 0) continue;
+        const int x = (xOf(i) + std::max(xOf(i), xOf(i + 1) - 2)) / 2, y = yOf(levels[i].careful);
+        box(s, x - 2, y - 2, x + 2, y + 2, plotCareful);
+    }
     box(s, F::left, F::top, F::left, baseline, ink);
     box(s, F::left, baseline, F::left + F::plotWidth, baseline, ink);
     write.text("level", F::left + F::plotWidth / 2, baseline + 34, 1);
-    write.text("bits a blind stroke must guess: -log2 p_random", 24,
+    write.text("bits: -log2 p_random (bars), careful measure (dots)", 24,
                F::top + F::plotHeight / 2, 0, ink, true);
 
     // Legend, under the axis label.
@@ -138,7 +145,10 @@ Surface drawDifficultyPlot(const std::vector<PlotLevel>& levels, int stretchLeng
     };
     swatch(plotBarPlanar, 16, "level, links do not cross");
     swatch(plotBarCrossing, 16, "level with crossing links");
-    swatch(mean, 3, "mean of each stretch of " + std::to_string(stretch) + " levels");
+    swatch(mean, 3, "mean bars of each stretch of " + std::to_string(stretch));
+    bool anyCareful = false;
+    for (const PlotLevel& l : levels) anyCareful = anyCareful || l.careful >= 0;
+    if (anyCareful) swatch(plotCareful, 5, "careful player");
     return pic;
 }
 
@@ -150,6 +160,86 @@ bool saveDifficultyPlot(const std::string& file, const std::vector<PlotLevel>& l
         if (error) *error = file + ": cannot write the PNG: " + IMG_GetError();
         return false;
     }
+    return true;
+}
+
+namespace {
+
+// A round-ended thick line, blended over the picture by its distance from each pixel (a soft edge of a pixel).
+void thickLine(SDL_Surface* s, double ax, double ay, double bx, double by, double radius, SDL_Color c) {
+    const int x0 = std::max(0, static_cast<int>(std::min(ax, bx) - radius - 1));
+    const int x1 = std::min(s->w - 1, static_cast<int>(std::max(ax, bx) + radius + 1));
+    const int y0 = std::max(0, static_cast<int>(std::min(ay, by) - radius - 1));
+    const int y1 = std::min(s->h - 1, static_cast<int>(std::max(ay, by) + radius + 1));
+    const double dx = bx - ax, dy = by - ay, len2 = std::max(1e-9, dx * dx + dy * dy);
+    SDL_LockSurface(s);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const double t = std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0, 1.0);
+            const double d = std::hypot(x - (ax + t * dx), y - (ay + t * dy));
+            const double cover = std::clamp(radius + 0.5 - d, 0.0, 1.0);
+            if (cover <= 0) continue;
+            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 3;  // RGB24: r, g, b in memory order
+            p[0] = static_cast<Uint8>(p[0] + (c.r - p[0]) * cover);
+            p[1] = static_cast<Uint8>(p[1] + (c.g - p[1]) * cover);
+            p[2] = static_cast<Uint8>(p[2] + (c.b - p[2]) * cover);
+        }
+    SDL_UnlockSurface(s);
+}
+
+}  // namespace
+
+bool saveContactSheet(const std::string& file, const std::vector<SheetLevel>& levels, const std::string& fontFile,
+                      std::string* error) {
+    Ttf ttf;
+    auto fail = [&](const std::string& what) {
+        if (error) *error = what;
+        return false;
+    };
+    if (!ttf.ok) return fail(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font(TTF_OpenFont(fontFile.c_str(), 15), TTF_CloseFont);
+    if (!font) return fail(fontFile + ": cannot open the font: " + TTF_GetError());
+    constexpr int columns = 6, cell = 300, captionHeight = 44;
+    const int rows = (static_cast<int>(levels.size()) + columns - 1) / columns;
+    Surface pic(SDL_CreateRGBSurfaceWithFormat(0, columns * cell, std::max(1, rows) * (cell + captionHeight), 24,
+                                               SDL_PIXELFORMAT_RGB24));
+    if (!pic) return fail(std::string("cannot make the picture: ") + SDL_GetError());
+    SDL_Surface* s = pic.get();
+    const SDL_Color board{24, 38, 59, 255}, link{120, 190, 255, 255}, node{240, 244, 250, 255};
+    SDL_FillRect(s, nullptr, mapped(s, plotBackground));
+    Writer write(s, font.get());
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const int cx = static_cast<int>(i % columns) * cell, cy = static_cast<int>(i / columns) * (cell + captionHeight);
+        box(s, cx + 6, cy + 6, cx + cell - 7, cy + cell - 7, board);
+        // The board's 560 x 533.3 level units, as the play screen shows them, fitted into the cell.
+        const SheetLevel& l = levels[i];
+        if (l.nodes.empty()) continue;
+        double minx = l.nodes[0].first, maxx = minx, miny = l.nodes[0].second, maxy = miny;
+        for (const auto& [x, y] : l.nodes) {
+            minx = std::min(minx, x), maxx = std::max(maxx, x);
+            miny = std::min(miny, y), maxy = std::max(maxy, y);
+        }
+        const double scale = (cell - 24) / 560.0;
+        auto at = [&](int n) {
+            const auto& [x, y] = l.nodes[static_cast<std::size_t>(n - 1)];
+            return std::pair{cx + cell / 2.0 + (x - (minx + maxx) / 2) * scale, cy + cell / 2.0 - (y - (miny + maxy) / 2) * scale};
+        };
+        const int count = static_cast<int>(l.nodes.size());
+        for (const auto& [a, b] : l.links) {
+            if (a < 1 || b < 1 || a > count || b > count) continue;
+            const auto [ax, ay] = at(a);
+            const auto [bx, by] = at(b);
+            thickLine(s, ax, ay, bx, by, 2.2, link);
+        }
+        for (int n = 1; n <= count; ++n) {
+            const auto [x, y] = at(n);
+            thickLine(s, x, y, x, y, 36.7 * scale, node);  // the node's press radius
+        }
+        const std::size_t cut = l.caption.find('\n');
+        write.text(l.caption.substr(0, cut), cx + cell / 2, cy + cell - 2, 1);
+        if (cut != std::string::npos) write.text(l.caption.substr(cut + 1), cx + cell / 2, cy + cell + 18, 1);
+    }
+    if (IMG_SavePNG(s, file.c_str()) != 0) return fail(file + ": cannot write the PNG: " + IMG_GetError());
     return true;
 }
 

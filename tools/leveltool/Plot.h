@@ -11,8 +11,9 @@
 namespace leveltool {
 
 struct PlotLevel {
-    double bits = 0;  // the campaign's measure, -log2(p_random)
+    double bits = 0;  // the blind-stroke measure, -log2(p_random)
     bool crossing = false;
+    double careful = -1;  // the careful-player measure the campaign is ordered by; drawn as a dot when 0 or more
 };
 
 // DejaVu Sans from fonts-dejavu-core, which the build installs for the game anyway.
@@ -38,9 +39,19 @@ Surface drawDifficultyPlot(const std::vector<PlotLevel>& levels, int stretchLeng
 bool saveDifficultyPlot(const std::string& file, const std::vector<PlotLevel>& levels, int stretchLength,
                         const std::string& fontFile, std::string* error);
 
+// A contact sheet: each level's drawing in a cell of its own, six to a row, captioned.
+struct SheetLevel {
+    std::vector<std::pair<double, double>> nodes;  // level units, y up
+    std::vector<std::pair<int, int>> links;        // 1-based node numbers
+    std::string caption;  // one or two lines
+};
+bool saveContactSheet(const std::string& file, const std::vector<SheetLevel>& levels, const std::string& fontFile,
+                      std::string* error);
+
 // The colours of the bars, for the legend and for readers of the picture.
 inline constexpr SDL_Color plotBarPlanar{96, 156, 220, 255};
 inline constexpr SDL_Color plotBarCrossing{232, 140, 40, 255};
 inline constexpr SDL_Color plotBackground{255, 255, 255, 255};
+inline constexpr SDL_Color plotCareful{196, 30, 58, 255};
 
 }  // namespace leveltool

@@ -38,13 +38,17 @@ std::string chanceText(double p, bool exact) {
 
 // The campaign's goals as the table shows them: per stretch, then over the late levels, all after the third
 // stretch and all after the first.
-void printSummary(const std::vector<Difficulty>& measured, const std::vector<std::size_t>& lineOf) {
+void printSummary(const std::vector<Difficulty>& measured, const std::vector<CarefulFigures>& careful,
+                  const std::vector<std::size_t>& lineOf) {
     auto range = [&](std::size_t from, std::size_t to) {  // 0-based line indices, to exclusive
         std::vector<double> chances;
         int crossing = 0, sure = 0, largest = 0;
+        double bits = 0, carefulScore = 0;
         for (std::size_t k = 0; k < measured.size(); ++k) {
             if (lineOf[k] < from || lineOf[k] >= to) continue;
             chances.push_back(measured[k].pRandom);
+            bits += measured[k].score;
+            carefulScore += careful[k].score;
             crossing += measured[k].crossings > 0 ? 1 : 0;
             sure += measured[k].pRandom >= 1 ? 1 : 0;
             largest = std::max(largest, measured[k].links);
@@ -53,10 +57,10 @@ void printSummary(const std::vector<Difficulty>& measured, const std::vector<std
         std::sort(chances.begin(), chances.end());
         const std::size_t n = chances.size();
         const double median = n % 2 ? chances[n / 2] : (chances[n / 2 - 1] + chances[n / 2]) / 2;
-        std::printf("levels %3zu-%3zu: p_random median %.3f, highest %.3f; %zu levels, %d with crossing links (%.0f%%), "
-                    "%d with p_random 1, largest %d links\n",
-                    from + 1, to, median, chances.back(), n, crossing, 100.0 * crossing / static_cast<double>(n),
-                    sure, largest);
+        std::printf("levels %3zu-%3zu: mean difficulty %.2f, mean careful %.2f; p_random median %.3f, highest %.3f; "
+                    "%zu levels, %d with crossing links (%.0f%%), %d with p_random 1, largest %d links\n",
+                    from + 1, to, bits / static_cast<double>(n), carefulScore / static_cast<double>(n), median,
+                    chances.back(), n, crossing, 100.0 * crossing / static_cast<double>(n), sure, largest);
     };
     std::size_t lines = 0;
     for (std::size_t l : lineOf) lines = std::max(lines, l + 1);
@@ -69,17 +73,19 @@ void printSummary(const std::vector<Difficulty>& measured, const std::vector<std
 }
 
 int usage() {
-    std::fputs("usage: leveltool stats [--plot OUT.png [--font FONT.ttf]] FILE\n", stderr);
+    std::fputs("usage: leveltool stats [--plot OUT.png] [--sheet OUT.png] [--font FONT.ttf] FILE\n", stderr);
     return 2;
 }
 
 }  // namespace
 
 int runStats(const std::vector<std::string>& args) {
-    std::string file, plot, font = defaultPlotFont;
+    std::string file, plot, sheet, font = defaultPlotFont;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--plot" && i + 1 < args.size())
             plot = args[++i];
+        else if (args[i] == "--sheet" && i + 1 < args.size())
+            sheet = args[++i];
         else if (args[i] == "--font" && i + 1 < args.size())
             font = args[++i];
         else if (file.empty() && args[i].rfind("--", 0) != 0)
@@ -106,25 +112,47 @@ int runStats(const std::vector<std::string>& args) {
         }
     }
     const std::vector<Difficulty> measured = measureLevels(graphs);
-    const std::vector<double> careful = carefulChances(graphs);
+    const std::vector<double> anyStart = carefulChances(graphs);
+    std::vector<CarefulFigures> careful(graphs.size());
+    parallelFor(graphs.size(), [&](std::size_t k) { careful[k] = carefulMeasure(walkGraphOf(graphs[k])); });
 
-    std::printf("%5s %5s %5s %4s %5s %9s %9s %5s %10s %10s %13s\n", "index", "nodes", "links", "odd", "cross", "p_random",
-                "p_careful", "traps", "trails", "difficulty", "p_careful_any");
+    std::printf("%5s %5s %5s %4s %5s %9s %9s %5s %10s %10s %13s %8s %6s %7s\n", "index", "nodes", "links", "odd",
+                "cross", "p_random", "p_careful", "traps", "trails", "difficulty", "p_careful_any", "p_start", "hidden",
+                "careful");
     std::vector<PlotLevel> plotted(lines.size());
     for (std::size_t k = 0; k < graphs.size(); ++k) {
         const Difficulty& d = measured[k];
-        plotted[lineOf[k]] = {d.score, d.crossings > 0};
+        const CarefulFigures& c = careful[k];
+        plotted[lineOf[k]] = {d.score, d.crossings > 0, c.score};
         const std::string traps = d.traps < 0 ? "-" : std::to_string(d.traps);
-        std::printf("%5zu %5d %5d %4d %5d %9s %9s %5s %10s %10.2f %13.4f\n", lineOf[k], d.nodes, d.links, d.oddNodes,
-                    d.crossings, chanceText(d.pRandom, d.exact).c_str(), chanceText(d.pCareful, d.exact).c_str(),
-                    traps.c_str(), trailsText(d.trails).c_str(), d.score, careful[k]);
+        std::printf("%5zu %5d %5d %4d %5d %9s %9s %5s %10s %10.2f %13.4f %8s %6.2f %7.2f\n", lineOf[k], d.nodes,
+                    d.links, d.oddNodes, d.crossings, chanceText(d.pRandom, d.exact).c_str(),
+                    chanceText(d.pCareful, d.exact).c_str(), traps.c_str(), trailsText(d.trails).c_str(), d.score,
+                    anyStart[k], chanceText(c.pStart, false).c_str(), c.hiddenTraps, c.score);
     }
-    printSummary(measured, lineOf);
+    printSummary(measured, careful, lineOf);
 
     std::string error;
     if (!plot.empty() && !saveDifficultyPlot(plot, plotted, stretchLength, font, &error)) {
         std::fprintf(stderr, "leveltool stats: %s\n", error.c_str());
         return 1;
+    }
+    // The contact sheet: 24 levels spread evenly over the file, first and last among them.
+    if (!sheet.empty() && !graphs.empty()) {
+        std::vector<SheetLevel> shown;
+        constexpr std::size_t sheetLevels = 24;
+        for (std::size_t k = 0; k < sheetLevels; ++k) {
+            const std::size_t g = graphs.size() == 1 ? 0 : k * (graphs.size() - 1) / (sheetLevels - 1);
+            char caption[96];
+            std::snprintf(caption, sizeof caption, "level %zu, %zu link%s\ncareful %.1f, blind %.1f", lineOf[g] + 1,
+                          graphs[g].links.size(), graphs[g].links.size() == 1 ? "" : "s", careful[g].score, std::max(0.0, measured[g].score));
+            shown.push_back({graphs[g].nodes, graphs[g].links, caption});
+            if (graphs.size() == 1) break;
+        }
+        if (!saveContactSheet(sheet, shown, font, &error)) {
+            std::fprintf(stderr, "leveltool stats: %s\n", error.c_str());
+            return 1;
+        }
     }
     return unreadable ? 1 : 0;
 }

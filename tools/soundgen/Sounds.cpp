@@ -124,10 +124,12 @@ std::vector<float> win() {
 
 namespace {
 
-// 80 beats a minute in 4/4: a bar is exactly 3 s, so twelve bars make a 36 s loop of whole samples.
+// 80 beats a minute in 4/4: a bar is exactly 3 s. The loop is three sections, 32 bars, 96 s of whole samples:
+// the theme (12 bars), a bridge on other chords (8 bars), and the theme again with other figures in the plucks,
+// so nothing comes back note for note within a minute, and the whole only after a minute and a half.
 constexpr int kBeat = kRate * 3 / 4;
 constexpr int kBar = 4 * kBeat;
-constexpr int kBars = 12;
+constexpr int kBars = 32;
 constexpr int kLoop = kBars * kBar;
 
 struct Chord {
@@ -135,8 +137,8 @@ struct Chord {
     std::array<int, 4> pad;
 };
 
-// Two bars each; the suspended G leads back into the C at the top of the loop.
-constexpr std::array<Chord, 6> kChords{{
+// Two bars each; the suspended G leads back into the C at the top of the theme.
+constexpr std::array<Chord, 6> kTheme{{
     {36, {52, 55, 59, 64}},  // Cmaj7
     {45, {52, 55, 60, 64}},  // Am7
     {41, {53, 57, 60, 64}},  // Fmaj7
@@ -144,12 +146,26 @@ constexpr std::array<Chord, 6> kChords{{
     {38, {53, 57, 60, 62}},  // Dm7
     {43, {53, 55, 60, 62}},  // G7sus4
 }};
+// The bridge, two bars each: away to the subdominant side and back by the dominant.
+constexpr std::array<Chord, 4> kBridge{{
+    {41, {53, 57, 60, 65}},  // Fmaj
+    {38, {50, 57, 60, 65}},  // Dm7
+    {45, {52, 57, 60, 64}},  // Am7
+    {43, {50, 55, 59, 62}},  // G
+}};
 
-// Arpeggio over the chord's tones an octave up, in eighths; -1 is a rest.
-constexpr std::array<std::array<int, 8>, 2> kPattern{{
+// Arpeggios over the chord's tones an octave up, in eighths; -1 is a rest. Each chord's two bars take two of
+// them, chosen by the chord's place and the section, so the bars change figure as well as harmony.
+constexpr std::array<std::array<int, 8>, 6> kPattern{{
     {0, 2, 1, 3, 2, -1, 1, -1},
     {3, 1, 2, 0, -1, 2, -1, -1},
+    {0, -1, 1, 2, 3, -1, 2, 1},
+    {2, 3, -1, 1, 0, -1, -1, 1},
+    {1, -1, 2, -1, 3, 2, 0, -1},
+    {3, -1, -1, 2, 1, -1, 0, -1},
 }};
+// The bridge plucks in quarters, thinner, so the theme sounds fresh when it comes back.
+constexpr std::array<int, 8> kQuarters{0, -1, 2, -1, 1, -1, 3, -1};
 
 // Every note is written round the loop: a tail that runs past the end lands at the start, which is
 // what makes the last sample lead smoothly into the first.
@@ -236,21 +252,37 @@ double wobble(int step) {
 std::vector<float> bgmusic() {
     const PadWave wave;
     LoopBus pad, pluck, bass;
-    for (size_t c = 0; c < kChords.size(); ++c) {
-        const Chord& chord = kChords[c];
-        const long start = static_cast<long>(c) * 2 * kBar;
-        for (int note : chord.pad) addPadNote(pad, wave, start, 2 * kBar, note, 0.04);
-        for (int bar = 0; bar < 2; ++bar)
-            for (int half = 0; half < 2; ++half) addBass(bass, start + bar * kBar + half * 2 * kBeat, chord.bass, 0.22);
-        for (int bar = 0; bar < 2; ++bar)
-            for (int e = 0; e < 8; ++e) {
-                int tone = kPattern[bar][e];
-                if (tone < 0) continue;
-                int step = static_cast<int>(c) * 16 + bar * 8 + e;
-                double level = (0.8 + 0.2 * wobble(step)) * (e % 4 == 0 ? 1.1 : 1.0);
-                addPluck(pluck, start + bar * kBar + e * kBeat / 2, chord.pad[tone] + 12, 0.24 * level);
+    struct Section {
+        const Chord* chords;
+        std::size_t count;
+        int figure;  // which arpeggios the plucks take: 0 and 1 the theme's two, -1 the bridge's quarters
+    };
+    const std::array<Section, 3> sections{{{kTheme.data(), kTheme.size(), 0},
+                                           {kBridge.data(), kBridge.size(), -1},
+                                           {kTheme.data(), kTheme.size(), 1}}};
+    long start = 0;
+    int step = 0;
+    for (const Section& section : sections)
+        for (std::size_t c = 0; c < section.count; ++c, start += 2 * kBar) {
+            const Chord& chord = section.chords[c];
+            for (int note : chord.pad) addPadNote(pad, wave, start, 2 * kBar, note, 0.04);
+            for (int bar = 0; bar < 2; ++bar)
+                for (int half = 0; half < 2; ++half)
+                    addBass(bass, start + bar * kBar + half * 2 * kBeat, chord.bass, section.figure < 0 && half ? 0.15 : 0.22);
+            for (int bar = 0; bar < 2; ++bar) {
+                const std::size_t figure = (2 * c + static_cast<std::size_t>(bar) + 3 * static_cast<std::size_t>(section.figure > 0)) % kPattern.size();
+                const std::array<int, 8>& pattern = section.figure < 0 ? kQuarters : kPattern[figure];
+                for (int e = 0; e < 8; ++e, ++step) {
+                    const int tone = pattern[static_cast<std::size_t>(e)];
+                    if (tone < 0) continue;
+                    double level = (0.8 + 0.2 * wobble(step)) * (e % 4 == 0 ? 1.1 : 1.0);
+                    // The theme's return climbs an octave on its last chord of each pair, a small lift.
+                    const int lift = section.figure > 0 && bar == 1 && e >= 4 ? 12 : 0;
+                    addPluck(pluck, start + bar * kBar + e * kBeat / 2, chord.pad[static_cast<std::size_t>(tone)] + 12 + lift,
+                             0.24 * level * (lift ? 0.7 : 1.0));
+                }
             }
-    }
+        }
 
     // A few echoes of the plucks a dotted eighth apart, also round the loop.
     const long echo = kBeat * 3 / 4;
@@ -258,11 +290,14 @@ std::vector<float> bgmusic() {
     double sum = 0;
     for (long i = 0; i < kLoop; ++i) {
         double p = pluck.at(i) + 0.30 * pluck.at(i - echo) + 0.14 * pluck.at(i - 2 * echo) + 0.06 * pluck.at(i - 3 * echo);
-        double slowSwell = 1.0 + 0.12 * std::sin(kTau * 6.0 * i / kLoop);  // six swells a loop, so it wraps too
+        double slowSwell = 1.0 + 0.12 * std::sin(kTau * 16.0 * i / kLoop);  // sixteen swells a loop, so it wraps too
         double v = pad.at(i) * slowSwell + 0.5 * p + 0.8 * bass.at(i);
         out[i] = static_cast<float>(v);
         sum += v;
     }
+    // The file starts a sixteenth before the first bar, so its seam falls among decaying notes rather than on
+    // the attack of the first pluck.
+    std::rotate(out.begin(), out.end() - kBeat / 4, out.end());
     // No DC: a constant offset would make the level jump when the music starts and stops.
     const float mean = static_cast<float>(sum / kLoop);
     for (float& v : out) v -= mean;

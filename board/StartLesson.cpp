@@ -1,0 +1,75 @@
+#include "board/StartLesson.h"
+
+#include <algorithm>
+
+#include "board/MainScript.h"
+#include "board/PulsorNode.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "engine/UI.h"
+#include "game/GameData.h"
+#include "services/Localization.h"
+
+std::vector<std::string> StartLesson::oddNodesToTeach() {
+    const GameData& data = GameData::getInstance();
+    const MainScript* main = data.main.get();
+    if (!main || data.cLevel < 0 || data.cLevel >= kLessonLevels) return {};
+    const LevelData& level = main->levelData;
+    std::vector<int> degree(level.nodes.size(), 0);
+    for (const LevelLink& l : level.links)
+        if (l.buildable) ++degree[static_cast<std::size_t>(*l.fromNode)], ++degree[static_cast<std::size_t>(*l.toNode)];
+    std::vector<std::string> odd;
+    for (std::size_t i = 0; i < degree.size(); ++i)
+        if (degree[i] % 2) odd.push_back(level.nodes[i].name);
+    return odd.size() == 2 ? odd : std::vector<std::string>{};
+}
+
+void StartLesson::update() {
+    const GameData& data = GameData::getInstance();
+    if (data.cLevel != level_) {
+        level_ = data.cLevel;
+        teaching_ = false;
+    }
+    // A rebuilt board (a retry) has no current node: a new attempt.
+    const engine::SpriteRenderer* current = PulsorNode::currentNode.get();
+    if (!current) {
+        start_.clear();
+        failed_ = false;
+    } else if (start_.empty() && current->gameObject().parent()) {
+        start_ = current->gameObject().parent()->name();
+    }
+    if (data.isfail && !failed_) {
+        failed_ = true;
+        const std::vector<std::string> odd = oddNodesToTeach();
+        if (!odd.empty() && std::find(odd.begin(), odd.end(), start_) == odd.end()) teaching_ = true;
+    }
+    if (teaching_) ring(oddNodesToTeach());
+}
+
+void StartLesson::ring(const std::vector<std::string>& odd) {
+    const engine::GameObject* halo = engine().find("halo");
+    const auto* look = halo ? halo->getComponent<engine::SpriteRenderer>() : nullptr;
+    for (const std::string& name : odd) {
+        engine::GameObject* node = engine().find(name);
+        if (!node || node->child("startRing")) continue;
+        // Under the node, in the halo's picture and size, a soft white that does not breathe: a place to
+        // start, not the stroke's end.
+        engine::GameObject& ringObject = engine().create("startRing", node);
+        ringObject.setLocalPosition({0, 0, 0.5f});
+        auto& sprite = ringObject.addComponent<engine::SpriteRenderer>();
+        if (look) {
+            sprite.sprite = look->sprite;
+            sprite.size = look->size;
+            sprite.sortingOrder = look->sortingOrder;
+        }
+        sprite.color = {1, 1, 1, 0.45f};
+    }
+    // The instructions line is switched off after the first level; it lives on the screen's "UI" canvas.
+    engine::GameObject* ui = engine().find("UI");
+    engine::GameObject* line = ui ? ui->child("lb_ins") : nullptr;
+    if (!line) return;
+    if (!line->activeSelf()) line->setActive(true);
+    const std::string why = Localization::Get("lb_start");
+    if (auto* text = line->getComponent<engine::Text>(); text && text->text != why) text->text = why;
+}
