@@ -4,6 +4,7 @@
 
 #include "board/MainScript.h"
 #include "board/PulsorNode.h"
+#include "board/StrokeGlow.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
@@ -32,19 +33,23 @@ void StartLesson::update() {
         teaching_ = false;
     }
     // A rebuilt board (a retry) has no current node: a new attempt.
-    const engine::SpriteRenderer* current = PulsorNode::currentNode.get();
-    if (!current) {
-        start_.clear();
-        failed_ = false;
-    } else if (start_.empty() && current->gameObject().parent()) {
-        start_ = current->gameObject().parent()->name();
-    }
+    if (!PulsorNode::currentNode.get()) failed_ = false;
     if (data.isfail && !failed_) {
         failed_ = true;
         const std::vector<std::string> odd = oddNodesToTeach();
-        if (!odd.empty() && std::find(odd.begin(), odd.end(), start_) == odd.end()) teaching_ = true;
+        const std::string start = strokeStart();
+        if (!odd.empty() && !start.empty() && std::find(odd.begin(), odd.end(), start) == odd.end()) teaching_ = true;
     }
     if (teaching_) ring(oddNodesToTeach());
+}
+
+std::string StartLesson::strokeStart() {
+    // The stroke keeps its own nodes in order, so a drag crossing several nodes in one frame still starts
+    // where the finger did.
+    const engine::GameObject* board = engine().find("container");
+    const auto* glow = board ? board->getComponent<StrokeGlow>() : nullptr;
+    const engine::GameObject* first = glow ? glow->start() : nullptr;
+    return first ? first->name() : std::string();
 }
 
 void StartLesson::ring(const std::vector<std::string>& odd) {

@@ -19,9 +19,9 @@ protected:
     void update() override;
 
 private:
+    std::string strokeStart();
     void ring(const std::vector<std::string>& odd);
     int level_ = -1;            // the level the fields below are about
-    std::string start_;         // where this attempt's stroke began
     bool failed_ = false;       // this attempt's failure has been looked at
     bool teaching_ = false;     // the rings are on, for every attempt of the level from now on
 };

@@ -25,6 +25,8 @@ public:
     // The point `along` (0 to 1) of the way, in the container's space: the way is measured by its length.
     engine::Vec3 pointAt(float along) const;
     size_t steps() const { return path_.size(); }
+    // The node the stroke began on, while it is on the board.
+    const engine::GameObject* start() const { return path_.empty() ? nullptr : path_.front().get(); }
 
 private:
     std::vector<engine::Ref<engine::GameObject>> path_;

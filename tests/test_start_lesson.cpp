@@ -18,11 +18,11 @@ protected:
     void openAt(int level) { play(level, std::vector<std::string>(12, squareWithADiagonal)); }
     bool ringed(int n) { return node(n)->child("startRing") != nullptr; }
     // A stroke from `first` to `second` and back: the link is drawn twice, the stroke fails. A frame between
-    // presses, as a finger moves.
-    void failFrom(int first, int second) {
+    // presses, as a finger moves, or all three in one frame, as a quick drag crosses them.
+    void failFrom(int first, int second, bool inOneFrame = false) {
         for (int n : {first, second, first}) {
             press(n);
-            h().frames(1);
+            if (!inOneFrame) h().frames(1);
         }
         h().frames(1);
     }
@@ -49,12 +49,14 @@ TEST_F(StartLessonTest, AFailedStrokeFromAnEvenNodeRingsTheOddNodesOnAnOpeningLe
 }
 
 TEST_F(StartLessonTest, AFailedStrokeFromAnOddNodeGetsNoHelp) {
-    openAt(2);
-    failFrom(1, 2);
-    ASSERT_TRUE(data().isfail);
-    EXPECT_FALSE(ringed(1));
-    EXPECT_FALSE(ringed(3));
-    EXPECT_EQ(instructions(), "<off>");
+    for (bool inOneFrame : {false, true}) {
+        openAt(2);
+        failFrom(1, 2, inOneFrame);
+        ASSERT_TRUE(data().isfail);
+        EXPECT_FALSE(ringed(1)) << "in one frame: " << inOneFrame;
+        EXPECT_FALSE(ringed(3)) << "in one frame: " << inOneFrame;
+        EXPECT_EQ(instructions(), "<off>") << "in one frame: " << inOneFrame;
+    }
 }
 
 TEST_F(StartLessonTest, LaterLevelsGiveNoHelp) {
