@@ -23,7 +23,8 @@ void MainScript::initData() {
     linkLine = engine::Ref<engine::GameObject>(engine().find("linkLine"));
 
     Datas* datas = Datas::Instance();
-    const std::vector<std::string> lines = datas ? datas->getData() : std::vector<std::string>{};
+    static const std::vector<std::string> none;
+    const std::vector<std::string>& lines = datas ? datas->getData() : none;
     if (data.cLevel < 0 || data.cLevel >= static_cast<int>(lines.size())) {
         engine::log::write(levelName(data.cLevel) + ": the level file has no such line (it has " +
                            std::to_string(lines.size()) + "); the board stays empty");
@@ -47,7 +48,12 @@ void MainScript::initLevelData() {
     std::vector<engine::GameObject*> built;
     built.reserve(levelData.nodes.size());
     for (const LevelNode& node : levelData.nodes) built.push_back(&createNode(node));
+    const std::size_t linksFrom = nodes.size();
     for (const LevelLink& link : levelData.links) createLink(link, built);
+    // The links lie under the nodes, the last one made first; put there in one pass over the container.
+    std::vector<engine::GameObject*> links;
+    for (std::size_t i = nodes.size(); i-- > linksFrom;) links.push_back(nodes[i].get());
+    container->putFirst(links);
     centre();
 }
 
@@ -85,7 +91,6 @@ void MainScript::createLink(const LevelLink& link, const std::vector<engine::Gam
         const float theta = std::atan2(pA.y - pB.y, pA.x - pB.x);
         mc->rotate(theta * engine::kRadToDeg);
     }
-    clone.setAsFirstSibling();
     nodes.emplace_back(&clone);
 }
 

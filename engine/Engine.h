@@ -148,6 +148,9 @@ public:
     // changed (an object made, destroyed, moved, switched on or off, a component added or removed), so a
     // still screen repeats no walk. Valid until the tree changes: read it, do not act while reading.
     const std::vector<Component*>& activeComponents() const;
+    // Moves on with every change to the tree that activeComponents would see: what is laid out from the tree
+    // is still good while this stays the same.
+    std::uint64_t treeVersion() const { return treeVersion_; }
 
     // Input comes in here only, from the SDL layer, the script runner and the tests; applied next frame
     // (a release posted with its press, the frame after: see takeFrameEvents).
@@ -157,6 +160,11 @@ public:
 
     // One frame.
     void step(float dt);
+    // How many of the coming fixed steps, at most `limit`, are sure to change nothing shown, heard or kept
+    // while no input comes: no tween runs, no routine or notice falls due, nothing waits to start, load or go,
+    // and every component that steps itself rests (Component::stepsAtRest). The window sleeps through them and
+    // runs them together with the step after them, so each step still runs, in order, with the same delta.
+    int stepsAtRest(int limit) const;
     // Draws the frame when it differs from the one last drawn, or always when `force` (the window was
     // uncovered); true when it drew.
     bool render(bool force = false);

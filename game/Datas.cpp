@@ -16,8 +16,10 @@ std::vector<std::string> levelLines(const std::string& text) {
     return lines;
 }
 
-std::vector<std::string> Datas::getData() {
-    datas = engine().resources().text("datas/datas");
-    if (!datas) return {};
-    return levelLines(datas->text);
+const std::vector<std::string>& Datas::getData() {
+    if (!lines_) {
+        const std::optional<engine::TextResource> file = engine().resources().text("datas/datas");
+        lines_ = file ? levelLines(file->text) : std::vector<std::string>{};
+    }
+    return *lines_;
 }

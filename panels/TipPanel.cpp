@@ -17,6 +17,11 @@ void TipPanel::start() {
     if (engine::Text* title = controls::labelIn(engine(), "tipTitle")) title->text = Localization::Get("askTip");
 }
 
+int TipPanel::stepsAtRest() const {
+    if (!canTick || GameData::getInstance().tipRemain != 0) return kAtRest;
+    return n <= 19 ? 20 - n : 0;
+}
+
 void TipPanel::update() {
     // The clock and the label are only worth a look every 21st frame, and only while no hint is left.
     if (n <= 19) {
