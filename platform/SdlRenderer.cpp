@@ -71,6 +71,36 @@ std::optional<PixelSize> pngSize(const std::string& file) {
     return size;
 }
 
+// What a texture's user data says of its pixels. Every pixel opaque: drawn at full alpha it covers what lies
+// under it, and a copy that need not blend costs a fraction as much in software (the background). Every pixel
+// opaque white: tinted, it is a plain fill of the tint, which gives the same pixels at a fraction of a tinted
+// copy's cost (the fade masks, the dimmed backdrops).
+char g_opaque, g_white;
+
+bool isOpaque(SDL_Texture* texture) {
+    const void* look = SDL_GetTextureUserData(texture);
+    return look == &g_opaque || look == &g_white;
+}
+bool isWhite(SDL_Texture* texture) { return SDL_GetTextureUserData(texture) == &g_white; }
+
+// &g_white, &g_opaque or nothing for a decoded picture: opaque means no alpha channel and no colour key, or an
+// alpha channel at its full value everywhere.
+const char* lookOf(SDL_Surface* picture) {
+    const SDL_PixelFormat* f = picture->format;
+    if (SDL_HasColorKey(picture)) return nullptr;
+    if (!f->Amask) return f->BytesPerPixel > 1 ? &g_opaque : nullptr;
+    if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(picture)) return nullptr;
+    bool white = true;
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+        for (int x = 0; x < picture->w; ++x) {
+            if ((row[x] & f->Amask) != f->Amask) return nullptr;
+            white = white && row[x] == 0xFFFFFFFFu;
+        }
+    }
+    return white ? &g_white : &g_opaque;
+}
+
 // An SDL texture of a decoded picture, blended and smoothed; none (and *error) when it cannot be made.
 SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* picture, std::string* error) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
@@ -80,7 +110,19 @@ SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* picture, std::string
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureUserData(texture, const_cast<char*>(lookOf(picture)));
     return texture;
+}
+
+// Copies with SDL_RenderCopy(Ex)F's arguments; an opaque picture at full alpha is copied without blending,
+// which gives the same pixels.
+template <class Copy>
+int copyOf(SDL_Texture* picture, Uint8 alpha, Copy copy) {
+    if (alpha != 255 || !isOpaque(picture)) return copy();
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    const int done = copy();
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    return done;
 }
 
 // The texture of t, decoding its PNG on the first call.
@@ -415,6 +457,17 @@ void SdlRenderer::drawQuad(const engine::Texture* texture, const engine::Quad& q
         drawNineSlice(drawn, serial, texture->width, texture->height, quad, tint);
         return;
     }
+    if (keepsFrame_ && !quad.turned() && isWhite(drawn)) {
+        // Placed as a fitted straight copy would be.
+        SDL_Renderer* r = renderer_.get();
+        const SDL_Rect at{static_cast<int>(std::round(quad.dst.x)), static_cast<int>(std::round(quad.dst.y)),
+                          static_cast<int>(std::lround(quad.dst.w)), static_cast<int>(std::lround(quad.dst.h))};
+        if (at.w <= 0 || at.h <= 0) return;
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a));
+        SDL_RenderFillRect(r, &at);
+        return;
+    }
     if (keepsFrame_) {
         drawFitted(drawn, serial, nullptr, quad.dst, quad.angle, quad.pivot, tint);
         return;
@@ -448,7 +501,7 @@ void SdlRenderer::drawFitted(SDL_Texture* picture, std::uint64_t serial, const S
     // A part drawn at its own size, unturned, is copied as it is: only what the cut leaves costs anything.
     if (!turned && src.w == key.w && src.h == key.h) {
         const SDL_Rect at{x, y, key.w, key.h};
-        SDL_RenderCopy(r, tinted(picture), &src, &at);
+        copyOf(tinted(picture), channel(tint.a), [&] { return SDL_RenderCopy(r, picture, &src, &at); });
         return;
     }
     auto it = fitted_.find(key);
@@ -462,7 +515,7 @@ void SdlRenderer::drawFitted(SDL_Texture* picture, std::uint64_t serial, const S
         return;
     }
     const SDL_Rect at{x + kept.x, y + kept.y, kept.w, kept.h};
-    SDL_RenderCopy(r, tinted(kept.picture), nullptr, &at);
+    copyOf(tinted(kept.picture), channel(tint.a), [&] { return SDL_RenderCopy(r, kept.picture, nullptr, &at); });
 }
 
 SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key) {
@@ -502,6 +555,8 @@ SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const SDL_Rect
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetTextureBlendMode(made.picture, SDL_BLENDMODE_BLEND);
+    // Stretched straight, an opaque picture fills its rectangle with opaque pixels; turned, it leaves corners.
+    if (key.angle == 0.0f && isOpaque(picture)) SDL_SetTextureUserData(made.picture, &g_opaque);
     return made;
 }
 
