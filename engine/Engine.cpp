@@ -454,8 +454,9 @@ void Engine::runFrameSteps() {
                 c->started_ = true;
                 c->start();
             }
+        // The update every component has does nothing: once seen, it is not called again.
         for (Component* c : all)
-            if (c->started_ && steps(c)) c->update();
+            if (c->started_ && c->stepsItself_ && steps(c)) c->update();
     }
     stepList_ = std::move(all);
 }
