@@ -300,6 +300,7 @@ private:
     std::vector<std::shared_ptr<Object>> heldWhileStepping_;
     std::unique_ptr<class PointerRouter> pointer_;
     std::unique_ptr<ShownFrame> shown_;  // what is on screen
+    std::size_t keptUnder_ = 0;          // commands of shown_ whose picture the renderer keeps (keepUnder)
 };
 
 }  // namespace engine

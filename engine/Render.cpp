@@ -109,14 +109,24 @@ bool Engine::render(bool force) {
     std::optional<std::vector<Rect>> areas;
     if (!force && shown_ && renderer_->keepsFrame())
         areas = changedAreas(shown_->list, shown_->reach, next->list, next->reach, view().viewport);
+    // The renderer's kept copy holds the picture of the first keptUnder_ commands while the frames keep them.
+    const std::size_t same = shown_ ? next->list.samePrefix(shown_->list) : 0;
+    if (same < keptUnder_) keptUnder_ = 0;
+    const std::size_t count = next->list.commands.size();
     if (areas) {
         for (const Rect& area : *areas) {
             renderer_->beginArea(next->list.clear, area);
             next->list.replay(*renderer_, next->reach, area);
         }
+    } else if (keptUnder_ > 0 && renderer_->beginFromKept()) {
+        next->list.replay(*renderer_, keptUnder_, count);
     } else {
+        // Drawn whole though most of it stayed (a fade's mask over all of it): what stayed is kept for the next.
         renderer_->beginFrame(next->list.clear);
-        next->list.replay(*renderer_);
+        const std::size_t under = renderer_->keepsFrame() && same > 1 && same < count ? same : 0;
+        next->list.replay(*renderer_, 0, under);
+        keptUnder_ = under > 0 && renderer_->keepUnder() ? under : 0;
+        next->list.replay(*renderer_, under, count);
     }
     renderer_->endFrame();
     shown_ = std::move(next);

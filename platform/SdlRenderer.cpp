@@ -24,6 +24,8 @@ constexpr std::uint64_t kFontKeepFrames = 600;
 constexpr std::uint64_t kSweepEvery = 60;
 // A picture fitted to its drawn size is kept while it is drawn so; one that followed a moving stroke is soon let go.
 constexpr std::uint64_t kFittedKeepFrames = 30;
+// A blended fill at least this large is made by the renderer's own table rather than SDL's.
+constexpr long kDirectFillPixels = 64 * 1024;
 
 // A PNG is decoded when it is first drawn (what is never drawn, headless, costs only its header); other
 // pictures when they are loaded.
@@ -112,6 +114,43 @@ SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* picture, std::string
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_SetTextureUserData(texture, const_cast<char*>(lookOf(picture)));
     return texture;
+}
+
+// Blends `color` over `rect` of a 32-bit surface with no alpha (XRGB) or with it (ARGB), cut to `cut`, as SDL's
+// own blended fill does (its rounding included, so the pixels are the same) but by table: two look-ups a pixel,
+// in `tables` (made here, 2 x 65536 entries), instead of SDL's multiplies, which made a fade over a large window
+// cost most of a core. False for other pixel formats.
+bool blendFill(SDL_Surface* surface, SDL_Rect rect, const SDL_Rect* cut, Uint8 r, Uint8 g, Uint8 b, Uint8 a,
+               std::vector<Uint32>& tables) {
+    const Uint32 format = surface->format->format;
+    const bool alpha = format == SDL_PIXELFORMAT_ARGB8888;
+    if (!alpha && format != SDL_PIXELFORMAT_RGB888) return false;
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    if (!SDL_IntersectRect(&rect, &whole, &rect) || (cut && !SDL_IntersectRect(&rect, cut, &rect))) return true;
+    const auto mul = [](unsigned x, unsigned y) { return x * y / 255; };
+    const unsigned inva = 255 - a;
+    Uint32 red[256], green[256], blue[256], opacity[256];
+    for (unsigned v = 0; v < 256; ++v) {
+        red[v] = (mul(inva, v) + mul(r, a)) << 16;
+        green[v] = (mul(inva, v) + mul(g, a)) << 8;
+        blue[v] = mul(inva, v) + mul(b, a);
+        opacity[v] = alpha ? (mul(inva, v) + a) << 24 : 0;
+    }
+    // The upper half of a pixel (alpha, red) and the lower (green, blue), each looked up whole.
+    tables.resize(2 * 65536);
+    Uint32* upper = tables.data();
+    Uint32* lower = upper + 65536;
+    for (unsigned v = 0; v < 65536; ++v) {
+        upper[v] = opacity[v >> 8] | red[v & 0xff];
+        lower[v] = green[v >> 8] | blue[v & 0xff];
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch) + rect.x;
+        for (int x = 0; x < rect.w; ++x) row[x] = upper[row[x] >> 16] | lower[row[x] & 0xffff];
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
 }
 
 // Copies with SDL_RenderCopy(Ex)F's arguments; an opaque picture at full alpha is copied without blending,
@@ -321,6 +360,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [key, entry] : fonts_) TTF_CloseFont(entry.font);
     if (ttfReady_) TTF_Quit();
     SDL_DestroyTexture(white_);
+    SDL_DestroyTexture(kept_);
     renderer_.reset();
     SDL_FreeSurface(surface_);
     if (window_) {
@@ -399,6 +439,39 @@ void SdlRenderer::beginFrame(engine::Color clear) {
     SDL_RenderClear(r);
 }
 
+bool SdlRenderer::keepUnder() {
+    SDL_Renderer* r = renderer_.get();
+    const PixelSize size = outputSize();
+    const Uint32 format = window_ ? SDL_GetWindowPixelFormat(window_) : surface_->format->format;
+    Uint32 keptFormat = 0;
+    if (kept_) SDL_QueryTexture(kept_, &keptFormat, nullptr, nullptr, nullptr);
+    if (kept_ && (keptSize_.w != size.w || keptSize_.h != size.h || keptFormat != format)) {
+        SDL_DestroyTexture(kept_);
+        kept_ = nullptr;
+    }
+    if (!kept_) {
+        kept_ = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STREAMING, size.w, size.h);
+        if (!kept_) return false;
+        SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+        keptSize_ = size;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(kept_, nullptr, &pixels, &pitch) != 0) return false;
+    const bool read = SDL_RenderReadPixels(r, nullptr, format, pixels, pitch) == 0;
+    SDL_UnlockTexture(kept_);
+    return read;
+}
+
+bool SdlRenderer::beginFromKept() {
+    const PixelSize size = outputSize();
+    if (!kept_ || keptSize_.w != size.w || keptSize_.h != size.h) return false;
+    SDL_Renderer* r = renderer_.get();
+    areas_.clear();
+    SDL_RenderSetClipRect(r, nullptr);
+    return SDL_RenderCopy(r, kept_, nullptr, nullptr) == 0;
+}
+
 void SdlRenderer::beginArea(engine::Color clear, engine::Rect area) {
     SDL_Renderer* r = renderer_.get();
     const int x = static_cast<int>(std::floor(area.x)), y = static_cast<int>(std::floor(area.y));
@@ -459,13 +532,9 @@ void SdlRenderer::drawQuad(const engine::Texture* texture, const engine::Quad& q
     }
     if (keepsFrame_ && !quad.turned() && isWhite(drawn)) {
         // Placed as a fitted straight copy would be.
-        SDL_Renderer* r = renderer_.get();
         const SDL_Rect at{static_cast<int>(std::round(quad.dst.x)), static_cast<int>(std::round(quad.dst.y)),
                           static_cast<int>(std::lround(quad.dst.w)), static_cast<int>(std::lround(quad.dst.h))};
-        if (at.w <= 0 || at.h <= 0) return;
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(r, channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a));
-        SDL_RenderFillRect(r, &at);
+        if (at.w > 0 && at.h > 0) fill(at, tint);
         return;
     }
     if (keepsFrame_) {
@@ -477,6 +546,22 @@ void SdlRenderer::drawQuad(const engine::Texture* texture, const engine::Quad& q
     const SDL_FRect dst{quad.dst.x, quad.dst.y, quad.dst.w, quad.dst.h};
     const SDL_FPoint pivot{quad.pivot.x, quad.pivot.y};
     SDL_RenderCopyExF(renderer_.get(), drawn, nullptr, &dst, quad.angle, &pivot, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::fill(const SDL_Rect& at, engine::Color tint) {
+    SDL_Renderer* r = renderer_.get();
+    const Uint8 red = channel(tint.r), green = channel(tint.g), blue = channel(tint.b), alpha = channel(tint.a);
+    // A large blended fill goes straight into the frame's pixels, once what was asked before it is drawn.
+    if (alpha < 255 && static_cast<long>(at.w) * at.h >= kDirectFillPixels && SDL_RenderFlush(r) == 0) {
+        SDL_Surface* frame = window_ ? SDL_GetWindowSurface(window_) : surface_;
+        SDL_Rect cut{0, 0, 0, 0};
+        SDL_RenderGetClipRect(r, &cut);
+        if (frame && blendFill(frame, at, SDL_RenderIsClipEnabled(r) ? &cut : nullptr, red, green, blue, alpha, fillTables_))
+            return;
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, red, green, blue, alpha);
+    SDL_RenderFillRect(r, &at);
 }
 
 void SdlRenderer::drawFitted(SDL_Texture* picture, std::uint64_t serial, const SDL_Rect* part, engine::Rect dst, float angle,
