@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/StopSignals.h"
 #include "engine/Log.h"
 
 namespace app {
@@ -16,7 +17,7 @@ constexpr int kMostStepsAtRest = 30;
 
 bool FrameLoop::pass() {
     platform::SdlInput& input = host_.input();
-    if (input.quitRequested()) return false;
+    if (input.quitRequested() || StopSignals::received()) return false;
     events_.clear();
     input.pump([&](const engine::InputEvent& ev) { events_.push_back(ev); });
     redraw_ = input.takeExposed() || redraw_;

@@ -14,7 +14,7 @@ class FrameLoop {
 public:
     FrameLoop(engine::Engine& engine, platform::SdlHost& host, bool headless);
 
-    // One pass; false once the player has asked to quit.
+    // One pass; false once the player has asked to quit, or a stop signal came.
     bool pass();
     // Seconds until the next step must run: steps that change nothing are slept through and run with it.
     double untilNext() const { return pacer_.untilNext(host_.seconds()); }

@@ -8,17 +8,17 @@
 #include "engine/ScoreBook.h"
 #include "platform/SdlHost.h"
 #include "platform/SqliteScores.h"
-#include "services/HouseAds.h"
-#include "services/LocalLeaderboard.h"
+#include "house/HouseAds.h"
+#include "house/LocalLeaderboard.h"
 
 namespace app {
 
 struct Session {
     std::unique_ptr<platform::SdlHost> host;
-    services::HouseAds ads;
+    house::HouseAds ads;
     engine::MemoryScoreBook memoryScores;
     std::unique_ptr<platform::SqliteScores> fileScores;
-    std::unique_ptr<services::LocalLeaderboard> leaderboard;
+    std::unique_ptr<house::LocalLeaderboard> leaderboard;
     std::unique_ptr<engine::Engine> engine;
 };
 

@@ -6,7 +6,7 @@
 
 #include "board/MainScript.h"
 #include "board/PulsorLink.h"
-#include "board/Tints.h"
+#include "ui/Tints.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

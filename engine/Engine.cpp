@@ -54,7 +54,7 @@ Engine::Engine(const EngineSetup& setup)
       ownAds_(setup.ads ? nullptr : unavailable<FakeAds>()),
       social_(setup.social ? setup.social : ownSocial_.get()),
       ads_(setup.ads ? setup.ads : ownAds_.get()),
-      resources_(setup.resourceRoot, setup.renderer, setup.audio),
+      resources_(setup.resourceRoot, setup.renderer, setup.audio, setup.fontFolder),
       device_(setup.device),
       tweens_(time_),
       current_(std::make_unique<Scene>("")),
@@ -102,17 +102,29 @@ std::shared_ptr<Font> Engine::defaultFont() {
     return defaultFont_;
 }
 
-void Engine::notify(const std::string& key, const std::string& english) {
-    log::write("notice: " + english);
+namespace {
+std::string filled(std::string text, const std::map<std::string, std::string>& fill) {
+    for (const auto& [name, words] : fill) {
+        const std::string place = "{" + name + "}";
+        for (std::size_t at = text.find(place); at != std::string::npos; at = text.find(place, at + words.size()))
+            text.replace(at, place.size(), words);
+    }
+    return text;
+}
+}  // namespace
+
+void Engine::notify(const std::string& key, const std::string& english, std::map<std::string, std::string> fill) {
     noticeKey_ = key;
-    notice_ = english;
+    noticeFill_ = std::move(fill);
+    notice_ = filled(english, noticeFill_);
     noticeUntil_ = time_.unscaledTime() + kNoticeSeconds;
+    log::write("notice: " + notice_);
 }
 
 std::string Engine::notice() const {
     if (notice_.empty() || !words_) return notice_;
     std::string worded = words_(noticeKey_);
-    return worded.empty() ? notice_ : worded;
+    return worded.empty() ? notice_ : filled(std::move(worded), noticeFill_);
 }
 
 // ---- scenes ----

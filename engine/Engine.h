@@ -41,6 +41,7 @@ struct EngineSetup {
     SocialService* social = nullptr;    // none: the machine has no such service; every request fails (quietly)
     AdService* ads = nullptr;           // none: likewise, no ad ever loads
     std::filesystem::path resourceRoot;
+    std::filesystem::path fontFolder;  // fonts not among the resources are looked for here (none: nowhere else)
     int screenWidth = 720;
     int screenHeight = 1280;
 };
@@ -201,8 +202,9 @@ public:
     // what the player has to know and cannot act on ("Progress cannot be saved"). `key` names the line
     // among the game's texts, worded in the player's language once the game gives its words (setWords);
     // until then, and for a key it has no words for, `english` shows. A new line replaces the one shown.
+    // `fill` gives the words of its "{name}" places (a file's name), in any language.
     static constexpr double kNoticeSeconds = 4.0;
-    void notify(const std::string& key, const std::string& english);
+    void notify(const std::string& key, const std::string& english, std::map<std::string, std::string> fill = {});
     // How the game words a notice's key in the player's language; empty when it has no words for it yet.
     void setWords(std::function<std::string(const std::string& key)> words) { words_ = std::move(words); }
     // The line shown now; empty when none.
@@ -270,6 +272,7 @@ private:
     std::shared_ptr<Font> defaultFont_;
     bool defaultFontLoaded_ = false;
     std::string noticeKey_, notice_;  // notice_: the English of the line shown
+    std::map<std::string, std::string> noticeFill_;
     std::function<std::string(const std::string&)> words_;
     double lastInputAt_ = 0;  // unscaled time
     double noticeUntil_ = 0;  // unscaled time

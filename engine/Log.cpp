@@ -42,6 +42,17 @@ bool log::toFile(const std::string& path) {
     return true;
 }
 
+std::string log::quoted(std::string_view text) {
+    constexpr std::size_t kShown = 60;
+    std::size_t cut = std::min(text.size(), kShown);
+    while (cut < text.size() && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    std::string shown(text.substr(0, cut));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';  // one line stays one line
+    if (cut == text.size()) return "\"" + shown + "\"";
+    return "\"" + shown + "...\" (" + std::to_string(text.size()) + " bytes)";
+}
+
 void log::closeFile() { state().file.close(); }
 void log::setQuiet(bool quiet) { state().quiet = quiet; }
 

@@ -14,6 +14,9 @@ bool toFile(const std::string& path);
 void closeFile();
 // Silences stderr, e.g. for benchmarks; file and captures still receive lines.
 void setQuiet(bool quiet);
+// Outside data as a log line shows it: in quotes, and when long only its start (cut between characters)
+// with its size, so a 20 MB value costs the log one short line.
+std::string quoted(std::string_view text);
 
 }  // namespace log
 

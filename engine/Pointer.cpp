@@ -15,10 +15,14 @@ bool buttonLockedOn(const GameObject& o) {
 }
 
 // Down an active object: what it is laid out on and whether it is locked come from above, so each is found
-// once per object rather than by a walk up from every control.
+// once per object rather than by a walk up from every control. A canvas inside the walked one that keeps
+// its own order is left to itself.
 void collectWidgets(GameObject& o, PlacedWidget above, std::vector<PlacedWidget>& out) {
     if (o.isDestroyed() || !o.activeSelf()) return;
-    if (const Canvas* c = o.getComponent<Canvas>()) above.canvas = c;
+    if (const Canvas* c = o.getComponent<Canvas>()) {
+        if (above.canvas && c->overrideSorting) return;
+        above.canvas = c;
+    }
     above.buttonLocked = above.buttonLocked || buttonLockedOn(o);
     for (const auto& c : o.components())
         if (auto* w = c->as<Widget>(); w && w->enabled() && !w->isDestroyed()) {

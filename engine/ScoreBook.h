@@ -15,7 +15,8 @@ struct ScoreEntry {
 class ScoreBook {
 public:
     virtual ~ScoreBook() = default;
-    // Durable when it returns true; false (and a log line) when it could not be kept.
+    // Durable when it returns true; false when it is not (yet): the book logs why, once while writes fail, and
+    // may write it once they work again.
     virtual bool add(const std::string& board, std::int64_t value, const std::string& at) = 0;
     // The highest totals above 0 of the board, at most `count`, each once with the time it was first reported
     // (a total is reported again at every sign-in and after every record).

@@ -24,6 +24,9 @@ class Canvas : public ComponentOf<Canvas> {
 public:
     Canvas() { addKind(kCanvasKind); }
     int sortOrder = 0;  // higher canvases draw on top and take the pointer first
+    // A canvas inside another is drawn with it as well as on its own, unless it keeps to its own order:
+    // then only its own `sortOrder` places it (the fade mask inside a screen's canvas, over the banner).
+    bool overrideSorting = false;
     // A canvas in the world (labels on board pieces): its controls sit at world positions, and one canvas
     // pixel is 0.01 world units, seen through the main camera.
     bool worldSpace = false;

@@ -2,16 +2,18 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <unordered_map>
 
 #include "engine/Json.h"
+#include "engine/Log.h"
 
 namespace {
 
 const char* const listNames[3] = {"node list", "link list", "answer path"};
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string quoted(const std::string& s) { return engine::log::quoted(s); }  // a long text by its start and size
 
 // A coordinate that is not a number reads as 0: legal for the game, never what an author meant.
 bool readsAsNumber(const engine::JsonValue& v) {
@@ -23,6 +25,21 @@ std::string readsAs(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
     return buf;
+}
+
+// The first coordinate that is not finite or lies past kMaxLevelCoordinate, as "node entry N has x V"; none
+// when all are fine. The elements are those the node loop below reads: x second, y every third from the third.
+std::optional<std::string> farCoordinate(const engine::JsonValue& nodeList) {
+    for (std::size_t i = 0; i < nodeList.size(); ++i) {
+        const engine::JsonValue entry = nodeList.at(i);
+        for (std::size_t j = 1; j < entry.size(); ++j) {
+            if (j != 1 && j % 3 != 2) continue;
+            const float v = entry.at(j).asFloat();
+            if (std::isfinite(v) && std::fabs(v) <= kMaxLevelCoordinate) continue;
+            return "node entry " + std::to_string(i + 1) + " has " + (j == 1 ? "x " : "y ") + readsAs(v);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -76,6 +93,12 @@ LevelData readLevelLine(const std::string& line, int levelIndex) {
         problem("the line has " + std::to_string(nodeCount) + " nodes and " + std::to_string(linkCount) +
                 " links, more than a level may have (" + std::to_string(kMaxLevelNodes) + " nodes, " +
                 std::to_string(kMaxLevelLinks) + " links); nothing is built");
+        return level;
+    }
+
+    if (const std::optional<std::string> far = farCoordinate(nodeList)) {
+        problem(*far + ", more than " + std::to_string(static_cast<int>(kMaxLevelCoordinate)) +
+                " level units from the board; nothing is built");
         return level;
     }
 

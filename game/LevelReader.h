@@ -41,6 +41,9 @@ struct LevelData {
 // them): it is refused whole, with one problem line, before anything is read into nodes or links.
 inline constexpr int kMaxLevelNodes = 1000;
 inline constexpr int kMaxLevelLinks = 2000;
+// Likewise a coordinate further than this from 0 either way, or one that is not finite: the board spans some
+// 560 level units, and nothing this far out could be seen or drawn.
+inline constexpr float kMaxLevelCoordinate = 100'000;
 
 // Reads a level line the way the board builder does; levelIndex only names the level in problem messages.
 LevelData readLevelLine(const std::string& line, int levelIndex);

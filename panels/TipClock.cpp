@@ -27,7 +27,7 @@ std::optional<std::int64_t> start(const std::string& stored) {
     static std::optional<std::string> lastReported;
     if (stored != lastReported) {
         lastReported = stored;
-        engine::log::write("tipStart: stored value \"" + stored + "\" is not a time; no hint refill counted as running");
+        engine::log::write("tipStart: stored value " + engine::log::quoted(stored) + " is not a time; no hint refill counted as running");
     }
     return std::nullopt;
 }

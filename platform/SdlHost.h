@@ -9,6 +9,7 @@
 #include "platform/SdlDevice.h"
 #include "platform/SdlInput.h"
 #include "platform/SdlRenderer.h"
+#include "platform/SqlitePreferences.h"
 
 namespace platform {
 
@@ -39,8 +40,10 @@ public:
     // beside the executable (a build), "../share/linklight" beside it (an unpacked install), the install
     // prefix's share/linklight.
     const std::string& resourceFolder() const { return resources_; }
-    // False when the saved progress lives in memory only, for this run.
-    bool progressKept() const { return progressKept_; }
+    // What the player is to be told about their saved progress on the first screen (none: an empty key).
+    const StoreNotice& progressNotice() const { return progressNotice_; }
+    // The system's copies of the game's fonts, read where the resources hold none (an install ships none).
+    static std::string fontFolder();
     // Seconds on a clock that never goes back.
     double seconds() const;
     // Waits up to `seconds`; in a window, the player's input or the window's events end the wait early.
@@ -55,7 +58,7 @@ private:
     SdlDevice device_;
     std::unique_ptr<SdlInput> input_;
     std::string resources_;
-    bool progressKept_ = false;
+    StoreNotice progressNotice_;
 };
 
 }  // namespace platform

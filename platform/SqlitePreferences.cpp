@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
@@ -11,6 +12,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/SqliteQuery.h"
+#include "platform/StoreRescue.h"
 
 namespace fs = std::filesystem;
 
@@ -20,51 +23,17 @@ namespace {
 
 constexpr const char* kFileName = "prefs.db";
 
-// Runs one fixed statement (never built from keys or values) and hands each row to `row`; the SQLite
-// result code of the first failure, or SQLITE_OK.
-template <typename RowFn>
-int query(sqlite3* db, const char* sql, RowFn row) {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    while (rc == SQLITE_OK) {
-        const int step = sqlite3_step(stmt);
-        if (step == SQLITE_DONE) break;
-        if (step != SQLITE_ROW) rc = step;
-        else row(stmt);
-    }
-    sqlite3_finalize(stmt);
-    return rc;
-}
-
-std::string columnText(sqlite3_stmt* stmt, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
-}
-
-bool isDamage(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
-}
-
-// The file's columns must be exactly ours: a value column with a declared type would turn texts that look
-// like numbers into integers.
-bool tableHasOurShape(sqlite3* db, int* rc) {
-    int columns = 0;
-    bool ok = true;
-    *rc = query(db, "SELECT name, upper(type), pk FROM pragma_table_info('prefs')", [&](sqlite3_stmt* s) {
-        ++columns;
-        const std::string name = columnText(s, 0), type = columnText(s, 1);
-        const int pk = sqlite3_column_int(s, 2);
-        if (name == "key") ok = ok && type == "TEXT" && pk == 1;
-        else if (name == "value") ok = ok && (type.empty() || type == "BLOB") && pk == 0;
-        else ok = false;
-    });
-    if (columns != 0 && !(ok && columns == 2)) return false;
-    // A trigger would change what a write does (undo it, or write elsewhere): not a file of ours.
-    int triggers = 0;
-    const int triggerRc = query(db, "SELECT 1 FROM sqlite_master WHERE type = 'trigger'", [&](sqlite3_stmt*) { ++triggers; });
-    if (*rc == SQLITE_OK) *rc = triggerRc;
-    return triggers == 0;
+// Why nothing can be written, in the player's words.
+StoreNotice cannotSave(sqlite3* db, int rc, bool atOpening) {
+    const int primary = rc & 0xff, error = db ? sqlite3_system_errno(db) : 0;
+    if (primary == SQLITE_FULL || error == ENOSPC || error == EDQUOT)
+        return {"saveDiskFull", "Progress cannot be saved: the disk is full", {}};
+    if (primary == SQLITE_READONLY || error == EROFS)
+        return {"saveReadOnly", "Progress cannot be saved: its file is read-only", {}};
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return {"saveLocked", "Progress cannot be saved: another program is using its file", {}};
+    if (atOpening) return noSaveFolderNotice();
+    return {"saveFailed", "Progress cannot be saved", {}};
 }
 
 std::string brokenName(const fs::path& folder) {
@@ -85,23 +54,18 @@ std::string brokenName(const fs::path& folder) {
 SqlitePreferences::SqlitePreferences(const std::string& folder) : folder_(folder) {
     if (folder_.empty()) {
         engine::log::write("prefs: no data folder; keeping preferences in memory only");
-        return;
-    }
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
-    if (ec) {
+        openingNotice_ = noSaveFolderNotice();
+    } else if (std::error_code ec; fs::create_directories(folder_, ec), ec) {
         engine::log::write("prefs: cannot create " + folder_ + " (" + ec.message() + "); keeping preferences in memory only");
-        return;
-    }
-    file_ = (fs::path(folder_) / kFileName).string();
-    std::string reason;
-    switch (open(&reason)) {
-        case Opened::Ok: break;
-        case Opened::Damaged: startFresh(reason); break;
-        case Opened::Unusable:
+        openingNotice_ = noSaveFolderNotice();
+    } else {
+        file_ = (fs::path(folder_) / kFileName).string();
+        std::string reason;
+        if (const Opened opened = open(&reason); opened == Opened::Damaged) startFresh(reason);
+        else if (opened == Opened::Unusable)
             engine::log::write("prefs: cannot open " + file_ + " (" + reason + "); keeping preferences in memory only");
-            break;
     }
+    opening_ = false;
 }
 
 SqlitePreferences::~SqlitePreferences() { close(); }
@@ -111,8 +75,10 @@ SqlitePreferences::Opened SqlitePreferences::open(std::string* reason) {
     const bool existed = fs::exists(file_, ec);
     auto fail = [&](int rc) {
         *reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        const StoreNotice notice = cannotSave(db_, rc, true);
         close();
         if (isDamage(rc) || ((rc & 0xff) == SQLITE_CANTOPEN && existed)) return Opened::Damaged;
+        tell(notice);
         return Opened::Unusable;
     };
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -125,55 +91,72 @@ SqlitePreferences::Opened SqlitePreferences::open(std::string* reason) {
     });
     if (rc != SQLITE_OK) return fail(rc);
     if (check != "ok") {
-        *reason = "quick_check: " + check;
+        *reason = "quick_check: " + engine::log::quoted(check);
         close();
         return Opened::Damaged;
     }
-    if (!tableHasOurShape(db_, &rc)) {
-        *reason = "its prefs table has other columns or triggers";
-        close();
-        return Opened::Damaged;
-    }
+    bool hasPrefs = false;
+    const std::string foreign = store::foreignPart(db_, &hasPrefs, &rc);
     if (rc != SQLITE_OK) return fail(rc);
-
-    const bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
-    if (!readOnly) {
-        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
-                                "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)"}) {
-            rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-            if (rc != SQLITE_OK) return fail(rc);
-        }
+    if (!foreign.empty()) {
+        *reason = "it holds " + foreign;
+        close();
+        return Opened::Damaged;
     }
+    // The values first: whatever keeps the journal from starting must not keep them from being read.
+    if (hasPrefs && (rc = readValues()) != SQLITE_OK) return fail(rc);
 
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        close();
+        engine::log::write("prefs: " + file_ + " is read-only; changes are kept in memory only");
+        tell(cannotSave(nullptr, SQLITE_READONLY, true));
+        return Opened::Ok;
+    }
+    startJournal();
+    if (!hasPrefs && (rc = store::createTable(db_, store::kPrefsTable)) != SQLITE_OK) return fail(rc);
+    rc = sqlite3_prepare_v3(db_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1,
+                            SQLITE_PREPARE_PERSISTENT, &save_, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    return Opened::Ok;
+}
+
+int SqlitePreferences::readValues() {
     std::vector<std::string> ignored;
-    rc = query(db_, "SELECT key, value, typeof(value) FROM prefs", [&](sqlite3_stmt* s) {
+    const int rc = query(db_, "SELECT key, value, typeof(value) FROM prefs", [&](sqlite3_stmt* s) {
         const std::string key = columnText(s, 0);
         const int type = sqlite3_column_type(s, 1);
         const sqlite3_int64 number = type == SQLITE_INTEGER ? sqlite3_column_int64(s, 1) : 0;
         if (type == SQLITE_TEXT) values_[key] = columnText(s, 1);
         else if (type == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX) values_[key] = static_cast<int>(number);
-        else ignored.push_back("prefs: " + file_ + ": key \"" + key + "\" holds " + columnText(s, 2) +
-                               " value " + columnText(s, 1) + ", which is neither a 32-bit integer nor a text; ignored");
+        else ignored.push_back("prefs: " + file_ + ": key " + engine::log::quoted(key) + " holds " + columnText(s, 2) + " value " +
+                               (type == SQLITE_BLOB ? "of " + std::to_string(sqlite3_column_bytes(s, 1)) + " bytes" : columnText(s, 1)) +
+                               ", which is neither a 32-bit integer nor a text; ignored");
     });
     // A table without its rows (a page missing) reads as damage only now.
-    if (rc != SQLITE_OK && !(readOnly && (rc & 0xff) == SQLITE_ERROR)) {
-        values_.clear();
-        return fail(rc);
-    }
-    for (const std::string& line : ignored) engine::log::write(line);
+    if (rc == SQLITE_OK)
+        for (const std::string& line : ignored) engine::log::write(line);
+    return rc;
+}
 
-    if (readOnly) {
-        close();
-        engine::log::write("prefs: " + file_ + " is read-only; changes are kept in memory only");
-        return Opened::Ok;
+// WAL where its two side files can be made; in a folder that cannot be written (a writable prefs.db in
+// it) the file is written in place with the journal in memory, which a crash in the middle of a write may
+// leave damaged (and the next start recovers what it can); on a full disk the file keeps its rollback
+// journal and writes wait for space.
+void SqlitePreferences::startJournal() {
+    if (const int rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY) {
+            engine::log::write("prefs: no journal can be made beside " + file_ + " (" + sqlite3_errmsg(db_) +
+                               "); writing it in place");
+            sqlite3_exec(db_, "PRAGMA journal_mode=MEMORY", nullptr, nullptr, nullptr);
+        } else {
+            engine::log::write("prefs: cannot start the journal of " + file_ + " (" + sqlite3_errmsg(db_) +
+                               "); changes are kept in memory until a save works again");
+            saveFailing_ = true;
+            tell(cannotSave(db_, rc, false));
+        }
     }
-    rc = sqlite3_prepare_v3(db_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1,
-                            SQLITE_PREPARE_PERSISTENT, &save_, nullptr);
-    if (rc != SQLITE_OK) {
-        values_.clear();
-        return fail(rc);
-    }
-    return Opened::Ok;
+    sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
 }
 
 void SqlitePreferences::close() {
@@ -187,39 +170,59 @@ void SqlitePreferences::close() {
     db_ = nullptr;
 }
 
+void SqlitePreferences::tell(StoreNotice notice) {
+    if (opening_) openingNotice_ = std::move(notice);
+    else if (engine::Engine::exists()) engine::Engine::current().notify(notice.key, notice.english, std::move(notice.fill));
+}
+
+// The rows that can still be read go to the fresh store; where it cannot be made they stay in memory.
 void SqlitePreferences::startFresh(const std::string& reason) {
     values_.clear();
+    const store::Rescue rescue = store::Rescue::from(file_);
+    const std::string found = std::to_string(rescue.values()) + " values and " + std::to_string(rescue.scores()) + " leaderboard rows";
     const fs::path folder(folder_);
     const std::string name = brokenName(folder);
+    const std::string damaged = "prefs: " + std::string(kFileName) + " is damaged (" + reason + ")";
+    // `notice`: why nothing is saved, where the player has not been told yet.
+    auto inMemory = [&](const std::string& why, StoreNotice notice) {
+        if (!notice.key.empty()) tell(std::move(notice));
+        close();
+        if (sqlite3_open(":memory:", &db_) == SQLITE_OK && store::createTable(db_, store::kPrefsTable) == SQLITE_OK &&
+            rescue.writeTo(db_) == SQLITE_OK)
+            readValues();
+        sqlite3_close(db_);
+        db_ = nullptr;
+        engine::log::write(damaged + why + "; keeping preferences in memory only, with the " + found + " that could be read");
+    };
     std::error_code ec;
     fs::rename(file_, folder / name, ec);
-    if (ec) {
-        engine::log::write("prefs: " + std::string(kFileName) + " is damaged (" + reason + ") and cannot be moved aside (" +
-                           ec.message() + "); keeping preferences in memory only");
-        return;
-    }
+    if (ec) return inMemory(" and cannot be moved aside (" + ec.message() + ")", cannotSave(nullptr, SQLITE_ERROR, opening_));
     // A journal left beside the damaged file belongs to it; a fresh file must not replay it.
     for (const char* side : {"-journal", "-wal", "-shm"}) {
         std::error_code sideError;
         if (fs::exists(file_ + side, sideError)) fs::rename(file_ + side, folder / (name + side), sideError);
     }
     std::string again;
-    if (open(&again) != Opened::Ok) {
-        values_.clear();
-        engine::log::write("prefs: " + std::string(kFileName) + " is damaged (" + reason + "); moved it to " + name +
-                           " but cannot start a fresh store (" + again + "); keeping preferences in memory only");
-        return;
-    }
-    engine::log::write("prefs: " + std::string(kFileName) + " is damaged (" + reason + "); moved it to " + name +
-                       " and started a fresh store");
+    if (open(&again) != Opened::Ok || !save_)
+        return inMemory("; moved it to " + name + " but cannot start a fresh store (" + again + ")", {});  // told by open
+    if (const int rc = rescue.writeTo(db_); rc != SQLITE_OK)
+        return inMemory("; moved it to " + name + " but cannot write the fresh store (" + sqlite3_errmsg(db_) + ")",
+                        cannotSave(db_, rc, opening_));
+    values_.clear();
+    readValues();
+    if (!restarting_) committed();
+    engine::log::write(damaged + "; moved it to " + name + " and started a fresh store with the " + found + " that could be read");
+    if (rescue.empty())
+        tell({"progressLost", "Saved progress was damaged and is lost; the file is kept as {file}", {{"file", name}}});
+    else
+        tell({"progressRecovered", "Saved progress was damaged; all of it that could be read was recovered", {}});
 }
-
 namespace {
 const char* kindName(const std::variant<int, std::string>& value) {
     return std::holds_alternative<int>(value) ? "an integer" : "a text";
 }
 std::string shown(int value) { return std::to_string(value); }
-std::string shown(const std::string& value) { return "\"" + value + "\""; }
+std::string shown(const std::string& value) { return engine::log::quoted(value); }
 }  // namespace
 
 template <typename T>
@@ -228,7 +231,7 @@ T SqlitePreferences::read(const std::string& key, const T& fallback) const {
     if (it == values_.end()) return fallback;
     if (const T* value = std::get_if<T>(&it->second)) return *value;
     if (wrongKindLogged_.insert(key).second)
-        engine::log::write("prefs: key \"" + key + "\" holds " + kindName(it->second) + " where " +
+        engine::log::write("prefs: key " + engine::log::quoted(key) + " holds " + kindName(it->second) + " where " +
                            kindName(std::variant<int, std::string>(fallback)) + " is expected; reading " +
                            shown(fallback));
     return fallback;
@@ -268,38 +271,51 @@ bool SqlitePreferences::save(const std::string& key, const std::variant<int, std
         return true;
     }
     if (isDamage(rc) && !restarting_) return restartAfterDamage(sqlite3_errmsg(db_));
-    if (!saveFailing_)
-        engine::log::write("prefs: cannot save \"" + key + "\" to " + file_ + " (" + sqlite3_errmsg(db_) +
-                           "); changes are kept in memory until a save works again");
+    writeFailed(engine::log::quoted(key), rc);
     return false;
 }
 
 bool SqlitePreferences::restartAfterDamage(const std::string& reason) {
     const auto kept = values_;
     close();
-    startFresh(reason);
-    values_ = kept;
-    if (!save_) return false;
     restarting_ = true;
-    bool ok = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
-    for (const auto& [key, value] : values_) ok = ok && save(key, value);
+    startFresh(reason);
+    // What the damaged file still held is in the fresh one now; the values of this run go over it.
+    for (const auto& [key, value] : kept) values_[key] = value;
+    bool ok = save_ != nullptr && sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const auto& [key, value] : kept) ok = ok && save(key, value);
     ok = ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!ok) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!ok && save_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     restarting_ = false;
     if (ok) committed();
     return ok;
 }
 
 // A full disk would otherwise log every write: one line and one notice when saving stops, one line when it
-// works again, and then the values it missed go to the file.
+// works again, and then the values and rows it missed go to the file.
+void SqlitePreferences::writeFailed(const std::string& what, int rc) {
+    if (saveFailing_) return;
+    saveFailing_ = true;
+    engine::log::write("prefs: cannot save " + what + " to " + file_ + " (" + sqlite3_errmsg(db_) +
+                       "); changes are kept in memory until a save works again");
+    tell(cannotSave(db_, rc, false));
+}
+
 void SqlitePreferences::saved(const std::string& key, bool ok) {
     if (!ok) {
         unsaved_.insert(key);
-        if (!saveFailing_ && engine::Engine::exists()) engine::Engine::current().notify("saveFailed", "Progress cannot be saved");
-        saveFailing_ = true;
         return;
     }
     unsaved_.erase(key);
+    writesWorkAgain();
+}
+
+void SqlitePreferences::otherWrite(bool ok, const std::string& what) {
+    if (!ok) writeFailed(what, sqlite3_errcode(db_));
+    else writesWorkAgain();
+}
+
+void SqlitePreferences::writesWorkAgain() {
     if (!saveFailing_) return;
     saveFailing_ = false;
     engine::log::write("prefs: saving to " + file_ + " works again");
@@ -309,10 +325,10 @@ void SqlitePreferences::saved(const std::string& key, bool ok) {
         const auto value = values_.find(*k);
         if (value != values_.end() && !save(*k, value->second)) {
             unsaved_.insert(k, missed.end());
-            saved(*k, false);
             return;
         }
     }
+    if (onWritesWorkAgain) onWritesWorkAgain();
 }
 
 std::string defaultDataFolder() {
@@ -323,6 +339,11 @@ std::string defaultDataFolder() {
     }
     if (const char* home = std::getenv("HOME"); home && *home) return (fs::path(home) / ".local/share/linklight").string();
     return {};
+}
+
+std::vector<std::string> storeFilesIn(const std::string& folder) {
+    const std::string file = (fs::path(folder) / kFileName).string();
+    return {file, file + "-journal", file + "-wal", file + "-shm"};
 }
 
 }  // namespace platform

@@ -11,11 +11,12 @@
 #include "engine/Sprite.h"
 #include "engine/UI.h"
 #include "game/Datas.h"
+#include "scenes/GameParts.h"
+#include "scenes/SceneTable.h"
+#include "scenes/ScreenKit.h"
 #include "services/BannerViewController.h"
 #include "services/InterstitialAdController.h"
-#include "scenes/GameParts.h"
-#include "scenes/Look.h"
-#include "scenes/SceneTable.h"
+#include "ui/Layers.h"
 
 namespace scenes {
 
@@ -25,13 +26,15 @@ using engine::Engine;
 using engine::GameObject;
 using engine::SpriteRenderer;
 using engine::Vec3;
+using ui::Layers;
+using ui::Theme;
 
 // Far to the left of the view: the pointer's ray never reaches the templates there.
 constexpr float kTemplateX = -500;
 
 SpriteRenderer& sprite(Engine& e, GameObject& o, const char* picture, engine::Vec2 size, engine::Color colour, int order) {
     auto& s = o.addComponent<SpriteRenderer>();
-    s.sprite = e.resources().sprite(std::string("graphic/sprites/") + picture);
+    s.sprite = e.resources().sprite(Theme::spritePath(picture));
     s.size = size;
     s.color = colour;
     s.sortingOrder = order;
@@ -42,37 +45,30 @@ void nodeTemplate(Engine& e) {
     GameObject& node = e.create("nodeOri");
     node.setLocalPosition({kTemplateX, 0, 0});
     GameObject& press = e.create("pulsor", &node);
-    sprite(e, press, "node", {look::kNodeSize, look::kNodeSize}, look::kNodeIdle, look::kOrderNode);
-    press.addComponent<engine::CircleCollider>().radius = look::kNodePressRadius;
+    sprite(e, press, "node", {Theme::nodeSize, Theme::nodeSize}, Theme::nodeIdle, Layers::nodes);
+    press.addComponent<engine::CircleCollider>().radius = Theme::nodePressRadius;
     press.addComponent<PulsorNode>();
     // The hint label: a small world-space canvas over the node, empty and disabled until a hint is shown.
     GameObject& canvas = e.create("Canvas", &node);
     auto& c = canvas.addComponent<engine::Canvas>();
     c.worldSpace = true;
-    c.sortOrder = -1;
-    GameObject& tip = e.create("lb_tip", &canvas);
-    tip.setLocalPosition({0, look::kNodeSize * 0.75f, 0});
-    auto& label = tip.addComponent<engine::Text>();
+    c.sortOrder = Layers::boardLabels;
     // Wide enough for a node the path leaves three or four times ("4,7,20,34") on one line.
-    label.size = {240, 56};
-    label.fontSize = 40;
-    label.font = e.resources().font("fonts/DejaVuSans-Bold");
-    label.color = look::kHintText;
-    label.setEnabled(false);
+    screenKit(e).label(canvas, "lb_tip", {0, Theme::nodeSize * 0.75f}, {240, 56}, {40, Theme::hintNumbers, ui::Font::bold}).setEnabled(false);
 }
 
 void linkTemplate(Engine& e) {
     GameObject& link = e.create("linkLine");
     link.setLocalPosition({kTemplateX, 2, 0});
     GameObject& mc = e.create("mc", &link);
-    sprite(e, mc, "line", {1, look::kLineThickness}, look::kLinkIdle, look::kOrderLink);
+    sprite(e, mc, "line", {1, Theme::lineThickness}, Theme::linkIdle, Layers::links);
     mc.addComponent<PulsorLink>();
 }
 
 void bandTemplate(Engine& e) {
     GameObject& white = e.create("white");
     white.setLocalPosition({kTemplateX, 4, 0});
-    auto& s = sprite(e, white, "band", {1, look::kBandThickness}, look::kBand, look::kOrderBand);
+    auto& s = sprite(e, white, "band", {1, Theme::bandThickness}, Theme::band, Layers::band);
     s.pivot = {0, 0.5f};  // anchored at its left end: placed at a node, it reaches to the pointer
 }
 
@@ -87,7 +83,7 @@ void lights(Engine& e) {
         const float y = -7.5f + 15.0f * static_cast<float>((i * 9) % 14) / 14.0f;
         light.setLocalPosition({x, y, 0});
         const float size = 0.35f + 0.1f * static_cast<float>(i % 4);
-        sprite(e, light, "particle", {size, size}, look::kLight, look::kOrderLights);
+        sprite(e, light, "particle", {size, size}, Theme::light, Layers::lights);
     }
     particle.addComponent<LightDrift>();
 }
@@ -95,22 +91,18 @@ void lights(Engine& e) {
 }  // namespace
 
 void buildGameWorld(Engine& e) {
-    GameObject& cam = e.create("gameCam");
-    cam.setLocalPosition({0, 0, -10});
-    auto& camera = cam.addComponent<engine::Camera>();
-    camera.orthographicSize = look::kCameraHalfHeight;
-    camera.background = look::kBackground;
+    screenKit(e).camera("gameCam");
 
     GameObject& bg = e.create("bg");
     bg.setLocalPosition({0, 0, 10});
-    sprite(e, bg, "bg", {look::kViewWidth, look::kCameraHalfHeight * 2}, {1, 1, 1, 1}, look::kOrderBackground);
+    sprite(e, bg, "bg", {Theme::viewWidth, Theme::cameraHalfHeight * 2}, Theme::white, Layers::background);
 
     GameObject& board = e.create("chessboard");
-    board.setLocalPosition({0, look::kBoardCentreY, 5});
-    sprite(e, board, "board", {look::kBoardWidth, look::kBoardHeight}, {1, 1, 1, 1}, look::kOrderBoard);
+    board.setLocalPosition({0, Theme::boardCentreY, 5});
+    sprite(e, board, "board", {Theme::boardWidth, Theme::boardHeight}, Theme::white, Layers::board);
 
     GameObject& container = e.create("container");
-    container.setLocalPosition({-look::kBoardWidth / 2, look::kBoardCentreY - look::kBoardHeight / 2, 0});
+    container.setLocalPosition({-Theme::boardWidth / 2, Theme::boardCentreY - Theme::boardHeight / 2, 0});
 
     lights(e);
     nodeTemplate(e);
@@ -119,13 +111,13 @@ void buildGameWorld(Engine& e) {
 
     GameObject& halo = e.create("halo");
     halo.setLocalPosition({kTemplateX, 0, 1});
-    sprite(e, halo, "node_halo", {look::kHaloSize, look::kHaloSize}, {1, 1, 1, 0}, look::kOrderHalo);
+    sprite(e, halo, "node_halo", {Theme::haloSize, Theme::haloSize}, Theme::clear, Layers::halo);
     halo.addComponent<CurrentHalo>();
 
     // In front of the nodes, so a stroke that starts on a node begins a drag; the drag presses the node.
     GameObject& area = e.create("drawArea");
-    area.setLocalPosition({0, look::kBoardCentreY, -1});
-    area.addComponent<engine::BoxCollider>().size = {look::kBoardWidth, look::kBoardHeight};
+    area.setLocalPosition({0, Theme::boardCentreY, -1});
+    area.addComponent<engine::BoxCollider>().size = {Theme::boardWidth, Theme::boardHeight};
     area.addComponent<DragDraw>();
 
     e.create("Datas").addComponent<Datas>();

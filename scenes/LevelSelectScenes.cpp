@@ -1,14 +1,15 @@
 // The level selects: "LevelMenu" (ten levels a page, swiped) and its variant "LevelMenu1" (eight levels a
 // page at twice the button size, paged by dots and arrows). Both hold the title, the total score, the
 // pages with their level-button template, the page dots, the continue and back buttons and the fade mask.
+#include "engine/Bind.h"
 #include "engine/UI.h"
 #include "menus/LevelMenu.h"
 #include "menus/LevelMenu1.h"
 #include "menus/SwipeHandler.h"
-#include "scenes/MenuLook.h"
-#include "scenes/MenuParts.h"
 #include "scenes/SceneTable.h"
+#include "scenes/ScreenKit.h"
 #include "services/BannerViewController.h"
+#include "ui/Layers.h"
 
 namespace scenes {
 
@@ -18,7 +19,8 @@ using engine::Engine;
 using engine::GameObject;
 using engine::Ref;
 using engine::Vec2;
-namespace look = menu_look;
+using ui::Font;
+using ui::Theme;
 
 struct PagesLayout {
     Vec2 card;           // the page's card
@@ -33,82 +35,70 @@ constexpr float kDotsY = -20;
 
 // The level button template: the cell picture, the number, three star places under it, each with its
 // earned star over it (off), and the lock (on). The places show how many stars a level still holds.
-void levelButtonTemplate(Engine& e, GameObject& page, float side) {
-    GameObject& b = e.create("levelButton", &page);
-    menu::image(e, b, "level_button", {side, side});
+void levelButtonTemplate(const ui::Kit& kit, GameObject& page, float side) {
+    GameObject& b = kit.group(page, "levelButton");
+    kit.face(b, {{side, side}, Theme::white, "level_button"});
     const float k = side / 120;
-    engine::Text& num = menu::label(e, "num", b, {side, side * 0.5f}, 50 * k, look::kText, true);
-    num.gameObject().setLocalPosition({0, 12 * k, 0});
+    kit.label(b, "num", {0, 12 * k}, {side, side * 0.5f}, {50 * k, Theme::text, Font::bold});
     for (int s = 1; s <= 3; ++s) {
-        const engine::Vec3 at{(s - 2) * 32 * k, -34 * k, 0};
-        menu::picture(e, ("place" + std::to_string(s)).c_str(), b, "star_empty", {28 * k, 28 * k}, at);
-        GameObject& star = menu::picture(e, ("star" + std::to_string(s)).c_str(), b, "star_full", {28 * k, 28 * k}, at);
-        star.getComponent<engine::Image>()->setEnabled(false);
+        const Vec2 at{(s - 2) * 32 * k, -34 * k};
+        kit.picture(b, "place" + std::to_string(s), "star_empty", at, {28 * k, 28 * k});
+        kit.picture(b, "star" + std::to_string(s), "star_full", at, {28 * k, 28 * k}).setEnabled(false);
     }
-    menu::picture(e, "lock", b, "lock", {62 * k, 62 * k}, {0, 4 * k, 0});
+    kit.picture(b, "lock", "lock", {0, 4 * k}, {62 * k, 62 * k});
     b.setActive(false);
 }
 
 // A page dot: the dot picture, and a larger transparent child that takes the press.
-void dotTemplate(Engine& e, GameObject& row, const Ref<LevelPages>& controller) {
-    GameObject& d = e.create("dot", &row);
-    menu::image(e, d, "dot", {20, 20}, look::kDot).raycastTarget = false;
-    GameObject& hit = e.create("hit", &d);
-    menu::image(e, hit, "white", {40, 40}, {1, 1, 1, 0});
-    hit.addComponent<engine::Button>().onClick = [controller](GameObject& g) {
-        if (LevelPages* c = controller.get()) c->clickDot(g);
-    };
+void dotTemplate(const ui::Kit& kit, GameObject& row, LevelPages& controller) {
+    GameObject& d = kit.group(row, "dot");
+    kit.face(d, {{20, 20}, Theme::pageDot, "dot"}).raycastTarget = false;
+    GameObject& hit = kit.group(d, "hit");
+    kit.face(hit, {{40, 40}, Theme::clear, "white"});
+    hit.addComponent<engine::Button>().onClick = engine::bindTo(controller, &LevelPages::clickDot);
     d.setActive(false);
 }
 
 template <class Controller>
 Controller& buildLevelSelect(Engine& e, const PagesLayout& layout) {
-    menu::camera(e);
-    GameObject& root = menu::canvas(e, "Canvas");
+    const ui::Kit kit = screenKit(e);
+    kit.camera("menuCam");
+    GameObject& root = kit.canvas("Canvas", ui::Layers::hud);
     auto& controller = root.addComponent<Controller>();
-    const Ref<LevelPages> ref(&controller);
-    auto call = [ref](void (LevelPages::*op)()) {
-        return [ref, op](GameObject&) {
-            if (LevelPages* c = ref.get()) (c->*op)();
-        };
-    };
+    LevelPages& pages = controller;
+    const auto call = [&pages](void (LevelPages::*op)()) { return engine::bindTo(pages, op); };
 
-    menu::picture(e, "bg", root, "bg", {engine::kCanvasWidth, engine::kCanvasHeight}, {});
-    menu::label(e, "title", root, {660, 80}, 50, look::kText, true, "levelsTitle").gameObject().setLocalPosition({0, 540, 0});
-    menu::label(e, "txtScore", root, {660, 56}, 34, look::kGold, false).gameObject().setLocalPosition({0, 462, 0});
+    kit.picture(root, "bg", "bg", {}, {engine::kCanvasWidth, engine::kCanvasHeight});
+    kit.label(root, "title", {0, 540}, {660, 80}, {50, Theme::text, Font::bold}, "levelsTitle");
+    kit.label(root, "txtScore", {0, 462}, {660, 56}, {34, Theme::gold});
 
-    GameObject& pages = e.create("mainContainer", &root);
-    pages.setLocalPosition({0, kPagesY, 0});
-    GameObject& first = e.create("page", &pages);
-    menu::image(e, first, "panel", layout.card);
-    auto& grid = first.addComponent<engine::GridLayout>();
-    grid.columns = layout.columns;
-    grid.cellSize = layout.cell;
-    levelButtonTemplate(e, first, layout.buttonSize);
-    controller.mainContainer = Ref<GameObject>(&pages);
+    GameObject& container = kit.group(root, "mainContainer", {0, kPagesY});
+    GameObject& first = kit.group(container, "page");
+    kit.face(first, {layout.card, Theme::white, "panel"});
+    kit.grid(first, layout.columns, layout.cell);
+    levelButtonTemplate(kit, first, layout.buttonSize);
+    controller.mainContainer = Ref<GameObject>(&container);
     controller.levelButton = Ref<GameObject>(first.child("levelButton"));
 
-    GameObject& dots = e.create("dots", &root);
-    dots.setLocalPosition({0, kDotsY, 0});
-    auto& dotGrid = dots.addComponent<engine::GridLayout>();
-    dotGrid.columns = layout.dotsPerRow;
-    dotGrid.cellSize = {40, 40};
-    dotTemplate(e, dots, ref);
+    GameObject& dots = kit.group(root, "dots", {0, kDotsY});
+    kit.grid(dots, layout.dotsPerRow, {40, 40});
+    dotTemplate(kit, dots, pages);
     controller.dot = Ref<GameObject>(dots.child("dot"));
 
-    GameObject& left = menu::button(e, "btnLeft", root, {76, 76}, {-314, kDotsY, 0}, look::kSlate, call(&LevelPages::GoLeft));
-    menu::picture(e, "icon", left, "icon_arrow", {40, 40}, {}, look::kText).setLocalRotation(180);
-    GameObject& right = menu::button(e, "btnRight", root, {76, 76}, {314, kDotsY, 0}, look::kSlate, call(&LevelPages::GoRight));
-    menu::picture(e, "icon", right, "icon_arrow", {40, 40}, {}, look::kText);
+    const ui::Face arrow{{76, 76}, Theme::slate};
+    GameObject& left = kit.button(root, "btnLeft", {-314, kDotsY}, arrow, call(&LevelPages::GoLeft)).gameObject();
+    kit.picture(left, "icon", "icon_arrow", {}, {40, 40}, Theme::text).gameObject().setLocalRotation(180);
+    GameObject& right = kit.button(root, "btnRight", {314, kDotsY}, arrow, call(&LevelPages::GoRight)).gameObject();
+    kit.picture(right, "icon", "icon_arrow", {}, {40, 40}, Theme::text);
 
-    GameObject& go = menu::button(e, "confirm", root, {440, 128}, {0, -210, 0}, look::kAccent, call(&LevelPages::continueLevel));
-    menu::label(e, "label", go, {400, 100}, 52, look::kText, true);
-    GameObject& back = menu::button(e, "btnBack", root, {300, 100}, {0, -360, 0}, look::kSlate, call(&LevelPages::backMain));
+    GameObject& go = kit.button(root, "confirm", {0, -210}, {{440, 128}, Theme::lead}, call(&LevelPages::continueLevel)).gameObject();
+    kit.label(go, "label", {}, {400, 100}, {52, Theme::text, Font::bold});
+    GameObject& back = kit.button(root, "btnBack", {0, -360}, {{300, 100}, Theme::slate}, call(&LevelPages::backMain)).gameObject();
     // The caption stands in the middle of the button, the icon in the room at its left.
-    menu::picture(e, "icon", back, "icon_home", {52, 52}, {-108, 2, 0}, look::kText);
-    menu::label(e, "label", back, {160, 80}, 32, look::kText, true, "btnBack").gameObject().setLocalPosition({0, 2, 0});
+    kit.picture(back, "icon", "icon_home", {-108, 2}, {52, 52}, Theme::text);
+    kit.label(back, "label", {0, 2}, {160, 80}, {32, Theme::text, Font::bold}, "btnBack");
 
-    controller.mask = Ref<engine::Image>(&menu::mask(e, "mask", root));
+    controller.mask = Ref<engine::Image>(&kit.mask(root, "mask"));
     return controller;
 }
 

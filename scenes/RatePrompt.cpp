@@ -1,54 +1,47 @@
 // The rate-the-game dialog: a panel over a dimmed screen with a title, a few words and three buttons. It is
 // made with the splash and survives every scene; it shows itself on the launches it is due.
-#include "board/Tints.h"
+#include "engine/Bind.h"
 #include "engine/UI.h"
 #include "scenes/SceneTable.h"
+#include "scenes/ScreenKit.h"
 #include "services/Const.h"
 #include "services/RateMe.h"
-#include "services/Widgets.h"
+#include "ui/Dialog.h"
 
 namespace scenes {
 
-namespace {
+using ui::Theme;
 
-using engine::Engine;
-using engine::GameObject;
+void buildRatePrompt(engine::Engine& e) {
+    const ui::Kit kit = screenKit(e);
+    ui::DialogLook look;
+    look.name = "RateMe";
+    look.shade = Theme::rateShade;
+    look.card = "ratePanel";
+    look.cardSize = {Theme::dialogWidth, 820};
+    look.cardY = -15;
+    look.iconName = "rateStar";
+    look.icon = "icon_rate";
+    look.iconColour = Theme::rateStar;
+    look.iconY = 290;
+    look.titleName = "rateTitle";
+    look.titleY = 200;
+    look.titleSize = {560, 70};
+    look.title = {44, Theme::rateTitle};
+    const ui::Dialog dialog(kit, look);
+    dialog.root.getComponent<engine::Canvas>()->setEnabled(false);  // hidden until the prompt decides
 
-constexpr int kSortOrder = 70;  // over every screen and the banner
-constexpr engine::Color kDim{0, 0, 0, 0.7f};
-constexpr engine::Color kTitle{0.95f, 0.96f, 1.0f, 1};
-constexpr engine::Color kBody{0.74f, 0.80f, 0.90f, 1};
-constexpr engine::Color kRate{1.0f, 0.78f, 0.25f, 1};
-constexpr engine::Color kLater = tints::visited;
-constexpr engine::Color kNo{0.36f, 0.41f, 0.52f, 1};
-
-// A wide button; the dialog's handler runs on a click.
-engine::Text& button(Engine& e, GameObject& parent, const char* name, engine::Color colour, float y, engine::Ref<RateMe> prompt,
-                     void (RateMe::*handler)()) {
-    engine::Image& face = widgets::image(e, parent, name, "graphic/sprites/button", {440, 92}, colour, {0, y, 0});
-    face.border = 40;
-    face.gameObject().addComponent<engine::Button>().onClick = [prompt, handler](GameObject&) {
-        if (RateMe* p = prompt.get()) (p->*handler)();
+    // The dialog's words and captions are the prompt's to write, in the language of the day it shows.
+    auto& prompt = dialog.root.addComponent<RateMe>();
+    prompt.titleText = engine::Ref<engine::Text>(&dialog.title);
+    prompt.descriptionText = engine::Ref<engine::Text>(&kit.label(dialog.root, "rateContext", {0, 70}, {540, 170}, {30, Theme::rateBody}));
+    const auto button = [&](const char* name, engine::Color colour, float y, void (RateMe::*handler)()) {
+        engine::Button& b = dialog.button(name, {0, y}, {{440, 92}, colour}, {420, 80}, "", engine::bindTo(prompt, handler));
+        return engine::Ref<engine::Text>(b.gameObject().getComponentInChildren<engine::Text>());
     };
-    return widgets::text(e, face.gameObject(), "label", "", {0, 4, 0}, {420, 80}, 34, {1, 1, 1, 1});
-}
-
-}  // namespace
-
-void buildRatePrompt(Engine& e) {
-    GameObject& root = widgets::canvas(e, "RateMe", kSortOrder);
-    root.getComponent<engine::Canvas>()->setEnabled(false);  // hidden until the prompt decides
-    widgets::image(e, root, "dim", "", {engine::kCanvasWidth, engine::kCanvasHeight}, kDim);
-    widgets::image(e, root, "ratePanel", "graphic/sprites/panel", {620, 820}, {}, {0, -15, 0}).border = 64;
-    widgets::image(e, root, "rateStar", "graphic/sprites/icon_rate", {96, 96}, kRate, {0, 290, 0});
-
-    auto& prompt = root.addComponent<RateMe>();
-    const engine::Ref<RateMe> self(&prompt);
-    prompt.titleText = engine::Ref<engine::Text>(&widgets::text(e, root, "rateTitle", "", {0, 200, 0}, {560, 70}, 44, kTitle));
-    prompt.descriptionText = engine::Ref<engine::Text>(&widgets::text(e, root, "rateContext", "", {0, 70, 0}, {540, 170}, 30, kBody));
-    prompt.rateButtonText = engine::Ref<engine::Text>(&button(e, root, "btnRate", kRate, -90, self, &RateMe::btnRatingRateIt));
-    prompt.laterButtonText = engine::Ref<engine::Text>(&button(e, root, "btnLater", kLater, -200, self, &RateMe::btnRatingRemindMeLater));
-    prompt.noButtonText = engine::Ref<engine::Text>(&button(e, root, "btnNoRate", kNo, -310, self, &RateMe::btnRatingNoThanks));
+    prompt.rateButtonText = button("btnRate", Theme::rateStar, -90, &RateMe::btnRatingRateIt);
+    prompt.laterButtonText = button("btnLater", Theme::lead, -200, &RateMe::btnRatingRemindMeLater);
+    prompt.noButtonText = button("btnNoRate", Theme::rateNo, -310, &RateMe::btnRatingNoThanks);
     prompt.rateURL = Const::rateURL();
     prompt.appId = std::to_string(Const::appid());
 }

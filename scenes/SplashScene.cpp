@@ -6,12 +6,13 @@
 #include "menus/SceneNames.h"
 #include "menus/StartSplash.h"
 #include "scenes/SceneTable.h"
+#include "scenes/ScreenKit.h"
 #include "services/AdMobManager.h"
 #include "services/Const.h"
-#include "services/StartServices.h"
 #include "services/Localization.h"
-#include "services/TextLocalizer.h"
+#include "services/StartServices.h"
 #include "services/musicScript.h"
+#include "ui/Layers.h"
 
 namespace scenes {
 
@@ -19,14 +20,13 @@ namespace {
 
 using engine::Engine;
 using engine::GameObject;
-
-constexpr engine::Color kLoadingText{0.72f, 0.78f, 0.88f, 1};
+using ui::Theme;
 
 // The six files in the languages' order. A missing one keeps its place with the default texts, so the
 // languages after it are not shifted onto the wrong devices.
 void languageFiles(Engine& e, Localization& texts) {
     std::string fallback;
-    for (const char* code : {"en", "es", "fr", "de", "pt", "it"}) {
+    for (const char* code : languageCodes) {
         auto file = e.resources().text(std::string("lang/") + code);
         if (texts.languages.empty() && file) fallback = file->text;
         texts.languages.push_back(file ? std::move(*file) : engine::TextResource{code, fallback});
@@ -35,28 +35,13 @@ void languageFiles(Engine& e, Localization& texts) {
 
 void look(Engine& e) {
     if (Localization* texts = Localization::Instance()) texts->SetLanguage(texts->GetSystemLaguage());
-    GameObject& canvas = e.create("Canvas");
-    canvas.addComponent<engine::Canvas>();
-
-    GameObject& bg = e.create("bg", &canvas);
-    auto& back = bg.addComponent<engine::Image>();
-    back.sprite = e.resources().sprite("graphic/sprites/bg");
-    back.size = {engine::kCanvasWidth, engine::kCanvasHeight};
-
-    GameObject& title = e.create("title", &canvas);
-    title.setLocalPosition({0, 170, 0});
-    auto& picture = title.addComponent<engine::Image>();
-    if (const std::string path = localizedSpritePath("titleImageName"); !path.empty()) picture.sprite = e.resources().sprite(path);
-    picture.size = {600, 200};
-    if (!picture.sprite) picture.color.a = 0;  // no picture: nothing rather than a white block
-
-    GameObject& loading = e.create("loading", &canvas);
-    loading.setLocalPosition({0, -380, 0});
-    auto& label = loading.addComponent<engine::Text>();
-    label.size = {600, 60};
-    label.fontSize = 34;
-    label.color = kLoadingText;
-    loading.addComponent<TextLocalizer>("loading");
+    const ui::Kit kit = screenKit(e);
+    GameObject& canvas = kit.canvas("Canvas", ui::Layers::hud);
+    kit.picture(canvas, "bg", "bg", {}, {engine::kCanvasWidth, engine::kCanvasHeight});
+    engine::Image& title = kit.picture(canvas, "title", "", {0, 170}, {600, 200});
+    if (const std::string path = localizedSpritePath("titleImageName"); !path.empty()) title.sprite = e.resources().sprite(path);
+    if (!title.sprite) title.color.a = 0;  // no picture: nothing rather than a white block
+    kit.label(canvas, "loading", {0, -380}, {600, 60}, {34, Theme::loading}, "loading");
 }
 
 }  // namespace

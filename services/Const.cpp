@@ -52,7 +52,7 @@ int Const::appid() {
     if (ec != std::errc() || end != text.data() + text.size()) {
         static bool reported = false;
         if (!reported && !text.empty())
-            engine::log::write("settings: \"appid\" is \"" + text + "\", not a whole number; 0 is used");
+            engine::log::write("settings: \"appid\" is " + engine::log::quoted(text) + ", not a whole number; 0 is used");
         reported = true;
         return 0;
     }

@@ -28,6 +28,29 @@ std::string lineBreaks(std::string_view value) {
     return out;
 }
 
+// The first few faults of a file are logged line by line, the rest counted in one line at the end: a file of
+// 100,000 bad lines costs the log a handful.
+class Faults {
+public:
+    explicit Faults(const std::string& fileName) : fileName_(fileName) {}
+    ~Faults() {
+        if (count_ > kShown)
+            engine::log::write(fileName_ + ": " + std::to_string(count_ - kShown) + " more faults like these, up to line " +
+                               std::to_string(lastLine_) + "; not logged one by one");
+    }
+    Faults(const Faults&) = delete;
+    Faults& operator=(const Faults&) = delete;
+    void add(int line, const std::string& what) {
+        lastLine_ = line;
+        if (++count_ <= kShown) engine::log::write(fileName_ + ", line " + std::to_string(line) + ": " + what);
+    }
+
+private:
+    static constexpr int kShown = 5;
+    const std::string& fileName_;
+    int count_ = 0, lastLine_ = 0;
+};
+
 }  // namespace
 
 bool isValidUtf8(const std::string& text) {
@@ -60,27 +83,27 @@ std::map<std::string, std::string> parseKeyValueText(const std::string& text, co
     std::map<std::string, std::string> pairs;
     std::map<std::string, int> firstLine;
     int badUtf8 = 0, firstBadUtf8 = 0;
+    Faults faults(fileName);
     std::string_view rest = text;
     // An editor's byte-order mark would otherwise become part of the first key.
     if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
     for (int number = 1;; ++number) {
         const size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
-        const std::string where = fileName + ", line " + std::to_string(number);
         if (!isValidUtf8(std::string(line))) {
             if (badUtf8++ == 0) firstBadUtf8 = number;
         } else if (const size_t eq = line.find('='); eq == std::string_view::npos) {
             const std::string_view words = trim(line);
             if (!words.empty() && words.front() != '#')
-                engine::log::write(where + ": no \"=\" in \"" + std::string(words) + "\"; the line is skipped");
+                faults.add(number, "no \"=\" in " + engine::log::quoted(words) + "; the line is skipped");
         } else {
             const std::string key(trim(line.substr(0, eq)));
             const std::string value = lineBreaks(trim(line.substr(eq + 1)));
             if (auto seen = firstLine.find(key); seen != firstLine.end()) {
-                engine::log::write(where + ": key \"" + key + "\" was already given on line " + std::to_string(seen->second) +
-                                   "; the first text is kept");
+                faults.add(number, "key " + engine::log::quoted(key) + " was already given on line " + std::to_string(seen->second) +
+                                       "; the first text is kept");
             } else {
-                if (value.empty()) engine::log::write(where + ": key \"" + key + "\" has an empty text");
+                if (value.empty()) faults.add(number, "key " + engine::log::quoted(key) + " has an empty text");
                 firstLine[key] = number;
                 pairs[key] = value;
             }

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "services/KeyValueText.h"
+#include "ui/Theme.h"
 
 int languageIndexOf(const std::string& code) {
     std::string language = code.substr(0, code.find_first_of("-_.@"));
     for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    static const char* const order[] = {"es", "fr", "de", "pt", "it"};
-    for (int i = 0; i < 5; ++i)
-        if (language == order[i]) return i + 1;
+    for (size_t i = 0; i < languageCodes.size(); ++i)
+        if (language == languageCodes[i]) return static_cast<int>(i);
     return 0;
 }
 
@@ -20,10 +21,11 @@ std::string localizedSpritePath(const std::string& key) {
     const std::string name = Localization::Get(key);
     const bool leaves = name.empty() || name.find_first_of("/\\:") != std::string::npos || name == "." || name == "..";
     if (leaves) {
-        engine::log::write("texts: \"" + key + "\" names the picture \"" + name + "\", which is not a file in graphic/sprites/; no picture is shown");
+        engine::log::write("texts: \"" + key + "\" names the picture " + engine::log::quoted(name) + ", which is not a file in " +
+                           std::string(ui::Theme::spriteFolder) + "; no picture is shown");
         return "";
     }
-    return "graphic/sprites/" + name;
+    return ui::Theme::spritePath(name);
 }
 
 void Localization::awake() {
@@ -68,6 +70,24 @@ void Localization::SetLanguage(int id) {
 
 int Localization::GetSystemLaguage() const { return languageIndexOf(engine().device().language()); }
 
+namespace {
+
+void cutLongTexts(Localization::Texts& texts, const std::string& fileName) {
+    int cut = 0;
+    std::string firstKey;
+    for (auto& [key, text] : texts) {
+        if (text.size() <= engine::kMaxTextBytes) continue;
+        if (cut++ == 0) firstKey = key;
+        text.resize(engine::cutText(text, engine::kMaxTextBytes).size());
+    }
+    if (cut > 0)
+        engine::log::write(fileName + ": " + std::to_string(cut) + (cut == 1 ? " text" : " texts") + " longer than " +
+                           std::to_string(engine::kMaxTextBytes) + " bytes " + (cut == 1 ? "is" : "are") +
+                           " cut to that, the first at key \"" + firstKey + "\"");
+}
+
+}  // namespace
+
 void Localization::Generate() {
     data_.emplace();
     for (const engine::TextResource& file : languages) {
@@ -75,7 +95,17 @@ void Localization::Generate() {
             engine::log::write("language file \"" + file.name + "\" is listed twice; the first one is kept");
             continue;
         }
-        (*data_)[file.name] = parseKeyValueText(file.text, "language file \"" + file.name + "\"");
+        const std::string fileName = "language file \"" + file.name + "\"";
+        std::string_view text = file.text;
+        if (text.size() > kMaxFileBytes) {
+            engine::log::write(fileName + " is larger than " + std::to_string(kMaxFileBytes) + " bytes (" +
+                               std::to_string(text.size()) + "); only its lines within them are read");
+            const std::size_t lastLine = text.rfind('\n', kMaxFileBytes);
+            text = text.substr(0, lastLine == std::string_view::npos ? 0 : lastLine);
+        }
+        Texts texts = parseKeyValueText(std::string(text), fileName);
+        cutLongTexts(texts, fileName);
+        (*data_)[file.name] = std::move(texts);
     }
 }
 

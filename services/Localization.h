@@ -2,6 +2,8 @@
 // The texts of the game in the player's language. The language files are set in the scene, in the order
 // default (English), Spanish, French, German, Portuguese, Italian; they are parsed once, on the first switch.
 // The component survives scene loads; it never registers itself, so its instance is found by search.
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,6 +16,9 @@
 class Localization : public Singleton<Localization> {
 public:
     using Texts = std::map<std::string, std::string>;
+    // A language file is read up to this many bytes (at the last whole line within them); each text is cut
+    // to engine::kMaxTextBytes. The game's own files are under 2 KiB, with texts of a hundred bytes or so.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
     Localization() = default;
     // A copy keeps the files; it parses them again on its own first switch.
@@ -30,7 +35,7 @@ public:
     void SetLanguage(int id);
     // The device language (or --lang) as an index: es 1, fr 2, de 3, pt 4, it 5, anything else 0.
     int GetSystemLaguage() const;
-    // Parses every language file into its table.
+    // Parses every language file into its table, within the limits above (each passed logs one line).
     void Generate();
     // The current language's table; none before the first successful switch.
     const Texts* CurrentData() const;
@@ -53,6 +58,10 @@ private:
 // "graphic/sprites/" + the name. A name that would leave that folder, or an empty one, is refused with a
 // log line and gives "".
 std::string localizedSpritePath(const std::string& key);
+
+// The languages' codes, in the order of the language files: a language's index is its place here, and
+// every other language reads English.
+inline constexpr std::array<const char*, 6> languageCodes{"en", "es", "fr", "de", "pt", "it"};
 
 // The language index of a language code ("fr", "pt-BR", "de_AT", ...).
 int languageIndexOf(const std::string& code);

@@ -13,7 +13,7 @@
 #include "board/MainScript.h"
 #include "board/PulsorLink.h"
 #include "board/PulsorNode.h"
-#include "board/Tints.h"
+#include "ui/Tints.h"
 #include "engine/Inspector.h"
 #include "engine/Sprite.h"
 #include "game/GameData.h"

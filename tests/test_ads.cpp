@@ -8,7 +8,7 @@
 #include "game/Keys.h"
 #include "services/AdMobManager.h"
 #include "services/BannerViewController.h"
-#include "services/HouseAds.h"
+#include "house/HouseAds.h"
 #include "services/InterstitialAdController.h"
 
 using engine::FakeAnswer;
@@ -191,7 +191,7 @@ protected:
         const engine::Rect r = image(name)->screenRect();
         h.tap({r.x + r.w / 2, r.y + r.h / 2});
     }
-    services::HouseAds house;
+    house::HouseAds house;
     Headless h{nullptr, LINKLIGHT_RESOURCE_DIR, &house};
     engine::Engine* e = &h.e();
 };
@@ -261,7 +261,7 @@ TEST_P(HousePicture, IsTheLanguagesWhenTheGameHasItElseTheCommonOne) {
     const std::string base = GetParam().base;
     const std::string own = "graphic/sprites/" + base + "_" + GetParam().language;
     const bool hasOwn = std::filesystem::exists(std::string(LINKLIGHT_RESOURCE_DIR) + "/" + own + ".png");
-    EXPECT_EQ(services::housePicture(base), hasOwn ? own : "graphic/sprites/" + base);
+    EXPECT_EQ(house::housePicture(base), hasOwn ? own : "graphic/sprites/" + base);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HousePicture,

@@ -10,9 +10,9 @@
 #include "game/GameData.h"
 #include "menus/SceneNames.h"
 #include "scenes/SceneTable.h"
-#include "services/HouseAds.h"
+#include "house/HouseAds.h"
 #include "services/InterstitialAdController.h"
-#include "services/LeaderboardOverlay.h"
+#include "house/LeaderboardOverlay.h"
 #include "services/Localization.h"
 #include "services/RateMe.h"
 #include "services/musicScript.h"
@@ -39,7 +39,7 @@ protected:
         h.e().post(engine::InputEvent::back());
         h.frames(1);
     }
-    services::HouseAds house;
+    house::HouseAds house;
     Headless h{nullptr, LINKLIGHT_RESOURCE_DIR, &house};
 };
 

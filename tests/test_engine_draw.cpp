@@ -98,6 +98,25 @@ TEST_F(DrawnControls, ALockedButtonFadesWhatLiesUnderItAndOnlyThat) {
     EXPECT_FLOAT_EQ(frame()[0].color.a, 0.8f);
 }
 
+// A canvas inside another that keeps its own order is drawn there only: over a canvas the outer one lies under.
+TEST_F(DrawnControls, ACanvasKeepingItsOwnOrderIsDrawnOnlyAtThatOrder) {
+    GameObject& screen = canvas("screen");
+    image("button", screen).color = {1, 0, 0, 1};
+    GameObject& front = canvas("front", &screen);
+    front.getComponent<Canvas>()->sortOrder = 100;
+    front.getComponent<Canvas>()->overrideSorting = true;
+    image("mask", front).color = {0, 0, 0, 0.5f};
+    GameObject& banner = canvas("banner");
+    banner.getComponent<Canvas>()->sortOrder = 40;
+    image("strip", banner).color = {0, 0, 1, 1};
+
+    const auto drawn = frame();
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(drawn[1].color, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(drawn[2].color, (Color{0, 0, 0, 0.5f}));
+}
+
 TEST_F(DrawnControls, EachControlIsLaidOutOnTheCanvasNearestAboveIt) {
     GameObject& cam = h.e().create("cam");
     cam.addComponent<Camera>().orthographicSize = 6.4f;  // 100 pixels a world unit at 720 x 1280

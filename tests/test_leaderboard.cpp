@@ -14,8 +14,8 @@
 #include "platform/SqliteScores.h"
 #include "services/Const.h"
 #include "services/GameManager.h"
-#include "services/LeaderboardOverlay.h"
-#include "services/LocalLeaderboard.h"
+#include "house/LeaderboardOverlay.h"
+#include "house/LocalLeaderboard.h"
 #include "services/Localization.h"
 
 using engine::FakeAnswer;
@@ -99,7 +99,7 @@ protected:
         scores.reset();
         prefs = std::make_unique<platform::SqlitePreferences>(folder.path.string());
         scores = std::make_unique<platform::SqliteScores>(*prefs);
-        board = std::make_unique<services::LocalLeaderboard>(*scores);
+        board = std::make_unique<house::LocalLeaderboard>(*scores);
         engine::EngineSetup setup;
         setup.prefs = prefs.get();
         setup.device = &device;
@@ -143,7 +143,7 @@ protected:
     engine::FakeDevice device;
     std::unique_ptr<platform::SqlitePreferences> prefs;
     std::unique_ptr<platform::SqliteScores> scores;
-    std::unique_ptr<services::LocalLeaderboard> board;
+    std::unique_ptr<house::LocalLeaderboard> board;
     std::unique_ptr<engine::Engine> e;
 };
 

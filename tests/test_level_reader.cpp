@@ -133,6 +133,13 @@ TEST(LevelReader, CoordinateTextsReadAsNumbersAndNonNumbersAsZero) {
                      "level 4: node entry 2 has y \"12ab\" at element 2, which is not a number; it reads as 0"}));
 }
 
+TEST(LevelReader, ALongTextIsNamedByItsStartAndSize) {
+    const LevelData level = readLevelLine(R"([[[1,")" + std::string(100'000, 'a') + R"(",0]],[],[]])", 0);
+    ASSERT_EQ(level.problems.size(), 1u);
+    EXPECT_LT(level.problems[0].size(), 200u);
+    EXPECT_NE(level.problems[0].find("(100000 bytes)"), std::string::npos) << level.problems[0];
+}
+
 TEST(LevelReader, ShortAnswerPathsAreRead) {
     EXPECT_EQ(readLevelLine("[[[1,0,0]],[],[1]]", 0).answer, (Names{"1"}));
     const LevelData empty = readLevelLine("[[[1,0,0]],[],[]]", 0);
@@ -207,11 +214,28 @@ INSTANTIATE_TEST_SUITE_P(
                 "level 13: answer step 1 is \"x\", which is not a plain node number", true},
         BadLine{"AnswerUnknownNode", "[[[1,0,0]],[],[1,4]]",
                 "level 13: answer step 2 names node 4, which no node entry defines", true},
+        // Coordinates that no board could show: refused whole, before anything is built.
+        BadLine{"XFarOut", "[[[1,1e30,0],[2,100,0]],[[1,2]],[1,2]]",
+                "level 13: node entry 1 has x 1e+30, more than 100000 level units from the board; nothing is built", true},
+        BadLine{"YPastAFloat", "[[[1,0,0],[2,100,1e300]],[[1,2]],[1,2]]",
+                "level 13: node entry 2 has y inf, more than 100000 level units from the board; nothing is built", true},
+        BadLine{"YOfALaterNodeFarOut", "[[[1,0,0,7,7,-100001]],[],[1]]",
+                "level 13: node entry 1 has y -100001, more than 100000 level units from the board; nothing is built", true},
         // Cut at the bound instead of exhausting the stack of whoever writes it out.
         BadLine{"NestedTooDeep", kDeepLine.c_str(),
                 "level 13: the line nests arrays deeper than 100 levels; each array at that depth that held deeper "
                 "ones reads as null", true}),
     [](const testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
+
+TEST(LevelCoordinates, AreAcceptedUpToTheLimitAndAFarOutLevelBuildsNothing) {
+    const LevelData near = readLevelLine("[[[1,-100000,0],[2,100000,100000]],[[1,2]],[1,2]]", 0);
+    EXPECT_TRUE(near.problems.empty()) << near.problems.front();
+    EXPECT_EQ(near.nodes.size(), 2u);
+    const LevelData far = readLevelLine("[[[1,0,0],[2,100,1e300]],[[1,2]],[1,2]]", 0);
+    EXPECT_TRUE(far.nodes.empty());
+    EXPECT_TRUE(far.links.empty());
+    EXPECT_TRUE(far.answer.empty());
+}
 
 TEST(PlainNodeNumber, AcceptsOnlyPlainDecimal32BitIntegers) {
     EXPECT_EQ(plainNodeNumber("0"), 0);

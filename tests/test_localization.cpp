@@ -51,6 +51,18 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"WellFormedUtf8Passes", "k=Rätsel in einem Zug \xF0\x9F\x8E\xB2\n", {{"k", "Rätsel in einem Zug \xF0\x9F\x8E\xB2"}}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(KeyValueFaults, AFileOfManyBadLinesCostsTheLogAFewShortLines) {
+    std::string text = "k=v\n" + std::string(1'000'000, 'w') + "\n";
+    for (int i = 0; i < 100'000; ++i) text += i % 2 ? "stray words\n" : "k=again\n";
+    LogCapture log;
+    EXPECT_EQ(parseKeyValueText(text, "fr"), (Pairs{{"k", "v"}}));
+    EXPECT_LE(log.lines().size(), 6u);
+    for (const auto& line : log.lines()) EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
+    EXPECT_TRUE(log.containsPart("fr, line 2: no \"=\" in \"wwww"));
+    EXPECT_TRUE(log.containsPart("(1000000 bytes)"));
+    EXPECT_TRUE(log.contains("fr: 99996 more faults like these, up to line 100002; not logged one by one"));
+}
+
 TEST(Utf8, RefusesOverlongSurrogatesAndBeyondTheLastCodePoint) {
     EXPECT_TRUE(isValidUtf8("plain \xC3\xA9 \xE2\x82\xAC"));
     for (const char* bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF", "\xE2\x82"})
@@ -155,6 +167,38 @@ TEST_F(Localized, TwoFilesOfOneNameKeepTheFirstAndTheRestAreRead) {
     EXPECT_TRUE(log.containsPart("\"en\" is listed twice"));
     l.SetLanguage(2);
     EXPECT_EQ(l.GetString("k"), "troisième");
+}
+
+// A language file is a small file of short texts: a damaged or hostile one costs neither the time to draw a
+// megabyte of text nor the memory to keep it.
+TEST_F(Localized, ALongTextIsCutAndAHugeFileReadOnlyToItsLimitEachWithOneLine) {
+    const std::string longText(30'000, 'x');
+    std::string huge = "first = one\n";
+    for (int k = 0; huge.size() <= Localization::kMaxFileBytes; ++k) huge += "filler" + std::to_string(k) + " = " + std::string(70, 'f') + "\n";
+    huge += "beyond = lost\n";
+    Localization& l = service({file("en", "title = " + longText + "\nshort = fine\nother = " + longText + "\n"), file("es", huge)});
+    LogCapture log;
+    l.SetLanguage(0);
+    EXPECT_EQ(l.GetString("title"), longText.substr(0, engine::kMaxTextBytes));
+    EXPECT_EQ(l.GetString("short"), "fine");
+    EXPECT_TRUE(log.contains("language file \"en\": 2 texts longer than " + std::to_string(engine::kMaxTextBytes) +
+                             " bytes are cut to that, the first at key \"other\""))
+        << log.lines().front();
+    l.SetLanguage(1);
+    EXPECT_EQ(l.GetString("first"), "one");
+    EXPECT_EQ(l.GetString("beyond"), "beyond");
+    int fileLines = 0;
+    for (const auto& line : log.lines()) fileLines += line.find("language file \"es\" is larger than") == 0;
+    EXPECT_EQ(fileLines, 1);
+}
+
+TEST(TextLimit, ACutEndsOnAWholeCharacter) {
+    EXPECT_EQ(engine::cutText("abc", 5), "abc");
+    EXPECT_EQ(engine::cutText("abcdef", 3), "abc");
+    // "é" is two bytes, "€" three: a cut through either leaves it out whole.
+    EXPECT_EQ(engine::cutText("a\xC3\xA9", 2), "a");
+    EXPECT_EQ(engine::cutText("ab\xE2\x82\xAC", 4), "ab");
+    EXPECT_EQ(engine::cutText("ab\xE2\x82\xAC", 5), "ab\xE2\x82\xAC");
 }
 
 TEST_F(Localized, TheServiceSurvivesSceneLoadsAndDuplicatesStay) {

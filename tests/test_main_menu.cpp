@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "menus/PanelMain.h"
 #include "services/Const.h"
-#include "services/LeaderboardOverlay.h"
+#include "house/LeaderboardOverlay.h"
 
 namespace {
 

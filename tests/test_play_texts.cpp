@@ -76,11 +76,15 @@ TEST_P(PlayTexts, NoticesAreWordedInTheLanguageAndFitTheirStrip) {
     Ruler ruler;
     ASSERT_TRUE(ruler.ready()) << TTF_GetError();
     play();
-    for (const std::string key : {"saveFailed", "noSaveFolder"}) {
-        e().notify(key, "(the English)");
+    // The longest name a damaged store is kept under.
+    const std::string file = "prefs.db.broken-20261225-180657-9999";
+    for (const std::string key : {"saveFailed", "noSaveFolder", "saveDiskFull", "saveReadOnly", "saveLocked",
+                                  "progressRecovered", "progressLost"}) {
+        e().notify(key, "(the English)", {{"file", file}});
         e().render(true);
-        const std::string worded = Localization::Get(key);
+        std::string worded = Localization::Get(key);
         ASSERT_NE(worded, key) << key << " has no words in this language";
+        if (const auto place = worded.find("{file}"); place != std::string::npos) worded.replace(place, 6, file);
         const auto drawn = std::find_if(recorder_.texts.begin(), recorder_.texts.end(),
                                         [&](const TextRecorder::Drawn& d) { return d.text == worded; });
         ASSERT_NE(drawn, recorder_.texts.end()) << key << " is not drawn in this language";

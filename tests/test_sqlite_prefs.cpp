@@ -2,15 +2,15 @@
 // damaged or unusable file never costs the player a working store.
 #include <gtest/gtest.h>
 
+#include "FileBytes.h"
+#include "FileSizeLimit.h"
 #include "Headless.h"
 #include "TestFolder.h"
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,15 +26,6 @@ namespace fs = std::filesystem;
 using platform::SqlitePreferences;
 
 namespace {
-
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // Reads the stored value and its SQLite type through a connection of its own, as another process would.
 struct Stored {
@@ -144,28 +135,6 @@ TEST_F(SqlitePrefs, AValueOfTheOtherKindReadsAsTheFallbackWithOneLogLinePerKey) 
     EXPECT_EQ(prefs.getInt("levelScore_3", 5), 5);
     EXPECT_EQ(log.lines().size(), 1u);
 }
-
-// Files may grow no further than `bytes` while it lives, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, signal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*signal_)(int) = nullptr;
-};
 
 TEST_F(SqlitePrefs, AFullDiskIsLoggedAndShownOnceAndTheMissedValuesAreSavedWhenWritesWorkAgain) {
     Headless game;
@@ -297,8 +266,11 @@ TEST_P(DamagedPrefs, IsSetAsideUnchangedAndAFreshStoreWorks) {
         engine::LogCapture log;
         SqlitePreferences prefs(dir.string());
         EXPECT_TRUE(prefs.persistent());
+        // Only what the damaged file still gave up is carried over, as it was.
         EXPECT_FALSE(prefs.hasKey("levelPassed"));
-        EXPECT_FALSE(prefs.hasKey("levelScore_1"));
+        if (prefs.hasKey("levelScore_1")) {
+            EXPECT_EQ(prefs.getString("levelScore_1", ""), std::string(199, '0') + "1");
+        }
         prefs.setInt("levelPassed", 12);
 
         const auto broken = brokenFiles(dir);

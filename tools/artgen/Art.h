@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Canvas.h"
-#include "board/Tints.h"
+#include "ui/Tints.h"
 
 namespace artgen {
 

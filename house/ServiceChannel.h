@@ -7,7 +7,7 @@
 
 #include "engine/MainThreadQueue.h"
 
-namespace services {
+namespace house {
 
 struct ServiceChannel {
     engine::MainThreadQueue* queue = nullptr;
@@ -16,4 +16,4 @@ struct ServiceChannel {
     }
 };
 
-}  // namespace services
+}  // namespace house

@@ -8,7 +8,7 @@
 
 #include "engine/Platform.h"
 
-namespace services {
+namespace house {
 
 struct ServiceChannel;
 
@@ -30,8 +30,9 @@ private:
     std::shared_ptr<ServiceChannel> channel_;
 };
 
-// The resource path of a house picture in the player's language: "graphic/sprites/<base>_<lang>" when the
-// game has it, else "graphic/sprites/<base>"; "" when neither exists.
+// The picture of a house ad in the player's language: "<base>_<lang>" when the game has it, else "<base>";
+// "" when neither exists. `housePicture` gives its resource path ("graphic/sprites/ad_banner_fr").
+std::string houseSprite(const std::string& base);
 std::string housePicture(const std::string& base);
 
-}  // namespace services
+}  // namespace house

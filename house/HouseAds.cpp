@@ -1,22 +1,23 @@
-#include "services/HouseAds.h"
+#include "house/HouseAds.h"
 
 #include <filesystem>
 
 #include "engine/BackKey.h"
 #include "engine/Engine.h"
 #include "engine/UI.h"
+#include "house/ServiceChannel.h"
 #include "services/Localization.h"
-#include "services/ServiceChannel.h"
-#include "services/Widgets.h"
+#include "ui/Kit.h"
+#include "ui/Layers.h"
 
-namespace services {
+namespace house {
 
 namespace {
 
-constexpr int kBannerSortOrder = 40;        // above the screens' own canvases
-constexpr int kInterstitialSortOrder = 90;  // above everything but the engine's notices
+using ui::Layers;
+using ui::Theme;
+
 constexpr engine::Vec2 kBannerSize{640, 100};
-constexpr engine::Color kCloseButton{0.08f, 0.11f, 0.17f, 0.85f};
 
 bool pictureExists(const std::string& path) {
     std::error_code ec;
@@ -54,24 +55,24 @@ public:
         destroyed_ = true;
         if (engine::GameObject* root = root_.get()) root->engine().destroy(*root);
     }
-    std::string responseInfo() const override { return picture_.empty() ? "" : "house ad " + picture_; }
+    std::string responseInfo() const override { return picture_.empty() ? "" : "house ad " + Theme::spritePath(picture_); }
 
 private:
     void arrive() {
-        picture_ = housePicture("ad_banner");
+        picture_ = houseSprite("ad_banner");
         if (picture_.empty()) {
             if (onFailedToLoad) onFailedToLoad({"the game has no house banner picture"});
             return;
         }
         if (engine::GameObject* old = root_.get()) old->engine().destroyImmediate(*old);
-        engine::Engine& e = engine::Engine::current();
-        engine::GameObject& root = widgets::canvas(e, "HouseBanner", kBannerSortOrder);
+        const ui::Kit kit(engine::Engine::current());
+        engine::GameObject& root = kit.canvas("HouseBanner", Layers::banner);
         const float edge = engine::kCanvasHeight / 2 - kBannerSize.y / 2 - 8;
-        engine::Image& strip = widgets::image(e, root, "adBanner", picture_, kBannerSize, {}, {0, position_ == engine::AdPosition::Bottom ? -edge : edge, 0});
         std::weak_ptr<HouseBanner> weak = shared_from_this();
-        strip.gameObject().addComponent<engine::Button>().onClick = [weak](engine::GameObject&) {
-            if (auto self = weak.lock(); self && !self->destroyed_ && self->onClicked) self->onClicked();
-        };
+        kit.button(root, "adBanner", {0, position_ == engine::AdPosition::Bottom ? -edge : edge}, {kBannerSize, Theme::white, picture_},
+                   [weak](engine::GameObject&) {
+                       if (auto self = weak.lock(); self && !self->destroyed_ && self->onClicked) self->onClicked();
+                   });
         root_ = engine::Ref<engine::GameObject>(&root);
         // Shown as soon as it has loaded, as a network service shows its banners.
         if (onLoaded) onLoaded();
@@ -87,7 +88,7 @@ private:
 
 class HouseInterstitial : public engine::InterstitialAd, public std::enable_shared_from_this<HouseInterstitial> {
 public:
-    HouseInterstitial(std::shared_ptr<ServiceChannel> channel, std::string picturePath) : channel_(std::move(channel)), picture_(std::move(picturePath)) {}
+    HouseInterstitial(std::shared_ptr<ServiceChannel> channel, std::string picture) : channel_(std::move(channel)), picture_(std::move(picture)) {}
     bool destroyed() const { return destroyed_; }
 
     bool canShow() const override { return !destroyed_ && !shown_; }
@@ -98,24 +99,22 @@ public:
             return;
         }
         shown_ = true;
-        engine::Engine& e = engine::Engine::current();
-        engine::GameObject& root = widgets::canvas(e, "HouseInterstitial", kInterstitialSortOrder);
-        // The card covers the screen and takes every press: a press on it is a click on the ad.
-        engine::Image& card = widgets::image(e, root, "adCard", picture_, {engine::kCanvasWidth, engine::kCanvasHeight});
+        const ui::Kit kit(engine::Engine::current());
+        engine::GameObject& root = kit.canvas("HouseInterstitial", Layers::adCard);
         std::weak_ptr<HouseInterstitial> weak = shared_from_this();
-        card.gameObject().addComponent<engine::Button>().onClick = [weak](engine::GameObject&) {
-            if (auto self = weak.lock(); self && !self->destroyed_) {
-                if (self->onClicked) self->onClicked();
-                self->close();
-            }
-        };
-        engine::GameObject& close = widgets::image(e, root, "btnCloseAd", "graphic/sprites/button_round", {88, 88}, kCloseButton,
-                                                   {engine::kCanvasWidth / 2 - 70, engine::kCanvasHeight / 2 - 70, 0})
-                                        .gameObject();
-        widgets::text(e, close, "cross", "\xC3\x97", {}, {88, 88}, 56, {1, 1, 1, 1});  // the multiplication sign
-        close.addComponent<engine::Button>().onClick = [weak](engine::GameObject&) {
-            if (auto self = weak.lock()) self->close();
-        };
+        // The card covers the screen and takes every press: a press on it is a click on the ad.
+        kit.button(root, "adCard", {}, {{engine::kCanvasWidth, engine::kCanvasHeight}, Theme::white, picture_},
+                   [weak](engine::GameObject&) {
+                       if (auto self = weak.lock(); self && !self->destroyed_) {
+                           if (self->onClicked) self->onClicked();
+                           self->close();
+                       }
+                   });
+        engine::Button& close = kit.button(root, "btnCloseAd", {engine::kCanvasWidth / 2 - 70, engine::kCanvasHeight / 2 - 70},
+                                           {{88, 88}, Theme::adClose, "button_round"}, [weak](engine::GameObject&) {
+                                               if (auto self = weak.lock()) self->close();
+                                           });
+        kit.label(close.gameObject(), "cross", {}, {88, 88}, {56, Theme::white}).text = "\xC3\x97";  // the multiplication sign
         // The back key closes the card, as its cross does, and nothing behind it.
         root.addComponent<engine::BackKeyHolder>().onBack = [weak] {
             if (auto self = weak.lock()) self->close();
@@ -128,7 +127,7 @@ public:
         destroyed_ = true;
         removeCard();
     }
-    std::string responseInfo() const override { return "house ad " + picture_; }
+    std::string responseInfo() const override { return "house ad " + Theme::spritePath(picture_); }
 
 private:
     void close() {
@@ -150,12 +149,16 @@ private:
 
 }  // namespace
 
-std::string housePicture(const std::string& base) {
-    static const char* const codes[] = {"en", "es", "fr", "de", "pt", "it"};
-    const std::string language = codes[languageIndexOf(engine::Engine::current().device().language())];
-    for (const std::string& path : {"graphic/sprites/" + base + "_" + language, "graphic/sprites/" + base})
-        if (pictureExists(path)) return path;
+std::string houseSprite(const std::string& base) {
+    const std::string language = languageCodes[static_cast<size_t>(languageIndexOf(engine::Engine::current().device().language()))];
+    for (const std::string& name : {base + "_" + language, base})
+        if (pictureExists(Theme::spritePath(name))) return name;
     return "";
+}
+
+std::string housePicture(const std::string& base) {
+    const std::string name = houseSprite(base);
+    return name.empty() ? "" : Theme::spritePath(name);
 }
 
 HouseAds::HouseAds() : channel_(std::make_shared<ServiceChannel>()) {}
@@ -177,12 +180,12 @@ void HouseAds::loadInterstitial(const std::string&, const engine::AdRequest&,
     if (!done) return;
     std::shared_ptr<ServiceChannel> channel = channel_;
     channel_->post([channel, done = std::move(done)] {
-        const std::string path = housePicture("ad_interstitial");
-        if (path.empty())
+        const std::string picture = houseSprite("ad_interstitial");
+        if (picture.empty())
             done(nullptr, engine::AdError{"the game has no house interstitial picture"});
         else
-            done(std::make_shared<HouseInterstitial>(channel, path), std::nullopt);
+            done(std::make_shared<HouseInterstitial>(channel, picture), std::nullopt);
     });
 }
 
-}  // namespace services
+}  // namespace house

@@ -1,14 +1,14 @@
-#include "services/LocalLeaderboard.h"
+#include "house/LocalLeaderboard.h"
 
 #include <ctime>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "services/Const.h"
-#include "services/LeaderboardOverlay.h"
-#include "services/ServiceChannel.h"
+#include "house/LeaderboardOverlay.h"
+#include "house/ServiceChannel.h"
 
-namespace services {
+namespace house {
 
 namespace {
 
@@ -69,4 +69,4 @@ void LocalLeaderboard::showLeaderboard() {
 
 void LocalLeaderboard::showAchievements() { engine::log::write("social: the game has no achievements page"); }
 
-}  // namespace services
+}  // namespace house

@@ -7,7 +7,7 @@
 #include "engine/Platform.h"
 #include "engine/ScoreBook.h"
 
-namespace services {
+namespace house {
 
 struct ServiceChannel;
 
@@ -40,4 +40,4 @@ private:
     bool signedIn_ = false;
 };
 
-}  // namespace services
+}  // namespace house

@@ -1,0 +1,12 @@
+#include "scenes/ScreenKit.h"
+
+#include "engine/GameObject.h"
+#include "services/TextLocalizer.h"
+
+namespace scenes {
+
+ui::Kit screenKit(engine::Engine& e) {
+    return ui::Kit(e, [](engine::Text& label, const std::string& key) { label.gameObject().addComponent<TextLocalizer>(key); });
+}
+
+}  // namespace scenes
