@@ -193,6 +193,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         engine::log::closeFile();
         return 2;
     }
+    // The one place the data folder is worked out: the host keeps the progress there and the log goes beside it.
     const std::string dataDir = o.dataDir.empty() ? platform::defaultDataFolder() : o.dataDir;
 #ifndef __EMSCRIPTEN__
     if (o.logFile.empty() && !dataDir.empty()) openRunLog(dataDir);
@@ -241,6 +242,10 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
 
         openScenes(e, o, hooks);
         if (const platform::StoreNotice& told = host.progressNotice(); !told.key.empty()) e.notify(told.key, told.english, told.fill);
+#ifdef __EMSCRIPTEN__
+        else if (!platform::web::savesLast())
+            e.notify("noBrowserStorage", "Progress is not kept: this browser gives the game no storage");
+#endif
 #ifdef __EMSCRIPTEN__
         // The page's frames drive the game from here on; the session outlives this call.
         std::optional<ParsedScript> script;

@@ -138,10 +138,10 @@ public:
     virtual void setString(const std::string& key, const std::string& value) = 0;
 };
 
-// What the device can tell or do beyond drawing and sound.
 // The system the game runs on, for the few things that differ by system (the store links).
 enum class PlatformId { Desktop, Android, IPhone, WindowsPhone8 };
 
+// What the device can tell or do beyond drawing and sound.
 class DeviceBackend {
 public:
     virtual ~DeviceBackend() = default;

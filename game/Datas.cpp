@@ -1,6 +1,8 @@
 #include "game/Datas.h"
 
 #include "engine/Engine.h"
+#include "game/GameData.h"
+#include "game/Packs.h"
 
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -17,9 +19,11 @@ std::vector<std::string> levelLines(const std::string& text) {
 }
 
 const std::vector<std::string>& Datas::getData() {
-    if (!lines_) {
-        const std::optional<engine::TextResource> file = engine().resources().text("datas/datas");
-        lines_ = file ? levelLines(file->text) : std::vector<std::string>{};
+    const std::string& file = GameData::getInstance().playing().file;
+    if (!lines_ || linesFrom_ != file) {
+        const std::optional<engine::TextResource> text = engine().resources().text(file);
+        lines_ = text ? levelLines(text->text) : std::vector<std::string>{};
+        linesFrom_ = file;
     }
     return *lines_;
 }

@@ -9,10 +9,12 @@
 
 class Datas : public Singleton<Datas> {
 public:
-    // The level lines of "datas/datas" (see levelLines). A missing file gives no lines (the loader has logged it).
+    // The level lines of the pack being played ("datas/datas" for the campaign; see levelLines), read on the
+    // first call for that pack and kept. A missing file gives no lines (the loader has logged it).
     const std::vector<std::string>& getData();
 
 private:
+    std::string linesFrom_;  // the file lines_ came from
     std::optional<std::vector<std::string>> lines_;
 };
 

@@ -54,6 +54,17 @@ std::optional<int> plainNodeNumber(const std::string& text) {
     return static_cast<int>(value);
 }
 
+std::optional<LinkKind> linkKindOf(const engine::JsonValue& mark) {
+    if (mark.isAbsent()) return LinkKind::Plain;
+    if (mark.asText() == ">") return LinkKind::OneWay;  // no number writes as ">"
+    if (mark.equalsNumber(2)) return LinkKind::Double;
+    return std::nullopt;
+}
+
+bool LevelData::hasMarkedLinks() const {
+    return std::any_of(links.begin(), links.end(), [](const LevelLink& l) { return l.kind != LinkKind::Plain; });
+}
+
 std::string levelName(int levelIndex) { return "level " + std::to_string(static_cast<long long>(levelIndex) + 1); }
 
 LevelData readLevelLine(const std::string& line, int levelIndex) {
@@ -182,7 +193,14 @@ LevelData readLevelLine(const std::string& line, int levelIndex) {
                 const int b = std::max(*link.fromNumber, *link.toNumber);
                 link.name = "linkLine_" + std::to_string(a) + "_" + std::to_string(b);
             }
-            link.buildable = haveFrom && link.fromNumber && link.toNumber && link.fromNode && link.toNode;
+            const engine::JsonValue mark = entry.at(2);
+            const std::optional<LinkKind> kind = linkKindOf(mark);
+            if (kind)
+                link.kind = *kind;
+            else
+                problem(linkName + " has " + quoted(mark.asText().value_or("")) + " as its third element; a link is marked " +
+                        "\">\" (one way) or 2 (double), so it is left out");
+            link.buildable = haveFrom && link.fromNumber && link.toNumber && link.fromNode && link.toNode && kind;
             level.links.push_back(std::move(link));
         }
     }

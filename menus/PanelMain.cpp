@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "game/GameData.h"
 #include "game/Keys.h"
-#include "menus/SceneNames.h"
+#include "game/SceneNames.h"
 #include "services/BannerViewController.h"
 #include "services/Const.h"
 #include "services/GameManager.h"
@@ -46,11 +46,15 @@ void PanelMain::showTitle() {
 
 void PanelMain::OnClick(engine::GameObject& g) {
     const std::string& name = g.name();
-    if (name != "btnStart" && name != "btnMore" && name != "btnReview" && name != "btnShop" && name != "btnGC") return;
+    if (name != "btnStart" && name != "btnRules" && name != "btnMore" && name != "btnReview" && name != "btnShop" &&
+        name != "btnGC")
+        return;
     GameManager& hub = GameManager::getInstance();
     hub.playSfx("click");
     if (name == "btnStart") {
         fadeIn(scenes::kLevelMenu);
+    } else if (name == "btnRules") {
+        fadeIn(scenes::kRulesMenu);
     } else if (name == "btnMore") {
         if (engine().device().platformId() != engine::PlatformId::WindowsPhone8) engine().device().openUrl(Const::moreGamesURL());
     } else if (name == "btnReview") {
@@ -85,16 +89,3 @@ void PanelMain::OnToggle(engine::Toggle& toggle) {
     }
 }
 
-void PanelMain::fadeOut() {
-    fade_.mask = mask;
-    fade_.open(*this);
-}
-
-void PanelMain::fadeIn(const std::string& sceneName) {
-    fade_.mask = mask;
-    fade_.close(*this, sceneName);
-}
-
-void PanelMain::OnUpdateTween(float value) { fade_.setAlpha(value); }
-void PanelMain::fadeOutOver() { fade_.hide(); }
-void PanelMain::fadeInOver(const std::string& sceneName) { engine().loadScene(sceneName); }

@@ -54,13 +54,12 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
         host->audio_ = std::make_unique<engine::RecordingAudio>();
     else
         host->audio_ = std::make_unique<SdlAudio>();
-    const std::string dataDir = o.dataDir.empty() ? defaultDataFolder() : o.dataDir;
-    if (dataDir.empty()) {
+    if (o.dataDir.empty()) {
         engine::log::write("app: no folder for saved progress; progress lasts until the game closes");
         host->prefs_ = std::make_unique<engine::MemoryPreferences>();
         host->progressNotice_ = noSaveFolderNotice();
     } else {
-        auto store = std::make_unique<SqlitePreferences>(dataDir);
+        auto store = std::make_unique<SqlitePreferences>(o.dataDir);
         store->onCommitted = o.afterSave;
         host->progressNotice_ = store->openingNotice();
         host->prefs_ = std::move(store);

@@ -35,6 +35,8 @@ public:
     void SetLanguage(int id);
     // The device language (or --lang) as an index: es 1, fr 2, de 3, pt 4, it 5, anything else 0.
     int GetSystemLaguage() const;
+    // Switches to the device's language (SetLanguage with GetSystemLaguage).
+    void useSystemLanguage() { SetLanguage(GetSystemLaguage()); }
     // Parses every language file into its table, within the limits above (each passed logs one line).
     void Generate();
     // The current language's table; none before the first successful switch.

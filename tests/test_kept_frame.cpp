@@ -9,7 +9,7 @@
 #include "TestFolder.h"
 #include "engine/Inspector.h"
 #include "game/GameData.h"
-#include "menus/SceneNames.h"
+#include "game/SceneNames.h"
 #include "platform/SdlRenderer.h"
 #include "scenes/SceneTable.h"
 

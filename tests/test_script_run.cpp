@@ -432,3 +432,34 @@ TEST_F(ScriptRun, AHeadlessRunLogsTheAddressesItWouldOpenAndOpensNone) {
     EXPECT_EQ(lines, 2u) << "More games and Rate: " << log;
 }
 
+// The pack of new rules as a player reaches it: from the main menu to its level select, its one-way lesson won in
+// one drag, back by the back key, its double lesson won there and back; its progress goes under its own keys.
+TEST_F(ScriptRun, WinsALevelOfEachNewRuleFromTheMainMenu) {
+    {
+        platform::SqlitePreferences store((dir / "data").string());
+        store.setInt("rules_levelPassed", 3);
+    }
+    std::ifstream in(std::string(LINKLIGHT_SOURCE_DIR) + "/scripts/examples/rules.txt");
+    std::stringstream script;
+    script << in.rdbuf();
+    const RunResult r = launch(script.str());
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_TRUE(hasComponent(dump("rules-menu.json"), "RulesMenu"));
+    EXPECT_NE(byName(dump("rules-menu.json"), "level4"), nullptr) << "level 4 is open";
+    EXPECT_EQ(byName(dump("rules-menu.json"), "level5"), nullptr) << "level 5 is locked";
+    const auto oneWay = dump("rules-oneway.json");
+    ASSERT_NE(byName(oneWay, "lb_ins"), nullptr);
+    EXPECT_EQ((*byName(oneWay, "lb_ins"))["text"], "An arrow gives the only way a link can be drawn.\nAgainst the arrow the stroke fails.");
+    EXPECT_NE(byName(oneWay, "arrow"), nullptr);
+    EXPECT_NE(byName(dump("rules-double.json"), "strand2"), nullptr);
+    EXPECT_NE(byName(dump("rules-double-won.json"), "PanelWin"), nullptr);
+    const auto keys = storedKeys(dir / "data" / "prefs.db");
+    auto key = [&](const char* k) { return keys.count(k) ? keys.at(k) : std::string("absent"); };
+    EXPECT_NE(key("rules_levelScore_0"), "absent");
+    EXPECT_NE(key("rules_levelStar_0"), "absent");
+    EXPECT_NE(key("rules_levelScore_3"), "absent");
+    EXPECT_EQ(key("rules_levelPassed"), "4");
+    EXPECT_EQ(key("levelPassed"), "absent") << "the campaign's progress is its own";
+    EXPECT_EQ(key("levelScore_0"), "absent");
+    EXPECT_EQ(key("levelScore_3"), "absent");
+}
