@@ -83,7 +83,7 @@ void cutLongTexts(Localization::Texts& texts, const std::string& fileName) {
     if (cut > 0)
         engine::log::write(fileName + ": " + std::to_string(cut) + (cut == 1 ? " text" : " texts") + " longer than " +
                            std::to_string(engine::kMaxTextBytes) + " bytes " + (cut == 1 ? "is" : "are") +
-                           " cut to that, the first at key \"" + firstKey + "\"");
+                           " cut to that, the first at key " + engine::log::quoted(firstKey));
 }
 
 }  // namespace

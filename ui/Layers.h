@@ -14,6 +14,7 @@ struct Layers {
     static constexpr int band = 2;  // the rubber band from the current node to the pointer
     static constexpr int halo = 2;  // the current node's halo
     static constexpr int nodes = 3;
+    static constexpr int glow = 4;  // the win's glow running along the figure
 
     // Canvases.
     static constexpr int boardLabels = -1;  // the hint numbers over the nodes (a canvas in the world)

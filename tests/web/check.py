@@ -6,7 +6,8 @@
   check.py WORK refused  copies refused, then one through: a line for each change, the score in a new browser
   check.py WORK missing  no IndexedDB at all: the level won, progress said not kept, on the console and screen
   check.py WORK sound    sound silent before the first touch, running and heard after it
-  check.py WORK offline  the level won offline after a reload; a new version replaces the old, saves kept"""
+  check.py WORK offline  the level won offline after a reload; a new version replaces the old, saves kept
+  check.py WORK hostile  scripts from elsewhere not fetched, a script dumping onto the saves refused"""
 import json
 import re
 import sys
@@ -165,6 +166,16 @@ elif what == "offline":
     clean("online.log", "online-controlled.log", "offline.log")
     print(f"web test: level 1 won offline after a reload; a new version replaced {version} on the next visit, "
           "and the saved score was there, online and offline")
+elif what == "hostile":
+    for name in ("hostile-data.log", "hostile-host.log", "hostile-up.log"):
+        said = [line for line in lines(name) if line.startswith("script: cannot read")]
+        if not said or "not a file beside the page" not in said[0]:
+            sys.exit(f"web test: {name}: a script from elsewhere was not refused:\n{tail(name)}")
+    log = lines("hostile-dump.log")
+    if "linklight: ended with status 2" not in log or not any("lies in the save folder /prefs" in l for l in log):
+        sys.exit("web test: a script dumping onto the saves was not refused:\n" + tail("hostile-dump.log"))
+    print("web test: scripts from data:, another host or a folder up are not fetched; one dumping onto the saves "
+          "is refused")
 elif what == "nodes":
     objects = dumped("won.log")
     centres = []
