@@ -10,25 +10,36 @@ namespace app {
 FrameLoop::FrameLoop(engine::Engine& engine, platform::SdlHost& host, bool headless)
     : engine_(engine), host_(host), headless_(headless), start_(host.seconds()), pacer_(start_) {}
 
+namespace {
+// The longest rest: a service may answer from another thread, which does not wake the loop.
+constexpr int kMostStepsAtRest = 30;
+}  // namespace
+
 bool FrameLoop::pass() {
     platform::SdlInput& input = host_.input();
     if (input.quitRequested() || StopSignals::received()) return false;
-    input.pump([&](const engine::InputEvent& ev) { engine_.post(ev); });
+    events_.clear();
+    input.pump([&](const engine::InputEvent& ev) { events_.push_back(ev); });
     redraw_ = input.takeExposed() || redraw_;
     const int steps = pacer_.due(host_.seconds());
-    for (int i = 0; i < steps; ++i) engine_.step(engine::Time::kFixedStep);
+    // Steps the loop slept through, or missed in a stall, came before the input that has just arrived.
+    for (int i = 1; i < steps; ++i) engine_.step(engine::Time::kFixedStep);
+    for (const engine::InputEvent& ev : events_) engine_.post(ev);
+    if (steps > 0) engine_.step(engine::Time::kFixedStep);
     stepped_ += steps;
+    ++passes_;
     if (steps > 0 && !headless_) {
         drawn_ += engine_.render(redraw_) ? 1 : 0;
         redraw_ = false;
     }
+    pacer_.rest(redraw_ ? 0 : engine_.stepsAtRest(kMostStepsAtRest));
     return true;
 }
 
 void FrameLoop::report() const {
     char line[128];
-    std::snprintf(line, sizeof line, "app: %ld frame steps and %ld frames drawn in %.1f s", stepped_, drawn_,
-                  host_.seconds() - start_);
+    std::snprintf(line, sizeof line, "app: %ld frame steps and %ld frames drawn in %.1f s, %ld passes", stepped_,
+                  drawn_, host_.seconds() - start_, passes_);
     engine::log::write(line);
 }
 

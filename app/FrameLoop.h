@@ -2,6 +2,8 @@
 // The interactive game's frames, one pass at a time: the player's input, the fixed steps that have fallen
 // due on the wall clock, and a drawing when something visible changed. The desktop rests between passes
 // itself; the browser build runs one pass on each of the page's frames, so both step and draw alike.
+#include <vector>
+
 #include "app/FramePacer.h"
 #include "engine/Engine.h"
 #include "platform/SdlHost.h"
@@ -14,7 +16,7 @@ public:
 
     // One pass; false once the player has asked to quit, or a stop signal came.
     bool pass();
-    // Seconds until the next step falls due.
+    // Seconds until the next step must run: steps that change nothing are slept through and run with it.
     double untilNext() const { return pacer_.untilNext(host_.seconds()); }
     // How hard the loop worked, as one log line, for anyone measuring it.
     void report() const;
@@ -26,7 +28,8 @@ private:
     double start_;
     FramePacer pacer_;
     bool redraw_ = true;
-    long stepped_ = 0, drawn_ = 0;
+    long stepped_ = 0, drawn_ = 0, passes_ = 0;
+    std::vector<engine::InputEvent> events_;  // this pass's input, posted after the steps it came after
 };
 
 }  // namespace app

@@ -12,13 +12,20 @@ public:
 
     // How many steps are due at `now`; each one counted moves the next deadline on by a step.
     int due(double now);
-    // Seconds from `now` until the next step falls due; 0 when one is due already.
-    double untilNext(double now) const { return now < next_ ? next_ - now : 0.0; }
+    // The next `steps` deadlines may pass unwatched (their steps change nothing): they are due together with
+    // the first one after them, or with whatever wakes the loop before it, beyond the catch-up limit.
+    void rest(int steps) { resting_ = steps > 0 ? steps : 0; }
+    // Seconds from `now` until the next step must run; 0 when one is due already.
+    double untilNext(double now) const {
+        const double at = next_ + resting_ * step_;
+        return now < at ? at - now : 0.0;
+    }
 
 private:
     double next_;
     double step_;
     int maxCatchUp_;
+    int resting_ = 0;
 };
 
 }  // namespace app

@@ -1,7 +1,10 @@
-// The play screen: building the board of the smallest and the largest shipped level and of synthetic
-// levels of 200 and 2000 links (how the cost grows with links), reading a level line, the six language files, one
-// frame step of each screen, and a frame of the play screen at rest as the window runs it; each beside the
+// The play screen: opening it on the smallest and the largest shipped level, the board build and a drag frame
+// on grids of 100 to 1000 nodes (the curve: the cost per node stays flat when they grow linearly), reading a
+// level line, the six language files, opening each screen and its first frame drawn offscreen, one frame of each
+// screen with its draw list, and a frame of the play screen at rest as the window runs it; each beside the
 // processor reference.
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,9 +20,11 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/NullPlatform.h"
+#include "engine/Physics.h"
 #include "game/Datas.h"
 #include "game/GameData.h"
 #include "game/LevelReader.h"
+#include "platform/SdlRenderer.h"
 #include "scenes/SceneTable.h"
 #include "services/KeyValueText.h"
 
@@ -70,21 +75,46 @@ std::string gridLevel(int cols, int rows, int diagonals) {
     return "[[" + nodes + "],[" + links + "],[1,2]]";
 }
 
-// The game's resources with a level file of four lines: the smallest and the largest shipped level, a
-// synthetic one of 200 links and one at the size limit (1000 nodes, 2000 links).
+// The grids of the curve, two links a node: 100, 250, 500 and 1000 nodes (the size limit).
+struct Grid {
+    int cols, rows, diagonals;
+    int nodes() const { return cols * rows; }
+};
+constexpr Grid kGrids[] = {{10, 10, 20}, {10, 25, 35}, {20, 25, 45}, {25, 40, 65}};
+
+// The game's resources with the shipped level file, the curve's grids added after its last line.
 struct BoardLevels {
     fs::path root = fs::temp_directory_path() / ("linklight-bench-board-" + std::to_string(::getpid()));
+    int firstGrid = static_cast<int>(shippedLines().size());
     BoardLevels() {
         fs::remove_all(root);
         fs::create_directories(root / "datas");
         for (const auto& entry : fs::directory_iterator(LINKLIGHT_RESOURCE_DIR))
             if (entry.path().filename() != "datas") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-        std::ofstream(root / "datas/datas.txt") << shippedLines()[static_cast<std::size_t>(shippedLevelBy(false))] << '\n'
-                                                << shippedLines()[static_cast<std::size_t>(shippedLevelBy(true))] << '\n'
-                                                << gridLevel(10, 10, 20) << '\n'
-                                                << gridLevel(25, 40, 65) << '\n';
+        std::ofstream file(root / "datas/datas.txt");
+        for (const std::string& line : shippedLines()) file << line << '\n';
+        for (const Grid& g : kGrids) file << gridLevel(g.cols, g.rows, g.diagonals) << '\n';
     }
     ~BoardLevels() { fs::remove_all(root); }
+};
+
+BoardLevels& boardLevels() {
+    static BoardLevels levels;
+    return levels;
+}
+
+// A renderer that draws nothing: the engine builds and compares each frame's draw list as in a window, with a
+// picture and a font standing for every one the screen loads.
+class StandInRenderer : public engine::RenderBackend {
+public:
+    std::shared_ptr<engine::Texture> loadTexture(const std::string&) override { return std::make_shared<engine::Texture>(); }
+    std::shared_ptr<engine::Font> loadFont(const std::string&) override { return std::make_shared<engine::Font>(); }
+    void beginFrame(engine::Color) override {}
+    void setClip(std::optional<engine::Rect>) override {}
+    void drawQuad(const engine::Texture*, const engine::Quad&, engine::Color) override {}
+    void drawText(const engine::Font*, std::string_view, float, engine::Rect, engine::TextAlign, engine::Color) override {}
+    void endFrame() override {}
+    bool savePng(const std::string&) override { return false; }
 };
 
 struct Game {
@@ -100,24 +130,68 @@ struct Game {
         engine::log::setQuiet(true);
         scenes::registerAll(engine);
     }
+    // The play screen on line `level` of the level file, its board built.
+    MainScript* play(int level) {
+        GameData::getInstance() = GameData();
+        GameData::getInstance().cLevel = level;
+        engine.loadScene("Game");
+        engine.flushSceneSwitch();
+        engine.step(engine::Time::kFixedStep);
+        return engine.findComponent<MainScript>();
+    }
 };
 
+// Opening the play screen on a shipped level as the game does: the scene, the level file read and the board.
+void BM_PlayScreenOpen(benchmark::State& state) {
+    const int level = shippedLevelBy(state.range(0) == 1);
+    Game game(boardLevels().root);
+    MainScript* main = nullptr;
+    bench::againstReference(state, [&] { main = game.play(level); }, bench::cpuReference);
+    state.counters["links"] = main ? static_cast<double>(main->levelData.links.size()) : 0;
+}
+BENCHMARK(BM_PlayScreenOpen)->UseManualTime()->ArgName("smallest_largest")->DenseRange(0, 1);
+
+// The board alone, built again as a restart does, on the curve's grids: us_per_node stays flat when it is linear.
 void BM_BoardBuild(benchmark::State& state) {
-    static BoardLevels levels;
-    GameData::getInstance() = GameData();
-    GameData::getInstance().cLevel = static_cast<int>(state.range(0));
-    Game game(levels.root);
-    game.engine.loadScene("Game");
-    game.engine.flushSceneSwitch();
-    game.engine.runFrames(1);
-    MainScript* main = game.engine.findComponent<MainScript>();
+    const Grid& grid = kGrids[state.range(0)];
+    Game game(boardLevels().root);
+    MainScript* main = game.play(boardLevels().firstGrid + static_cast<int>(state.range(0)));
+    if (!main) return state.SkipWithError("no play screen");
     bench::againstReference(state, [&] {
         main->clearGame();
         main->initData();
     }, bench::cpuReference);
-    state.counters["links"] = static_cast<double>(main->levelData.links.size());
+    state.counters["nodes"] = grid.nodes();
+    state.counters["us_per_node"] = state.counters["median_us"] / grid.nodes();
 }
-BENCHMARK(BM_BoardBuild)->UseManualTime()->ArgName("smallest_largest_grid200_grid2000")->DenseRange(0, 3);
+BENCHMARK(BM_BoardBuild)->UseManualTime()->ArgName("grid")->DenseRange(0, 3);
+
+// One frame of a drag on the curve's grids, as the window runs it: the pointer circles near the first node,
+// then the frame step and the draw list built and compared.
+void BM_DragFrame(benchmark::State& state) {
+    const Grid& grid = kGrids[state.range(0)];
+    StandInRenderer renderer;
+    Game game(boardLevels().root, &renderer);
+    if (!game.play(boardLevels().firstGrid + static_cast<int>(state.range(0)))) return state.SkipWithError("no play screen");
+    game.engine.runFrames(60);
+    const engine::GameObject* node = game.engine.find("node_1");
+    const engine::Camera* camera = game.engine.mainCamera();
+    if (!node || !camera) return state.SkipWithError("no node_1 or no camera");
+    const engine::Vec2 at = camera->worldToScreen(node->position());
+    game.engine.post(engine::InputEvent::pointer(engine::PointerPhase::Down, at.x, at.y));
+    game.engine.runFrames(2);
+    game.engine.render();
+    int frame = 0;
+    bench::againstReference(state, [&] {
+        const float turn = static_cast<float>(++frame) / 15.0f;
+        game.engine.post(engine::InputEvent::pointer(engine::PointerPhase::Move, at.x + 6 * std::cos(turn), at.y + 6 * std::sin(turn)));
+        game.engine.step(engine::Time::kFixedStep);
+        game.engine.render();
+    }, bench::cpuReference);
+    state.counters["nodes"] = grid.nodes();
+    state.counters["us_per_node"] = state.counters["median_us"] / grid.nodes();
+}
+BENCHMARK(BM_DragFrame)->UseManualTime()->ArgName("grid")->DenseRange(0, 3);
 
 void BM_ReadLevelLine(benchmark::State& state) {
     const std::string& line = shippedLines()[static_cast<std::size_t>(shippedLevelBy(true))];
@@ -135,40 +209,42 @@ void BM_SixLanguageFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_SixLanguageFiles)->UseManualTime();
 
-// One frame of a screen, rendering off, after it has settled for two seconds.
+// One frame of a screen as the window runs it, after it has settled for two seconds: the frame step, then its
+// draw list built and compared with the one on screen.
 void BM_ScreenFrameStep(benchmark::State& state, const std::string& scene) {
     GameData::getInstance() = GameData();
-    Game game(LINKLIGHT_RESOURCE_DIR);
+    StandInRenderer renderer;
+    Game game(LINKLIGHT_RESOURCE_DIR, &renderer);
     game.engine.loadScene(scene);
     game.engine.flushSceneSwitch();
-    game.engine.runFrames(120);
-    bench::againstReference(state, [&] { game.engine.step(engine::Time::kFixedStep); }, bench::cpuReference);
-}
-
-// Opening a screen: its scene built (the level select's 260 level buttons included) and its first frame.
-void BM_ScreenBuild(benchmark::State& state, const std::string& scene) {
-    GameData::getInstance() = GameData();
-    Game game(LINKLIGHT_RESOURCE_DIR);
-    bench::againstReference(state, [&] {
-        game.engine.loadScene(scene);
-        game.engine.flushSceneSwitch();
+    for (int i = 0; i < 120; ++i) {
         game.engine.step(engine::Time::kFixedStep);
+        game.engine.render();
+    }
+    bench::againstReference(state, [&] {
+        game.engine.step(engine::Time::kFixedStep);
+        game.engine.render();
     }, bench::cpuReference);
 }
 
-// A renderer that draws nothing: the engine builds and compares each frame's draw list as in a window, with a
-// picture and a font standing for every one the screen loads.
-class StandInRenderer : public engine::RenderBackend {
-public:
-    std::shared_ptr<engine::Texture> loadTexture(const std::string&) override { return std::make_shared<engine::Texture>(); }
-    std::shared_ptr<engine::Font> loadFont(const std::string&) override { return std::make_shared<engine::Font>(); }
-    void beginFrame(engine::Color) override {}
-    void setClip(std::optional<engine::Rect>) override {}
-    void drawQuad(const engine::Texture*, const engine::Quad&, engine::Color) override {}
-    void drawText(const engine::Font*, std::string_view, float, engine::Rect, engine::TextAlign, engine::Color) override {}
-    void endFrame() override {}
-    bool savePng(const std::string&) override { return false; }
-};
+// Opening a screen: its scene built (the level select's 260 level buttons included) and its first frame drawn
+// offscreen by the game's renderer at 720 x 1280; first_us is the first opening, which decodes its pictures.
+void BM_ScreenBuild(benchmark::State& state, const std::string& scene) {
+    GameData::getInstance() = GameData();
+    const auto renderer = platform::SdlRenderer::createOffscreen({720, 1280});
+    if (!renderer) return state.SkipWithError("no offscreen renderer");
+    Game game(LINKLIGHT_RESOURCE_DIR, renderer.get());
+    bool first = true;
+    bench::againstReference(state, [&] {
+        const auto t0 = std::chrono::steady_clock::now();
+        game.engine.loadScene(scene);
+        game.engine.flushSceneSwitch();
+        game.engine.step(engine::Time::kFixedStep);
+        game.engine.render(true);
+        if (first) state.counters["first_us"] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+        first = false;
+    }, bench::cpuReference);
+}
 
 // Level 2 standing still, as the window's loop runs it 60 times a second: one frame step, then the frame built
 // and compared with the one on screen. Started as the game starts (`--scene Game --level 2`) and left alone for

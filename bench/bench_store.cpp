@@ -1,5 +1,6 @@
-// The saved progress on the main thread: one preference write, the writes of a win, and the progress load
-// (520 keys) from prefs.db; each beside a 4 KiB synced write to the same disk.
+// The saved progress on the main thread: one preference write, the writes of a win, the progress load (520
+// keys) from the open store and the store opened on prefs.db, loaded and closed; each beside a 4 KiB synced
+// write to the same disk (the write also beside bare SQLite's, its floor).
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -95,7 +96,8 @@ void fillProgress(const fs::path& folder) {
     }
 }
 
-// What the progress load reads each time the main menu or the level select opens.
+// What the progress load reads each time the main menu or the level select opens: from the open store, which
+// read every row of prefs.db when it opened (BM_StoreOpenLoadClose520Keys times that).
 int readProgress(const engine::PreferenceStore& prefs) {
     int sum = 0;
     for (int i = 0; i < 260; ++i) {

@@ -17,6 +17,9 @@ public:
         return level_;
     }
 
+    // Settled for good until the next input: stepping changes nothing more.
+    bool settled(const engine::Engine& e) const { return level_ == 0.0f && e.secondsSinceInput() >= kRestAfterSeconds; }
+
 private:
     float level_ = 1.0f;
 };

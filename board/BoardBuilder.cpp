@@ -24,7 +24,8 @@ void MainScript::initData() {
     linkLine = engine::Ref<engine::GameObject>(engine().find("linkLine"));
 
     Datas* datas = Datas::Instance();
-    const std::vector<std::string> lines = datas ? datas->getData() : std::vector<std::string>{};
+    static const std::vector<std::string> none;
+    const std::vector<std::string>& lines = datas ? datas->getData() : none;
     if (data.cLevel < 0 || data.cLevel >= static_cast<int>(lines.size())) {
         engine::log::write(levelName(data.cLevel) + ": the level file has no such line (it has " +
                            std::to_string(lines.size()) + "); the board stays empty");
@@ -48,7 +49,12 @@ void MainScript::initLevelData() {
     std::vector<engine::GameObject*> built;
     built.reserve(levelData.nodes.size());
     for (const LevelNode& node : levelData.nodes) built.push_back(&createNode(node));
+    const std::size_t linksFrom = nodes.size();
     for (const LevelLink& link : levelData.links) createLink(link, built);
+    // The links lie under the nodes, the last one made first; put there in one pass over the container.
+    std::vector<engine::GameObject*> links;
+    for (std::size_t i = nodes.size(); i-- > linksFrom;) links.push_back(nodes[i].get());
+    container->putFirst(links);
     centre();
 }
 
@@ -87,7 +93,6 @@ void MainScript::createLink(const LevelLink& link, const std::vector<engine::Gam
         mc->rotate(theta * engine::kRadToDeg);
     }
     markLink(clone, link, pA, pB);
-    clone.setAsFirstSibling();
     nodes.emplace_back(&clone);
 }
 

@@ -6,11 +6,23 @@
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 
+CurrentHalo::Seen CurrentHalo::now() const {
+    const engine::SpriteRenderer* node = PulsorNode::currentNode.get();
+    if (!node || !node->gameObject().activeInHierarchy()) return {};
+    return {node, node->gameObject().position(), node->color};
+}
+
+int CurrentHalo::stepsAtRest() const {
+    if (!seen_ || *seen_ != now()) return 0;
+    return !seen_->node || rest_.settled(engine()) ? kAtRest : 0;
+}
+
 void CurrentHalo::update() {
     auto* halo = gameObject().getComponent<engine::SpriteRenderer>();
     if (!halo) return;
-    const engine::SpriteRenderer* node = PulsorNode::currentNode.get();
-    if (!node || !node->gameObject().activeInHierarchy()) {
+    seen_ = now();
+    const engine::SpriteRenderer* node = seen_->node;
+    if (!node) {
         halo->color.a = 0;
         return;
     }

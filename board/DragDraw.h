@@ -16,6 +16,9 @@ public:
     bool startDraw = false;
     bool picked = false;
 
+    // Without a stroke under way it does nothing.
+    int stepsAtRest() const override { return startDraw || picked ? 0 : kAtRest; }
+
 protected:
     void start() override;
     void update() override;

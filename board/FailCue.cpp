@@ -11,6 +11,16 @@ bool strokeFailed() {
     return data.isfail && !data.isWin;
 }
 
+int FailLine::stepsAtRest() const {
+    const auto* label = gameObject().getComponent<engine::Text>();
+    return !label || label->enabled() == strokeFailed() ? kAtRest : 0;
+}
+
+int RetryPulse::stepsAtRest() const {
+    const auto* ring = gameObject().getComponent<engine::Image>();
+    return !ring || (!strokeFailed() && !ring->enabled() && t_ == 0) ? kAtRest : 0;
+}
+
 void FailLine::update() {
     auto* label = gameObject().getComponent<engine::Text>();
     if (!label || label->enabled() == strokeFailed()) return;

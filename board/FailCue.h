@@ -10,6 +10,8 @@ class FailLine : public engine::ComponentOf<FailLine> {
 public:
     float underBoardY = 0;         // canvas pixels
     float belowInstructionsY = 0;  // while "lb_ins" shows
+    // Its update changes something only when the label does not yet show the stroke's state.
+    int stepsAtRest() const override;
 
 protected:
     void update() override;
@@ -20,6 +22,8 @@ class RetryPulse : public engine::ComponentOf<RetryPulse> {
 public:
     static constexpr float kPeriod = 0.8f;  // seconds of one swell
     static constexpr float kSwell = 0.12f;  // how much wider than the button the ring grows
+    // Pulsing while the stroke has failed; hidden and still otherwise.
+    int stepsAtRest() const override;
 
 protected:
     void update() override;

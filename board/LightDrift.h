@@ -10,6 +10,9 @@ public:
     float bottom = -8.0f, top = 8.0f;  // world y where a light starts and where it leaves
     float sway = 0.25f;                // world units either side of its lane
 
+    // Faded away, the lights stand still.
+    int stepsAtRest() const override { return rest_.settled(engine()) ? kAtRest : 0; }
+
 protected:
     void update() override;
 

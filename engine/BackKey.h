@@ -34,6 +34,8 @@ private:
 class BackKeyHolder : public ComponentOf<BackKeyHolder> {
 public:
     std::function<void()> onBack;
+    // The key is input.
+    int stepsAtRest() const override { return kAtRest; }
 
 protected:
     void onEnable() override;

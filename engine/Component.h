@@ -87,6 +87,15 @@ public:
 
     virtual std::shared_ptr<Component> cloneComponent() const = 0;
 
+    // How many of the coming frame steps this component's own update is sure to leave everything shown,
+    // heard and kept as it is, as long as no input comes (kAtRest: any number). A component with an update
+    // of its own says 0 unless it knows better; the window's loop sleeps through the steps every component
+    // rests for and runs them together when the first step that changes something falls due.
+    static constexpr int kAtRest = 1 << 30;
+    virtual int stepsAtRest() const { return 0; }
+    // False once the update seen is the one every component has, which does nothing.
+    bool stepsItself() const { return stepsItself_; }
+
 protected:
     Component() = default;
     Component(const Component& other) : Object(other), enabled_(other.enabled_), kinds_(other.kinds_) {}
@@ -97,7 +106,7 @@ protected:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void start() {}
-    virtual void update() {}
+    virtual void update() { stepsItself_ = false; }
     virtual void onDestroy() {}
     virtual void onPointerDown() {}
     virtual void onPointerUp() {}
@@ -117,6 +126,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not since
+    bool stepsItself_ = true;     // until the update of every component has run once
     std::uint16_t kinds_ = 0;      // ComponentKind bits
 };
 

@@ -1,5 +1,7 @@
 #include "engine/DrawList.h"
 
+#include <algorithm>
+
 #include "engine/FrameAreas.h"
 
 namespace engine {
@@ -45,6 +47,23 @@ void draw(RenderBackend& r, const DrawCommand& c) {
 
 void DrawList::replay(RenderBackend& r) const {
     for (const DrawCommand& c : commands) draw(r, c);
+}
+
+void DrawList::replay(RenderBackend& r, std::size_t from, std::size_t to) const {
+    to = std::min(to, commands.size());
+    for (std::size_t i = std::min(from, to); i-- > 0;)
+        if (commands[i].kind == DrawCommand::Kind::Clip) {
+            draw(r, commands[i]);
+            break;
+        }
+    for (std::size_t i = from; i < to; ++i) draw(r, commands[i]);
+}
+
+std::size_t DrawList::samePrefix(const DrawList& other) const {
+    if (clear != other.clear) return 0;
+    std::size_t n = 0;
+    while (n < commands.size() && n < other.commands.size() && commands[n] == other.commands[n]) ++n;
+    return n;
 }
 
 void DrawList::replay(RenderBackend& r, const std::vector<Rect>& reach, Rect area) const {

@@ -40,6 +40,10 @@ struct DrawList {
     void replay(RenderBackend& renderer) const;
     // Draws only the commands whose `reach` (one rectangle a command) meets `area`, and every cut.
     void replay(RenderBackend& renderer, const std::vector<Rect>& reach, Rect area) const;
+    // Draws commands [from, to), under the last cut asked for before `from`.
+    void replay(RenderBackend& renderer, std::size_t from, std::size_t to) const;
+    // How many commands, from the first, this list shares with `other` (none when their clear colours differ).
+    std::size_t samePrefix(const DrawList& other) const;
 
     friend bool operator==(const DrawList&, const DrawList&) = default;
 };

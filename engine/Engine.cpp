@@ -466,8 +466,9 @@ void Engine::runFrameSteps() {
                 c->started_ = true;
                 c->start();
             }
+        // The update every component has does nothing: once seen, it is not called again.
         for (Component* c : all)
-            if (c->started_ && steps(c)) c->update();
+            if (c->started_ && c->stepsItself_ && steps(c)) c->update();
     }
     stepList_ = std::move(all);
 }
@@ -490,6 +491,38 @@ void Engine::step(float dt) {
     for (auto& r : doomed)
         if (GameObject* o = r.get()) destroyImmediate(*o);
     switchScene();
+}
+
+int Engine::stepsAtRest(int limit) const {
+    if (!pending_.empty() || input_.touchCount() > 0 || !queue_.empty() || !toDestroy_.empty() || !request_.name.empty() ||
+        !startRequested_.empty() || !pendingLifecycle_.empty() || tweens_.running() > 0)
+        return 0;
+    int rest = limit;
+    // The steps before the one at which `seconds` more have passed, one fewer to be safe from rounding.
+    const auto before = [](double seconds, double perStep) {
+        const double steps = std::ceil(seconds / perStep) - 2;
+        return steps <= 0 ? 0 : steps >= Component::kAtRest ? Component::kAtRest : static_cast<int>(steps);
+    };
+    if (!notice_.empty()) rest = std::min(rest, before(noticeUntil_ - time_.unscaledTime(), Time::kFixedStep));
+    const double gameStep = static_cast<double>(Time::kFixedStep) * time_.timeScale();
+    for (const auto& slot : routines_) {
+        if (rest == 0) return 0;
+        if (slot->dead || !slot->handle) continue;
+        const WaitRequest w = slot->handle.promise().wait;
+        if (w.kind != WaitKind::Seconds) return 0;
+        // Game time stands still at a time scale of 0, and so does the routine.
+        if (gameStep > 0) rest = std::min(rest, before(slot->resumeAt - time_.time(), gameStep));
+    }
+    for (const Component* c : activeComponents()) {
+        if (rest == 0) return 0;
+        if (!c->enabled_ || c->isDestroyed()) continue;
+        if (!c->started_) {
+            if (c->awoken_) return 0;
+            continue;
+        }
+        if (c->stepsItself_) rest = std::min(rest, c->stepsAtRest());
+    }
+    return rest;
 }
 
 void Engine::runFrames(int n) {

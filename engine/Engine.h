@@ -150,6 +150,9 @@ public:
     // changed (an object made, destroyed, moved, switched on or off, a component added or removed), so a
     // still screen repeats no walk. Valid until the tree changes: read it, do not act while reading.
     const std::vector<Component*>& activeComponents() const;
+    // Moves on with every change to the tree that activeComponents would see: what is laid out from the tree
+    // is still good while this stays the same.
+    std::uint64_t treeVersion() const { return treeVersion_; }
 
     // Input comes in here only, from the SDL layer, the script runner and the tests; applied next frame
     // (a release posted with its press, the frame after: see takeFrameEvents).
@@ -159,6 +162,11 @@ public:
 
     // One frame.
     void step(float dt);
+    // How many of the coming fixed steps, at most `limit`, are sure to change nothing shown, heard or kept
+    // while no input comes: no tween runs, no routine or notice falls due, nothing waits to start, load or go,
+    // and every component that steps itself rests (Component::stepsAtRest). The window sleeps through them and
+    // runs them together with the step after them, so each step still runs, in order, with the same delta.
+    int stepsAtRest(int limit) const;
     // Draws the frame when it differs from the one last drawn, or always when `force` (the window was
     // uncovered); true when it drew.
     bool render(bool force = false);
@@ -296,6 +304,7 @@ private:
     std::vector<std::shared_ptr<Object>> heldWhileStepping_;
     std::unique_ptr<class PointerRouter> pointer_;
     std::unique_ptr<ShownFrame> shown_;  // what is on screen
+    std::size_t keptUnder_ = 0;          // commands of shown_ whose picture the renderer keeps (keepUnder)
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -99,6 +100,23 @@ void GameObject::setAsFirstSibling() {
     auto& list = parent_ ? parent_->children_ : (scene_ ? scene_->roots_ : children_);
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
     if (it != list.end()) std::rotate(list.begin(), it, it + 1);
+    engine_->treeChanged();
+}
+
+void GameObject::putFirst(const std::vector<GameObject*>& first) {
+    std::unordered_map<const GameObject*, std::shared_ptr<GameObject>> moved;
+    moved.reserve(first.size());
+    for (GameObject* o : first) moved.emplace(o, nullptr);
+    std::vector<std::shared_ptr<GameObject>> rest;
+    rest.reserve(children_.size());
+    for (auto& child : children_) {
+        if (auto it = moved.find(child.get()); it != moved.end() && !it->second) it->second = std::move(child);
+        else rest.push_back(std::move(child));
+    }
+    children_.clear();
+    for (GameObject* o : first)
+        if (auto& child = moved[o]) children_.push_back(std::move(child));
+    for (auto& child : rest) children_.push_back(std::move(child));
     engine_->treeChanged();
 }
 

@@ -99,6 +99,12 @@ public:
     // Repaints `area` (screen pixels) of the kept frame: fills it with `clear` and cuts what is drawn until the
     // next beginArea or endFrame to it, within any cut setClip asks for. One frame may repaint several areas.
     virtual void beginArea(Color clear, Rect area) { (void)clear, (void)area; }
+    // A renderer that keeps its frame may also keep a copy of a frame part-way through its drawing (keepUnder,
+    // after the commands the coming frames share), and start a later frame from that copy instead of from its
+    // clear colour (beginFromKept), so only what lies over it is drawn again: a fade's mask, a sliding panel.
+    // False when it cannot (and for a copy made at another size).
+    virtual bool keepUnder() { return false; }
+    virtual bool beginFromKept() { return false; }
     // The rectangle drawText would cover with this text.
     virtual Rect textBounds(const Font* font, std::string_view utf8, float pixelSize, Rect box, TextAlign align) {
         (void)font, (void)utf8, (void)pixelSize, (void)align;

@@ -49,7 +49,8 @@ void drawNotice(DrawList& list, const View& view, std::shared_ptr<Font> font, co
 // background (a level button of the next page waits there, unseen).
 DrawList frameOf(Engine& e) {
     DrawList list;
-    list.clip(e.view().viewport);
+    const Rect view = e.view().viewport;
+    list.clip(view);
     if (const Camera* cam = e.mainCamera()) {
         list.clear = cam->background;
         std::vector<const SpriteRenderer*> sprites;
@@ -77,12 +78,20 @@ DrawList frameOf(Engine& e) {
                 q.angle = -img->gameObject().rotation();
                 q.border = img->border;
                 q.borderScale = mapping.scale;
+                // Cut to the view, a picture wholly outside it draws nothing (the level select's other pages); a
+                // few pixels to spare for the smoothed edges of turned ones and the rounding of its place.
+                const Rect b = q.turnedBounds();
+                if (b.w > 0 && b.h > 0 && !overlaps({b.x - 3, b.y - 3, b.w + 6, b.h + 6}, view)) continue;
                 list.quad(img->sprite, q, c);
             } else if (auto* text = placed.widget->as<Text>()) {
                 if (text->text.empty()) continue;
                 Color c = text->color;
                 c.a *= fadeFor(placed);
                 const float px = text->fontSize * mapping.scale * std::fabs(text->gameObject().lossyScale().y);
+                // Lines may run past their box by a line or so: only one well outside the view is left out.
+                const Rect box = text->screenRect(mapping);
+                if (box.w > 0 && px > 0 && !overlaps({box.x - box.w - px, box.y - box.h - px, 3 * box.w + 2 * px, 3 * box.h + 2 * px}, view))
+                    continue;
                 list.text(text->font ? text->font : e.defaultFont(), text->text, px, text->screenRect(mapping), text->alignment, c);
             }
         }
@@ -109,14 +118,24 @@ bool Engine::render(bool force) {
     std::optional<std::vector<Rect>> areas;
     if (!force && shown_ && renderer_->keepsFrame())
         areas = changedAreas(shown_->list, shown_->reach, next->list, next->reach, view().viewport);
+    // The renderer's kept copy holds the picture of the first keptUnder_ commands while the frames keep them.
+    const std::size_t same = shown_ ? next->list.samePrefix(shown_->list) : 0;
+    if (same < keptUnder_) keptUnder_ = 0;
+    const std::size_t count = next->list.commands.size();
     if (areas) {
         for (const Rect& area : *areas) {
             renderer_->beginArea(next->list.clear, area);
             next->list.replay(*renderer_, next->reach, area);
         }
+    } else if (keptUnder_ > 0 && renderer_->beginFromKept()) {
+        next->list.replay(*renderer_, keptUnder_, count);
     } else {
+        // Drawn whole though most of it stayed (a fade's mask over all of it): what stayed is kept for the next.
         renderer_->beginFrame(next->list.clear);
-        next->list.replay(*renderer_);
+        const std::size_t under = renderer_->keepsFrame() && same > 1 && same < count ? same : 0;
+        next->list.replay(*renderer_, 0, under);
+        keptUnder_ = under > 0 && renderer_->keepUnder() ? under : 0;
+        next->list.replay(*renderer_, under, count);
     }
     renderer_->endFrame();
     shown_ = std::move(next);

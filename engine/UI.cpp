@@ -91,7 +91,10 @@ void Toggle::onPointerClick() {
     if (interactable) setIsOn(!isOn_);
 }
 
+GridLayout::Layout GridLayout::current() const { return {engine().treeVersion(), cellSize, spacing, columns}; }
+
 void GridLayout::arrange() {
+    laidOut_ = current();
     std::vector<GameObject*> cells;
     for (const auto& ch : gameObject().children())
         if (ch->activeSelf() && !ch->isDestroyed()) cells.push_back(ch.get());

@@ -3,6 +3,7 @@
 // scaled to the window. A control's object position is its centre in canvas pixels (through its parents).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
@@ -125,9 +126,24 @@ public:
     Vec2 spacing;
     int columns = 1;
     void arrange();
+    int stepsAtRest() const override { return laidOut() ? kAtRest : 0; }
 
 protected:
-    void update() override { arrange(); }
+    // Again only once the tree or the settings have changed since the last layout.
+    void update() override {
+        if (!laidOut()) arrange();
+    }
+
+private:
+    struct Layout {
+        std::uint64_t tree = 0;
+        Vec2 cellSize, spacing;
+        int columns = 0;
+        bool operator==(const Layout&) const = default;
+    };
+    Layout current() const;
+    bool laidOut() const { return laidOut_ && *laidOut_ == current(); }
+    std::optional<Layout> laidOut_;
 };
 
 }  // namespace engine

@@ -18,8 +18,12 @@ std::vector<std::string> levelLines(const std::string& text) {
     return lines;
 }
 
-std::vector<std::string> Datas::getData() {
-    datas = engine().resources().text(GameData::getInstance().playing().file);
-    if (!datas) return {};
-    return levelLines(datas->text);
+const std::vector<std::string>& Datas::getData() {
+    const std::string& file = GameData::getInstance().playing().file;
+    if (!lines_ || linesFrom_ != file) {
+        const std::optional<engine::TextResource> text = engine().resources().text(file);
+        lines_ = text ? levelLines(text->text) : std::vector<std::string>{};
+        linesFrom_ = file;
+    }
+    return *lines_;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The level file, loaded afresh for every board build and cut into lines.
+// The level file, read and cut into lines on the play screen's first board build and kept while it lasts.
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,10 +9,13 @@
 
 class Datas : public Singleton<Datas> {
 public:
-    std::optional<engine::TextResource> datas;
+    // The level lines of the pack being played ("datas/datas" for the campaign; see levelLines), read on the
+    // first call for that pack and kept. A missing file gives no lines (the loader has logged it).
+    const std::vector<std::string>& getData();
 
-    // The level lines of the pack being played ("datas/datas" for the campaign; see levelLines). A missing file gives no lines (the loader has logged it).
-    std::vector<std::string> getData();
+private:
+    std::string linesFrom_;  // the file lines_ came from
+    std::optional<std::vector<std::string>> lines_;
 };
 
 // Splits at every line feed; a text ending with one gives an empty last line.

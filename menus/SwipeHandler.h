@@ -36,6 +36,9 @@ public:
     void HandleMobileSwipe();
     void HandleMouseSwipe();
 
+    // A gesture needs a touch, and the engine steps every frame while one is down.
+    int stepsAtRest() const override { return kAtRest; }
+
 protected:
     void start() override;
     void update() override { HandleMobileSwipe(); }

@@ -26,6 +26,13 @@ void TipPanel::start() {
     if (engine::Text* title = controls::labelIn(engine(), "tipTitle")) title->text = Localization::Get("askTip");
 }
 
+int TipPanel::stepsAtRest() const {
+    const GameData& data = GameData::getInstance();
+    if (isShowed && !canShow && data.isLock && panelslide::near(*this, panelslide::kHiddenY)) return 0;  // unlocks next
+    if (!canTick || data.tipRemain != 0) return kAtRest;
+    return n <= 19 ? 20 - n : 0;
+}
+
 void TipPanel::update() {
     if (isShowed && !canShow && GameData::getInstance().isLock && panelslide::near(*this, panelslide::kHiddenY)) unlock();
     // The clock and the label are only worth a look every 21st frame, and only while no hint is left.

@@ -32,6 +32,8 @@ public:
     void showTip();
     void OnShowCompleted();
     void OnHideCompleted();
+    // Until the next look at the clock while no hint is left; for good otherwise.
+    int stepsAtRest() const override;
 
 protected:
     void start() override;

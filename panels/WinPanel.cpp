@@ -66,6 +66,11 @@ void WinPanel::OnHideCompleted() {
     if (GameData::getInstance().isWin) engine().loadScene(scenes::kGame);
 }
 
+int WinPanel::stepsAtRest() const {
+    const InterstitialAdController* ads = _interstitialAdController.get();
+    return held_.held() && isShowed && canShow && !(ads && ads->covering()) ? 0 : kAtRest;
+}
+
 void WinPanel::update() {
     const InterstitialAdController* ads = _interstitialAdController.get();
     if (held_.held() && isShowed && canShow && !(ads && ads->covering())) held_.release();

@@ -31,6 +31,12 @@ protected:
     void start() override;
     void update() override;
 
+public:
+    // Its update only lets a held press go once the panel is at rest and uncovered.
+    int stepsAtRest() const override;
+
+protected:
+
 private:
     // On to the next level, behind the slide-out.
     void leadOn();

@@ -26,6 +26,8 @@ constexpr std::uint64_t kFontKeepFrames = 600;
 constexpr std::uint64_t kSweepEvery = 60;
 // A picture fitted to its drawn size is kept while it is drawn so; one that followed a moving stroke is soon let go.
 constexpr std::uint64_t kFittedKeepFrames = 30;
+// A blended fill at least this large is made by the renderer's own table rather than SDL's.
+constexpr long kDirectFillPixels = 64 * 1024;
 
 // A PNG is decoded when it is first drawn (what is never drawn, headless, costs only its header); other
 // pictures when they are loaded.
@@ -93,6 +95,36 @@ std::optional<PixelSize> pngSize(const std::string& file) {
     return size;
 }
 
+// What a texture's user data says of its pixels. Every pixel opaque: drawn at full alpha it covers what lies
+// under it, and a copy that need not blend costs a fraction as much in software (the background). Every pixel
+// opaque white: tinted, it is a plain fill of the tint, which gives the same pixels at a fraction of a tinted
+// copy's cost (the fade masks, the dimmed backdrops).
+char g_opaque, g_white;
+
+bool isOpaque(SDL_Texture* texture) {
+    const void* look = SDL_GetTextureUserData(texture);
+    return look == &g_opaque || look == &g_white;
+}
+bool isWhite(SDL_Texture* texture) { return SDL_GetTextureUserData(texture) == &g_white; }
+
+// &g_white, &g_opaque or nothing for a decoded picture: opaque means no alpha channel and no colour key, or an
+// alpha channel at its full value everywhere.
+const char* lookOf(SDL_Surface* picture) {
+    const SDL_PixelFormat* f = picture->format;
+    if (SDL_HasColorKey(picture)) return nullptr;
+    if (!f->Amask) return f->BytesPerPixel > 1 ? &g_opaque : nullptr;
+    if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(picture)) return nullptr;
+    bool white = true;
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+        for (int x = 0; x < picture->w; ++x) {
+            if ((row[x] & f->Amask) != f->Amask) return nullptr;
+            white = white && row[x] == 0xFFFFFFFFu;
+        }
+    }
+    return white ? &g_white : &g_opaque;
+}
+
 // An SDL texture of a decoded picture, blended and smoothed; none (and *error) when it cannot be made.
 SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* picture, std::string* error) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
@@ -102,7 +134,56 @@ SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* picture, std::string
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureUserData(texture, const_cast<char*>(lookOf(picture)));
     return texture;
+}
+
+// Blends `color` over `rect` of a 32-bit surface with no alpha (XRGB) or with it (ARGB), cut to `cut`, as SDL's
+// own blended fill does (its rounding included, so the pixels are the same) but by table: two look-ups a pixel,
+// in `tables` (made here, 2 x 65536 entries), instead of SDL's multiplies, which made a fade over a large window
+// cost most of a core. False for other pixel formats.
+bool blendFill(SDL_Surface* surface, SDL_Rect rect, const SDL_Rect* cut, Uint8 r, Uint8 g, Uint8 b, Uint8 a,
+               std::vector<Uint32>& tables) {
+    const Uint32 format = surface->format->format;
+    const bool alpha = format == SDL_PIXELFORMAT_ARGB8888;
+    if (!alpha && format != SDL_PIXELFORMAT_RGB888) return false;
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    if (!SDL_IntersectRect(&rect, &whole, &rect) || (cut && !SDL_IntersectRect(&rect, cut, &rect))) return true;
+    const auto mul = [](unsigned x, unsigned y) { return x * y / 255; };
+    const unsigned inva = 255 - a;
+    Uint32 red[256], green[256], blue[256], opacity[256];
+    for (unsigned v = 0; v < 256; ++v) {
+        red[v] = (mul(inva, v) + mul(r, a)) << 16;
+        green[v] = (mul(inva, v) + mul(g, a)) << 8;
+        blue[v] = mul(inva, v) + mul(b, a);
+        opacity[v] = alpha ? (mul(inva, v) + a) << 24 : 0;
+    }
+    // The upper half of a pixel (alpha, red) and the lower (green, blue), each looked up whole.
+    tables.resize(2 * 65536);
+    Uint32* upper = tables.data();
+    Uint32* lower = upper + 65536;
+    for (unsigned v = 0; v < 65536; ++v) {
+        upper[v] = opacity[v >> 8] | red[v & 0xff];
+        lower[v] = green[v >> 8] | blue[v & 0xff];
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch) + rect.x;
+        for (int x = 0; x < rect.w; ++x) row[x] = upper[row[x] >> 16] | lower[row[x] & 0xffff];
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+}
+
+// Copies with SDL_RenderCopy(Ex)F's arguments; an opaque picture at full alpha is copied without blending,
+// which gives the same pixels.
+template <class Copy>
+int copyOf(SDL_Texture* picture, Uint8 alpha, Copy copy) {
+    if (alpha != 255 || !isOpaque(picture)) return copy();
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    const int done = copy();
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    return done;
 }
 
 // The texture of t, decoding its PNG on the first call.
@@ -317,6 +398,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [key, entry] : fonts_) TTF_CloseFont(entry.font);
     if (ttfReady_) TTF_Quit();
     SDL_DestroyTexture(white_);
+    SDL_DestroyTexture(kept_);
     renderer_.reset();
     SDL_FreeSurface(surface_);
     if (window_) {
@@ -395,6 +477,39 @@ void SdlRenderer::beginFrame(engine::Color clear) {
     SDL_RenderClear(r);
 }
 
+bool SdlRenderer::keepUnder() {
+    SDL_Renderer* r = renderer_.get();
+    const PixelSize size = outputSize();
+    const Uint32 format = window_ ? SDL_GetWindowPixelFormat(window_) : surface_->format->format;
+    Uint32 keptFormat = 0;
+    if (kept_) SDL_QueryTexture(kept_, &keptFormat, nullptr, nullptr, nullptr);
+    if (kept_ && (keptSize_.w != size.w || keptSize_.h != size.h || keptFormat != format)) {
+        SDL_DestroyTexture(kept_);
+        kept_ = nullptr;
+    }
+    if (!kept_) {
+        kept_ = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STREAMING, size.w, size.h);
+        if (!kept_) return false;
+        SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+        keptSize_ = size;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(kept_, nullptr, &pixels, &pitch) != 0) return false;
+    const bool read = SDL_RenderReadPixels(r, nullptr, format, pixels, pitch) == 0;
+    SDL_UnlockTexture(kept_);
+    return read;
+}
+
+bool SdlRenderer::beginFromKept() {
+    const PixelSize size = outputSize();
+    if (!kept_ || keptSize_.w != size.w || keptSize_.h != size.h) return false;
+    SDL_Renderer* r = renderer_.get();
+    areas_.clear();
+    SDL_RenderSetClipRect(r, nullptr);
+    return SDL_RenderCopy(r, kept_, nullptr, nullptr) == 0;
+}
+
 void SdlRenderer::beginArea(engine::Color clear, engine::Rect area) {
     SDL_Renderer* r = renderer_.get();
     const float left = tame(area.x), top = tame(area.y), right = tame(area.x + area.w), bottom = tame(area.y + area.h);
@@ -454,6 +569,13 @@ void SdlRenderer::drawQuad(const engine::Texture* texture, const engine::Quad& q
         drawNineSlice(drawn, serial, texture->width, texture->height, quad, tint);
         return;
     }
+    if (keepsFrame_ && !quad.turned() && isWhite(drawn)) {
+        // Placed as a fitted straight copy would be.
+        const SDL_Rect at{static_cast<int>(std::round(quad.dst.x)), static_cast<int>(std::round(quad.dst.y)),
+                          static_cast<int>(std::lround(quad.dst.w)), static_cast<int>(std::lround(quad.dst.h))};
+        if (at.w > 0 && at.h > 0) fill(at, tint);
+        return;
+    }
     if (keepsFrame_) {
         drawFitted(drawn, serial, nullptr, quad.dst, quad.angle, quad.pivot, tint);
         return;
@@ -463,6 +585,22 @@ void SdlRenderer::drawQuad(const engine::Texture* texture, const engine::Quad& q
     const SDL_FRect dst{quad.dst.x, quad.dst.y, quad.dst.w, quad.dst.h};
     const SDL_FPoint pivot{quad.pivot.x, quad.pivot.y};
     SDL_RenderCopyExF(renderer_.get(), drawn, nullptr, &dst, quad.angle, &pivot, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::fill(const SDL_Rect& at, engine::Color tint) {
+    SDL_Renderer* r = renderer_.get();
+    const Uint8 red = channel(tint.r), green = channel(tint.g), blue = channel(tint.b), alpha = channel(tint.a);
+    // A large blended fill goes straight into the frame's pixels, once what was asked before it is drawn.
+    if (alpha < 255 && static_cast<long>(at.w) * at.h >= kDirectFillPixels && SDL_RenderFlush(r) == 0) {
+        SDL_Surface* frame = window_ ? SDL_GetWindowSurface(window_) : surface_;
+        SDL_Rect cut{0, 0, 0, 0};
+        SDL_RenderGetClipRect(r, &cut);
+        if (frame && blendFill(frame, at, SDL_RenderIsClipEnabled(r) ? &cut : nullptr, red, green, blue, alpha, fillTables_))
+            return;
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, red, green, blue, alpha);
+    SDL_RenderFillRect(r, &at);
 }
 
 void SdlRenderer::drawFitted(SDL_Texture* picture, std::uint64_t serial, const SDL_Rect* part, engine::Rect dst, float angle,
@@ -487,7 +625,7 @@ void SdlRenderer::drawFitted(SDL_Texture* picture, std::uint64_t serial, const S
     // A part drawn at its own size, unturned, is copied as it is: only what the cut leaves costs anything.
     if (!turned && src.w == key.w && src.h == key.h) {
         const SDL_Rect at{x, y, key.w, key.h};
-        SDL_RenderCopy(r, tinted(picture), &src, &at);
+        copyOf(tinted(picture), channel(tint.a), [&] { return SDL_RenderCopy(r, picture, &src, &at); });
         return;
     }
     auto it = fitted_.find(key);
@@ -501,7 +639,7 @@ void SdlRenderer::drawFitted(SDL_Texture* picture, std::uint64_t serial, const S
         return;
     }
     const SDL_Rect at{x + kept.x, y + kept.y, kept.w, kept.h};
-    SDL_RenderCopy(r, tinted(kept.picture), nullptr, &at);
+    copyOf(tinted(kept.picture), channel(tint.a), [&] { return SDL_RenderCopy(r, kept.picture, nullptr, &at); });
 }
 
 SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key) {
@@ -541,6 +679,8 @@ SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const SDL_Rect
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetTextureBlendMode(made.picture, SDL_BLENDMODE_BLEND);
+    // Stretched straight, an opaque picture fills its rectangle with opaque pixels; turned, it leaves corners.
+    if (key.angle == 0.0f && isOpaque(picture)) SDL_SetTextureUserData(made.picture, &g_opaque);
     return made;
 }
 

@@ -48,6 +48,8 @@ public:
     void endFrame() override;
     bool keepsFrame() const override { return keepsFrame_; }
     void beginArea(engine::Color clear, engine::Rect area) override;
+    bool keepUnder() override;
+    bool beginFromKept() override;
     engine::Rect textBounds(const engine::Font* font, std::string_view utf8, float pixelSize, engine::Rect box,
                             engine::TextAlign align) override;
     bool savePng(const std::string& file) override;
@@ -88,6 +90,8 @@ private:
         std::uint64_t lastUsed = 0;
     };
     // Draws `part` of the picture (none: all of it) into `dst`, turned by `angle` about `pivot` (from dst's corner).
+    // A blended fill of the tint, as a tinted opaque white picture would give.
+    void fill(const SDL_Rect& at, engine::Color tint);
     void drawFitted(SDL_Texture* picture, std::uint64_t serial, const SDL_Rect* part, engine::Rect dst, float angle,
                     engine::Vec2 pivot, engine::Color tint);
     FittedPicture fit(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key);
@@ -119,6 +123,11 @@ private:
     bool keepsFrame_ = false;
     std::vector<SDL_Rect> areas_;  // repainted this frame; the last one cuts what is drawn now
     std::size_t repainted_ = 0;
+    // A copy of a frame part-way through (keepUnder), in the output's own pixel format so that it goes back in
+    // one plain copy; with the size it was made at.
+    SDL_Texture* kept_ = nullptr;
+    PixelSize keptSize_;
+    std::vector<std::uint32_t> fillTables_;  // fill's look-up tables, made anew for each large fill
     std::uint64_t frameCount_ = 0;
     std::map<std::string, std::weak_ptr<engine::Texture>> textures_;
     std::map<std::pair<std::string, int>, FontEntry> fonts_;

@@ -35,7 +35,6 @@ void musicScript::start() {
     engine().loadSceneAsync(scenes::kMainMenu);
     g_loadedIn = engine().serial();
     asgroups.clear();
-    startRoutine(recycle(), "recycle");
 }
 
 std::vector<engine::SoundSource*> musicScript::sources() const {
@@ -58,19 +57,24 @@ engine::SoundSource* musicScript::PlayAudioClip(const std::shared_ptr<engine::Au
     source.maxDistance = 50;
     source.loop = isloop;
     source.play();
-    if (!isloop) asgroups.emplace_back(&source);
+    if (!isloop) {
+        asgroups.emplace_back(&source);
+        if (asgroups.size() > 30 && !trimming_) {
+            trimming_ = true;
+            startRoutine(recycle(), "recycle");
+        }
+    }
     return &source;
 }
 
 engine::Routine musicScript::recycle() {
-    for (;;) {
-        co_await engine::waitSeconds(0.1);
-        if (asgroups.size() > 30) {
-            // Effects are never pooled; the oldest go even while they still sound.
-            for (int i = 0; i < 15; ++i) {
-                if (engine::SoundSource* oldest = asgroups.front().get()) gameObject().removeComponent(*oldest);
-                asgroups.erase(asgroups.begin());
-            }
+    co_await engine::waitSeconds(0.1);
+    trimming_ = false;
+    if (asgroups.size() > 30) {
+        // Effects are never pooled; the oldest go even while they still sound.
+        for (int i = 0; i < 15; ++i) {
+            if (engine::SoundSource* oldest = asgroups.front().get()) gameObject().removeComponent(*oldest);
+            asgroups.erase(asgroups.begin());
         }
     }
 }

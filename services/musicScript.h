@@ -25,13 +25,18 @@ public:
     // The source that now plays `clip`: a loop reuses the source that already holds the clip, an effect
     // always gets a new one. None when there is no clip.
     engine::SoundSource* PlayAudioClip(const std::shared_ptr<engine::AudioClip>& clip, bool isloop);
-    // Every 0.1 s of game time: when more than 30 one-shot sources exist, the oldest 15 go.
+    // 0.1 s of game time after an effect made them more than 30 (no routine wakes a still screen before),
+    // the oldest 15 one-shot sources go.
     engine::Routine recycle();
+    bool trimming_ = false;  // recycle is waiting
 
     // The sound sources on this object and its active children, in the engine's order.
     std::vector<engine::SoundSource*> sources() const;
     // Whether `clip` is the sound resource "sound/<name>".
     static bool clipIsNamed(const engine::AudioClip& clip, const std::string& name);
+
+    // Its update only answers the back key, which is input.
+    int stepsAtRest() const override { return kAtRest; }
 
 protected:
     void start() override;

@@ -443,5 +443,13 @@ INSTANTIATE_TEST_SUITE_P(
         TreeChange{"MovedUnderAnInactiveParent", [](Engine& e) { e.find("a")->setParent(&named(e, "off")); },
                    {"b", "b1", "c"}},
         TreeChange{"MovedFirst", [](Engine& e) { e.find("c")->setAsFirstSibling(); }, {"c", "a", "b", "b1"}},
+        TreeChange{"ChildrenPutFirst",
+                   [](Engine& e) {
+                       GameObject& b = *e.find("b");
+                       GameObject& b2 = e.create("b2", &b);
+                       b2.addComponent<Probe>();
+                       b.putFirst({&b2, e.find("a")});  // "a" is no child of "b": passed over
+                   },
+                   {"a", "b", "b2", "b1", "c"}},
         TreeChange{"MadePersistent", [](Engine& e) { e.markPersistent(*e.find("a")); }, {"b", "b1", "c", "a"}}),
     [](const auto& info) { return std::string(info.param.name); });

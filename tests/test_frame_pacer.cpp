@@ -36,3 +36,15 @@ TEST(FramePacer, AStallIsCaughtUpOnlyAFewStepsThenDropped) {
     EXPECT_NEAR(pacer.untilNext(2.0), kStep, 1e-9);
     EXPECT_DOUBLE_EQ(pacer.untilNext(5.0), 0.0) << "overdue: no waiting";
 }
+
+TEST(FramePacer, StepsAtRestAreSleptThroughAndAllRunOnWaking) {
+    FramePacer pacer(0.0, kStep, 4);
+    ASSERT_EQ(pacer.due(0.0), 1);
+    pacer.rest(10);
+    EXPECT_NEAR(pacer.untilNext(0.0), 11 * kStep, 1e-9) << "the wait lasts to the step after the ten";
+    EXPECT_EQ(pacer.due(11 * kStep + 1e-6), 11) << "every step slept through runs, beyond the catch-up limit";
+    EXPECT_NEAR(pacer.untilNext(11 * kStep + 1e-6), kStep - 1e-6, 1e-9) << "and the pace goes on from there";
+    pacer.rest(30);
+    EXPECT_EQ(pacer.due(14.5 * kStep), 3) << "input waking it early runs only the steps already due";
+    EXPECT_NEAR(pacer.untilNext(14.5 * kStep), 0.5 * kStep, 1e-9) << "a rest ends with the pass that woke";
+}

@@ -1,7 +1,10 @@
-// The floor for the game's start-up: a bare SDL program that opens the same window (or, --headless, the
-// same offscreen surface), presents one frame and says when, as the game does: "first frame after N ms".
+// The floor for the game's start-up: a bare SDL program that opens the same window with the same renderer
+// (or, --headless, the same offscreen surface), presents one frame and says when, as the game does: "first
+// frame after N ms".
 // scripts/bench-startup runs both and prints the ratio.
 #include <SDL.h>
+
+#include "RendererPath.h"
 
 #include <chrono>
 #include <cstdio>
@@ -34,8 +37,7 @@ int main(int argc, char** argv) {
     } else {
         window = SDL_CreateWindow("Linklight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 720, 1280,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
-        if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        renderer = window ? bare::gameRenderer(window) : nullptr;
     }
     if (!renderer) return 1;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
