@@ -43,6 +43,16 @@ void StartLesson::update() {
     if (teaching_) ring(oddNodesToTeach());
 }
 
+int StartLesson::stepsAtRest() const {
+    const GameData& data = GameData::getInstance();
+    if (data.cLevel != level_) return 0;
+    if (failed_ ? !PulsorNode::currentNode.get() : data.isfail) return 0;
+    if (teaching_)
+        for (const std::string& name : oddNodesToTeach())
+            if (const engine::GameObject* node = engine().find(name); node && !node->child("startRing")) return 0;
+    return kAtRest;
+}
+
 std::string StartLesson::strokeStart() {
     // The stroke keeps its own nodes in order, so a drag crossing several nodes in one frame still starts
     // where the finger did.

@@ -15,6 +15,9 @@ public:
     // The odd nodes of the level now on the board when it is one to teach on, else none.
     static std::vector<std::string> oddNodesToTeach();
 
+    // At rest unless a failure is to be looked at, a retry to begin, or the rings of a lesson to put back.
+    int stepsAtRest() const override;
+
 protected:
     void update() override;
 
