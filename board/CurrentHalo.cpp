@@ -5,6 +5,9 @@
 #include "board/PulsorNode.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
+#include "game/Settings.h"
+
+void CurrentHalo::start() { still_ = Settings::read(engine().prefs()).reduceMotion; }
 
 void CurrentHalo::update() {
     auto* halo = gameObject().getComponent<engine::SpriteRenderer>();
@@ -16,7 +19,7 @@ void CurrentHalo::update() {
     }
     const engine::Vec3 at = node->gameObject().position();
     gameObject().setPosition({at.x, at.y, gameObject().position().z});
-    const float lively = rest_.step(engine());
+    const float lively = still_ ? 0.0f : rest_.step(engine());
     const float wave = 0.5f + 0.5f * std::sin(static_cast<float>(engine().time().time()) * 3.0f);
     const float breath = lively * wave + (1.0f - lively);
     engine::Color c = node->color;

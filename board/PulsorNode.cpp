@@ -41,6 +41,7 @@ void PulsorNode::pressNode() {
     if (!current) {
         changeState(1);
         currentNode = engine::Ref<engine::SpriteRenderer>(sprite);
+        startNode = currentNode;
         return;
     }
     engine::GameObject* previous = current->gameObject().parent();

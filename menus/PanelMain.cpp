@@ -46,7 +46,9 @@ void PanelMain::showTitle() {
 
 void PanelMain::OnClick(engine::GameObject& g) {
     const std::string& name = g.name();
-    if (name != "btnStart" && name != "btnMore" && name != "btnReview" && name != "btnShop" && name != "btnGC") return;
+    if (name != "btnStart" && name != "btnMore" && name != "btnReview" && name != "btnShop" && name != "btnGC" &&
+        name != "btnSettings")
+        return;
     GameManager& hub = GameManager::getInstance();
     hub.playSfx("click");
     if (name == "btnStart") {
@@ -55,6 +57,8 @@ void PanelMain::OnClick(engine::GameObject& g) {
         if (engine().device().platformId() != engine::PlatformId::WindowsPhone8) engine().device().openUrl(Const::moreGamesURL());
     } else if (name == "btnReview") {
         engine().device().openUrl(Const::rateURL() + std::to_string(Const::appid()));
+    } else if (name == "btnSettings") {
+        fadeIn(scenes::kSettings);
     } else if (name == "btnShop") {
         if (engine::GameObject* shop = panelShop.get()) shop->setActive(true);
     } else if (!fade_.closing()) {

@@ -8,6 +8,7 @@ inline constexpr const char* kSplash = "Splash";
 inline constexpr const char* kLoading = "mainMenu";
 inline constexpr const char* kMainMenu = "MainMenu";
 inline constexpr const char* kLevelMenu = "LevelMenu";
+inline constexpr const char* kSettings = "Settings";
 inline constexpr const char* kGame = "Game";
 // The play screen as the variant level select asks for it.
 inline constexpr const char* kGameVariant = "game";

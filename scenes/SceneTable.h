@@ -15,6 +15,7 @@ void buildSplash(engine::Engine& engine);
 void buildLoading(engine::Engine& engine);
 void buildGame(engine::Engine& engine);
 void buildMainMenu(engine::Engine& engine);
+void buildSettings(engine::Engine& engine);
 // Both level selects are built in LevelSelectScenes.cpp.
 void buildLevelMenu(engine::Engine& engine);
 void buildLevelMenu1(engine::Engine& engine);

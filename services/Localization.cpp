@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "game/Keys.h"
 #include "services/KeyValueText.h"
 #include "ui/Theme.h"
 
@@ -67,7 +68,12 @@ void Localization::SetLanguage(int id) {
             subscriber.second();
 }
 
-int Localization::GetSystemLaguage() const { return languageIndexOf(engine().device().language()); }
+int Localization::GetSystemLaguage() const {
+    // A language chosen on the settings page stands over the device's; an index beyond the files is ignored.
+    const int chosen = engine().prefs().getInt(keys::language, -1);
+    if (chosen >= 0 && chosen < static_cast<int>(languageCodes.size())) return chosen;
+    return languageIndexOf(engine().device().language());
+}
 
 void Localization::Generate() {
     data_.emplace();
