@@ -112,6 +112,14 @@ std::string checkPaths(const Options& o, std::string* script) {
     return {};
 }
 
+// `status`, unless a stop signal came: then 128 + the signal, with a log line saying so.
+int stopStatus(int status) {
+    const int signal = StopSignals::received();
+    if (signal == 0 || status > 128) return status;
+    engine::log::write("app: stopped by signal " + std::to_string(signal));
+    return 128 + signal;
+}
+
 #ifndef __EMSCRIPTEN__
 // The log of this run, linklight.log in the data folder; the one before it is kept as linklight.log.1.
 void openRunLog(const fs::path& folder) {
@@ -123,15 +131,16 @@ void openRunLog(const fs::path& folder) {
 }
 
 // The desktop's own loops; the browser build runs its frames from the page (app/web).
-int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o, const std::string& text, FirstFrame& first) {
+int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o, const std::string& text, const std::string& dataDir,
+              FirstFrame& first) {
     const ParsedScript script = parseScript(text, o.script);
     if (!script.ok()) {
         engine::log::write(script.error);
         return 2;
     }
-    StopSignals signals;
     ScriptRunner runner(e, [&](const std::string& file) { return e.screenshot(file); });
     runner.stopSignal = &StopSignals::received;
+    if (!dataDir.empty()) runner.keepOff = platform::storeFilesIn(dataDir);
     runner.afterFrame = [&] {
         if (!o.headless) {
             // The window stays responsive while a script plays; the player's own input is not mixed in.
@@ -152,7 +161,7 @@ int runInteractive(engine::Engine& e, platform::SdlHost& host, bool headless, Fi
         host.rest(loop.untilNext());
     }
     loop.report();
-    return 0;
+    return stopStatus(0);
 }
 
 #endif
@@ -160,6 +169,8 @@ int runInteractive(engine::Engine& e, platform::SdlHost& host, bool headless, Fi
 }  // namespace
 
 int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
+    // From the first instant: a stop signal is recorded, and ends the run at the next place that looks.
+    StopSignals signals;
     std::string error;
     const auto parsed = parseOptions(argc, argv, &error);
     if (!parsed) {
@@ -182,10 +193,17 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         engine::log::closeFile();
         return 2;
     }
+    // The one place the data folder is worked out: the host keeps the progress there and the log goes beside it.
     const std::string dataDir = o.dataDir.empty() ? platform::defaultDataFolder() : o.dataDir;
 #ifndef __EMSCRIPTEN__
     if (o.logFile.empty() && !dataDir.empty()) openRunLog(dataDir);
 #endif
+
+    if (StopSignals::received()) {
+        const int status = stopStatus(0);
+        engine::log::closeFile();
+        return status;
+    }
 
     int status = 1;
     platform::HostOptions hostOptions;
@@ -213,6 +231,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
             run->fileScores ? static_cast<engine::ScoreBook&>(*run->fileScores) : run->memoryScores);
         setup.social = run->leaderboard.get();
         setup.resourceRoot = host.resourceFolder();
+        setup.fontFolder = platform::SdlHost::fontFolder();
         const platform::PixelSize drawn = host.renderer().outputSize();
         setup.screenWidth = drawn.w;
         setup.screenHeight = drawn.h;
@@ -224,6 +243,10 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         openScenes(e, o, hooks);
         if (const platform::StoreNotice& told = host.progressNotice(); !told.key.empty()) e.notify(told.key, told.english, told.fill);
 #ifdef __EMSCRIPTEN__
+        else if (!platform::web::savesLast())
+            e.notify("noBrowserStorage", "Progress is not kept: this browser gives the game no storage");
+#endif
+#ifdef __EMSCRIPTEN__
         // The page's frames drive the game from here on; the session outlives this call.
         std::optional<ParsedScript> script;
         if (!o.script.empty()) script = parseScript(scriptText, o.script);
@@ -231,9 +254,11 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         return 0;
 #else
         FirstFrame first(o.scene.empty() ? hooks.menuScene : o.scene);
-        status = o.script.empty() ? runInteractive(e, host, o.headless, first) : runScript(e, host, o, scriptText, first);
+        status = o.script.empty() ? runInteractive(e, host, o.headless, first) : runScript(e, host, o, scriptText, dataDir, first);
 #endif
     }
+    // A signal while SDL started, or while the run closed, still gives its status.
+    status = stopStatus(status);
     engine::log::closeFile();
     return status;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/StopSignals.h"
 #include "engine/Log.h"
 
 namespace app {
@@ -11,7 +12,7 @@ FrameLoop::FrameLoop(engine::Engine& engine, platform::SdlHost& host, bool headl
 
 bool FrameLoop::pass() {
     platform::SdlInput& input = host_.input();
-    if (input.quitRequested()) return false;
+    if (input.quitRequested() || StopSignals::received()) return false;
     input.pump([&](const engine::InputEvent& ev) { engine_.post(ev); });
     redraw_ = input.takeExposed() || redraw_;
     const int steps = pacer_.due(host_.seconds());

@@ -12,7 +12,7 @@ class FrameLoop {
 public:
     FrameLoop(engine::Engine& engine, platform::SdlHost& host, bool headless);
 
-    // One pass; false once the player has asked to quit.
+    // One pass; false once the player has asked to quit, or a stop signal came.
     bool pass();
     // Seconds until the next step falls due.
     double untilNext() const { return pacer_.untilNext(host_.seconds()); }

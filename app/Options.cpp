@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "game/GameData.h"
+
 namespace app {
 
 const char* const kUsage =
@@ -14,7 +16,7 @@ const char* const kUsage =
     "  --lang CODE         use this language (en, es, fr, de, pt, it) instead of the device's\n"
     "  --log FILE          also write every log line to FILE\n"
     "  --scene NAME        start in the scene NAME\n"
-    "  --level N           play level N (with --scene Game)\n"
+    "  --level N           play level N, 1 to 260 (with --scene Game)\n"
     "  --size WxH          window (or headless canvas) size in pixels; default: a window fitting the screen,\n"
     "                      a 720x1280 canvas\n"
     "  --fullscreen        fill the screen (F11 switches while playing)\n"
@@ -54,7 +56,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
         else if (a == "--log") { if (!value(o.logFile) || o.logFile.empty()) return fail("--log needs a file"); }
         else if (a == "--scene") { if (!value(o.scene)) return fail("--scene needs a scene name"); }
         else if (a == "--level") {
-            if (!value(v) || !toInt(v, o.level) || o.level < 1) return fail("--level needs a level number from 1");
+            if (!value(v) || !toInt(v, o.level) || o.level < 1 || o.level > GameData::totalLevel)
+                return fail("--level needs a level number from 1 to " + std::to_string(GameData::totalLevel));
         } else if (a == "--size") {
             const auto x = value(v) ? v.find('x') : std::string::npos;
             if (x == std::string::npos || !toInt(std::string_view(v).substr(0, x), o.width) ||

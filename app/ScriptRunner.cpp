@@ -1,8 +1,10 @@
 #include "app/ScriptRunner.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/Inspector.h"
 #include "engine/Log.h"
@@ -63,7 +65,9 @@ ParsedScript parseScript(const std::string& text, const std::string& fileName) {
         result.error = fileName + ": the script is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
         return result;
     }
-    std::istringstream in(text);
+    // An editor's byte-order mark would otherwise become part of the first command.
+    const std::string_view bom = "\xEF\xBB\xBF";
+    std::istringstream in(text.compare(0, bom.size(), bom) == 0 ? text.substr(bom.size()) : text);
     std::string raw;
     int lineNo = 0;
     using K = ScriptCommand::Kind;
@@ -138,6 +142,19 @@ void ScriptRunner::pointer(engine::PointerPhase phase, engine::Vec2 p) {
     engine_.post(engine::InputEvent::pointer(phase, p.x, p.y));
 }
 
+std::string ScriptRunner::refusedOutput(const std::string& file, int line, const std::string& fileName) const {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // The same file under another name, through a link or a "..", is the same file.
+    const fs::path target = fs::weakly_canonical(file, ec);
+    for (const std::string& own : keepOff) {
+        std::error_code ownEc;
+        if ((!ec && target == fs::weakly_canonical(own, ownEc)) || fs::equivalent(file, own, ownEc))
+            return lineRef(fileName, line) + file + " is the game's own store; a dump or a shot never goes there";
+    }
+    return {};
+}
+
 std::optional<engine::Vec2> ScriptRunner::resolve(const ScriptTarget& t, int line, const std::string& fileName) {
     if (!t.byName) return engine::Vec2{t.x, t.y};
     const engine::GameObject* o = engine_.find(t.name);
@@ -172,11 +189,12 @@ ScriptRunner::Steps ScriptRunner::commands(const ParsedScript& script, std::stri
     for (const ScriptCommand& c : script.commands) {
         switch (c.kind) {
             case K::Wait:
-                for (int i = 0; i < c.frames && (co_await nextFrame()); ++i) {}
-                break;
             case K::WaitSec: {
-                const int frames = static_cast<int>(std::ceil(c.seconds / engine::Time::kFixedStep - 1e-6));
-                for (int i = 0; i < frames && (co_await nextFrame()); ++i) {}
+                const int frames = c.kind == K::Wait ? c.frames
+                                                     : static_cast<int>(std::ceil(c.seconds / engine::Time::kFixedStep - 1e-6));
+                // The await stays out of the loop's condition: GCC 12 runs it even where `i < frames` is false.
+                for (int i = 0; i < frames; ++i)
+                    if (!(co_await nextFrame())) break;
                 break;
             }
             case K::Tap:
@@ -233,17 +251,21 @@ ScriptRunner::Steps ScriptRunner::commands(const ParsedScript& script, std::stri
                 break;
             case K::Clock: engine_.device().moveClock(c.seconds); break;
             case K::Dump: {
-                std::ofstream out(c.file);
-                if (!out) {
+                if (error_ = refusedOutput(c.file, c.line, fileName); !error_.empty()) break;
+                const nlohmann::json objects = engine::dumpObjects(engine_);
+                std::ofstream out(c.file, std::ios::binary);
+                out << objects.dump(1) << '\n';
+                // Only a close that worked has put the whole dump in the file (a full disk fails here).
+                out.close();
+                if (out.fail()) {
                     error_ = lineRef(fileName, c.line) + "cannot write " + c.file;
                     break;
                 }
-                const nlohmann::json objects = engine::dumpObjects(engine_);
-                out << objects.dump(1) << '\n';
                 if (onDump) onDump(c.file, objects);
                 break;
             }
             case K::Shot:
+                if (error_ = refusedOutput(c.file, c.line, fileName); !error_.empty()) break;
                 if (!shot_ || !shot_(c.file)) error_ = lineRef(fileName, c.line) + "cannot write " + c.file;
                 break;
             case K::Quit: co_return 0;

@@ -69,6 +69,8 @@ public:
     std::function<int()> stopSignal;
     // Called after every frame the runner steps (the windowed runner draws here).
     std::function<void()> afterFrame;
+    // Files no dump or shot may write over (the game's own store): such a line stops the run with status 2.
+    std::vector<std::string> keepOff;
 
 private:
     // The commands as a coroutine that stops each time it needs a frame stepped.
@@ -116,6 +118,8 @@ private:
     NextFrame nextFrame() const { return {stoppedBy_}; }
     Steps commands(const ParsedScript& script, std::string fileName);
 
+    // Why `file` may not be written, naming the line; empty when it may.
+    std::string refusedOutput(const std::string& file, int line, const std::string& fileName) const;
     std::optional<engine::Vec2> resolve(const ScriptTarget& t, int line, const std::string& fileName);
     // False once the run has to end (a stop signal).
     bool frame();

@@ -1,7 +1,7 @@
 // Linklight: the game's scenes handed to the application.
 #include "game/GameData.h"
 #include "app/App.h"
-#include "menus/SceneNames.h"
+#include "game/SceneNames.h"
 #include "scenes/SceneTable.h"
 
 int main(int argc, char** argv) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/LinkMarks.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -85,6 +86,7 @@ void MainScript::createLink(const LevelLink& link, const std::vector<engine::Gam
         const float theta = std::atan2(pA.y - pB.y, pA.x - pB.x);
         mc->rotate(theta * engine::kRadToDeg);
     }
+    markLink(clone, link, pA, pB);
     clone.setAsFirstSibling();
     nodes.emplace_back(&clone);
 }

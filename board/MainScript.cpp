@@ -5,8 +5,8 @@
 #include "board/ScreenControls.h"
 #include "engine/Engine.h"
 #include "game/GameData.h"
-#include "menus/SceneNames.h"
-#include "panels/LosePanel.h"
+#include "game/Packs.h"
+#include "game/SceneNames.h"
 #include "services/BannerViewController.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
@@ -23,18 +23,23 @@ void MainScript::start() {
 }
 
 void MainScript::refreshView() {
-    if (Localization* texts = Localization::Instance()) texts->SetLanguage(texts->GetSystemLaguage());
+    if (Localization* texts = Localization::Instance()) texts->useSystemLanguage();
     const GameData& data = GameData::getInstance();
     if (engine::Text* hints = controls::labelIn(engine(), "btnTip")) hints->text = std::to_string(data.tipRemain);
     if (engine::Text* level = controls::labelIn(engine(), "lb_level"))
         level->text = Localization::Get("level") + " " + std::to_string(data.cLevel + 1);
-    if (data.cLevel >= 1)
+    // The campaign's first level shows how to draw; another pack's lessons explain the rule they bring.
+    const LevelPack& pack = data.playing();
+    const bool campaign = &pack == &packs::campaign;
+    const char* lesson = campaign ? nullptr : lessonText(pack, data.cLevel);
+    if (!campaign || data.cLevel >= 1)
         if (engine::GameObject* instructions = engine().find("lb_ins")) {
-            instructions->setActive(false);
+            instructions->setActive(lesson != nullptr);
             if (engine::GameObject* hand = engine().find("Sprite 2")) hand->setActive(false);
         }
     timeTxt = engine::Ref<engine::Text>(controls::labelIn(engine(), "timeTxt"));
-    if (engine::Text* instructions = controls::labelIn(engine(), "lb_ins")) instructions->text = Localization::Get("lb_ins");
+    if (engine::Text* instructions = controls::labelIn(engine(), "lb_ins"))
+        instructions->text = Localization::Get(lesson ? lesson : "lb_ins");
 }
 
 engine::Routine MainScript::waitAsecond() {
@@ -49,8 +54,8 @@ engine::Routine MainScript::waitAsecond() {
         timeUp_ = true;
         engine::GameObject* panel = engine().find("PanelGameOver");
         panelLose = engine::Ref<engine::GameObject>(panel);
-        losePanel = engine::Ref<LosePanel>(panel ? panel->getComponent<LosePanel>() : nullptr);
-        if (LosePanel* lose = losePanel.get()) lose->showHidePanel();
+        losePanel = engine::Ref<GameOverPanel>(panel ? panel->getComponent<GameOverPanel>() : nullptr);
+        if (GameOverPanel* lose = losePanel.get()) lose->showHidePanel();
     }
 }
 
@@ -74,7 +79,7 @@ void MainScript::buttonHandler(engine::GameObject& control) {
     if (control.name() == "btnMain")
         fadeIn(scenes::kMainMenu);
     else if (control.name() == "btnMenu")
-        fadeIn(scenes::kLevelMenu);
+        fadeIn(scenes::levelSelectOf(GameData::getInstance().playing()));
 }
 
 void MainScript::loadMainScene() {
@@ -82,23 +87,6 @@ void MainScript::loadMainScene() {
     engine().loadScene(scenes::kMainMenu);
 }
 
-void MainScript::loadLevelScene() { engine().loadScene(scenes::kLevelMenu); }
+void MainScript::loadLevelScene() { engine().loadScene(scenes::levelSelectOf(GameData::getInstance().playing())); }
 
 BannerViewController* MainScript::GetBanneController() const { return _bannerViewController.get(); }
-
-
-void MainScript::fadeOut() {
-    fade_.mask = mask;
-    fade_.open(*this);
-}
-
-void MainScript::fadeIn(const std::string& sceneName) {
-    fade_.mask = mask;
-    fade_.close(*this, sceneName);
-}
-
-void MainScript::OnUpdateTween(float value) { fade_.setAlpha(value); }
-
-void MainScript::fadeOutOver() { fade_.hide(); }
-
-void MainScript::fadeInOver(const std::string& sceneName) { engine().loadScene(sceneName); }

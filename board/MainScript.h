@@ -11,13 +11,12 @@
 #include "engine/Routine.h"
 #include "engine/ScreenFade.h"
 #include "engine/UI.h"
+#include "board/PlayPanels.h"
 #include "game/LevelReader.h"
 
 class BannerViewController;
-class LosePanel;
-class WinPanel;
 
-class MainScript : public engine::ComponentOf<MainScript> {
+class MainScript : public engine::ComponentOf<MainScript>, public engine::FadingScreen<MainScript> {
 public:
     int timeCount = 120;
     engine::Ref<engine::Text> timeTxt;
@@ -25,7 +24,7 @@ public:
     engine::Ref<engine::GameObject> container;
     engine::Vec3 startPosition;
     engine::Ref<engine::GameObject> panelLose;
-    engine::Ref<LosePanel> losePanel;
+    engine::Ref<GameOverPanel> losePanel;
     engine::Ref<BannerViewController> _bannerViewController;  // set by the scene; may be empty
     engine::Ref<engine::GameObject> nodeOrigin;
     engine::Ref<engine::GameObject> linkLine;
@@ -33,8 +32,7 @@ public:
     LevelData levelData;
     std::vector<std::string> lvAnswerData;
     float minx = 0, miny = 0, maxx = 0, maxy = 0;
-    engine::Ref<WinPanel> winpanel;
-    engine::Ref<engine::Image> mask;  // set by the scene: the full-screen black image of the fades
+    engine::Ref<WinningPanel> winpanel;
 
     // Prepares an attempt and builds the board of GameData.cLevel.
     void initData();
@@ -50,12 +48,6 @@ public:
     void buttonHandler(engine::GameObject& control);
     void loadMainScene();
     void loadLevelScene();
-    // The opening and closing fades on `mask`.
-    void fadeOut();
-    void fadeIn(const std::string& sceneName);
-    void OnUpdateTween(float value);
-    void fadeOutOver();
-    void fadeInOver(const std::string& sceneName);
     BannerViewController* GetBanneController() const;
     // Called by the node rules when the last link is lit: rates, records and shows the win panel.
     void gameWin();
@@ -72,6 +64,5 @@ private:
     void createLink(const LevelLink& link, const std::vector<engine::GameObject*>& built);
     void centre();
 
-    engine::ScreenFade fade_;
     bool timeUp_ = false;
 };

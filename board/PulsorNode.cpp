@@ -7,6 +7,7 @@
 #include "board/MainScript.h"
 #include "board/PulsorLink.h"
 #include "ui/Tints.h"
+#include "engine/Bind.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -63,11 +64,12 @@ void PulsorNode::pressNode() {
         engine::log::write("node: " + link->name() + " has no link rules; press ignored");
         return;
     }
-    if (rule->state == 1 || rule->state == 2) {
+    // A lit link, or a one-way link against its arrow: the attempt fails.
+    if (!rule->mayTravelFrom(*b)) {
         rule->changeState(2);
         return;
     }
-    rule->changeState(1);
+    rule->travel();
     changeState(2);
     if (auto* previousRule = current->gameObject().getComponent<PulsorNode>()) previousRule->changeState(1);
     currentNode = engine::Ref<engine::SpriteRenderer>(sprite);
@@ -82,10 +84,7 @@ void PulsorNode::changeState(int s) {
     state = s;
     auto* sprite = gameObject().getComponent<engine::SpriteRenderer>();
     const engine::Color from = sprite ? sprite->color : engine::Color{};
-    engine::Ref<PulsorNode> self(this);
-    engine().tweens().color(gameObject(), from, stateColour(false, s), 0.3f).onUpdateColor([self](engine::Color c) {
-        if (PulsorNode* n = self.get()) n->OnUpdateTween(c);
-    });
+    engine().tweens().color(gameObject(), from, stateColour(false, s), 0.3f).onUpdateColor(engine::bindTo(*this, &PulsorNode::OnUpdateTween));
 }
 
 void PulsorNode::OnUpdateTween(engine::Color colour) {

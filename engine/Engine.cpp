@@ -54,7 +54,7 @@ Engine::Engine(const EngineSetup& setup)
       ownAds_(setup.ads ? nullptr : unavailable<FakeAds>()),
       social_(setup.social ? setup.social : ownSocial_.get()),
       ads_(setup.ads ? setup.ads : ownAds_.get()),
-      resources_(setup.resourceRoot, setup.renderer, setup.audio),
+      resources_(setup.resourceRoot, setup.renderer, setup.audio, setup.fontFolder),
       device_(setup.device),
       tweens_(time_),
       current_(std::make_unique<Scene>("")),

@@ -2,7 +2,8 @@
 // The engine: the loaded scenes and their objects, and the frame that drives them. One frame runs
 //   queued calls -> input -> frame steps (start, update) -> routines -> tweens -> end-of-frame routines
 //   -> deferred destroys -> scene switch -> render.
-// The game steps it with SDL's measured delta; tests and scripts with the fixed 1/60 s.
+// The game, the tests and the scripts all step it by a fixed 1/60 s; the game's loop runs the steps that
+// are due on the wall clock.
 #include <filesystem>
 #include <cstdint>
 #include <functional>
@@ -41,6 +42,7 @@ struct EngineSetup {
     SocialService* social = nullptr;    // none: the machine has no such service; every request fails (quietly)
     AdService* ads = nullptr;           // none: likewise, no ad ever loads
     std::filesystem::path resourceRoot;
+    std::filesystem::path fontFolder;  // fonts not among the resources are looked for here (none: nowhere else)
     int screenWidth = 720;
     int screenHeight = 1280;
 };

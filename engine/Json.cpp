@@ -92,7 +92,9 @@ float JsonValue::asFloat() const {
 
 bool JsonValue::equalsEmptyText() const { return node_ && node_->is_string() && node_->get_ref<const std::string&>().empty(); }
 
-bool JsonValue::equalsZero() const { return node_ && node_->is_number() && node_->get<double>() == 0.0; }
+bool JsonValue::equalsZero() const { return equalsNumber(0.0); }
+
+bool JsonValue::equalsNumber(double v) const { return node_ && node_->is_number() && node_->get<double>() == v; }
 
 std::optional<float> parseDecimal(std::string_view text) {
     auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };

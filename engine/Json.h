@@ -44,6 +44,8 @@ public:
     bool equalsEmptyText() const;
     // True only for a JSON number whose value is 0; the text "0" is not the number 0.
     bool equalsZero() const;
+    // True only for a JSON number equal to v; a text holding the same digits is not.
+    bool equalsNumber(double v) const;
 
 private:
     struct Document;

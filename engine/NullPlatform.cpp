@@ -24,28 +24,45 @@ std::shared_ptr<AudioClip> RecordingAudio::loadClip(const std::string& file) {
 
 int RecordingAudio::play(const AudioClip& clip, bool loop, float volume) {
     const auto* c = dynamic_cast<const Clip*>(&clip);
-    voices_.push_back({c ? c->file : "", loop, volume, true});
-    return static_cast<int>(voices_.size()) - 1;
+    const std::string file = c ? c->file : "";
+    ++starts_[file];
+    const int id = nextVoice_++;
+    voices_[id] = {file, loop, volume, true};
+    // The oldest voices go first, but never a loop still playing: the game may ask after it for as long as it plays.
+    for (auto it = voices_.begin(); voices_.size() > RecentCalls<int>::kKept && it != voices_.end();)
+        it = it->second.loop && it->second.playing ? std::next(it) : voices_.erase(it);
+    return id;
 }
 
-void RecordingAudio::stop(int voice) {
-    if (voice >= 0 && voice < static_cast<int>(voices_.size())) voices_[static_cast<size_t>(voice)].playing = false;
+RecordingAudio::Voice* RecordingAudio::voice(int id) {
+    const auto it = voices_.find(id);
+    return it != voices_.end() ? &it->second : nullptr;
 }
 
-bool RecordingAudio::isPlaying(int voice) const {
+void RecordingAudio::stop(int id) {
+    if (Voice* v = voice(id)) v->playing = false;
+}
+
+bool RecordingAudio::isPlaying(int id) const {
     // A one-shot sound counts as finished at once; a loop plays until stopped.
-    return voice >= 0 && voice < static_cast<int>(voices_.size()) && voices_[static_cast<size_t>(voice)].playing &&
-           voices_[static_cast<size_t>(voice)].loop;
+    const auto it = voices_.find(id);
+    return it != voices_.end() && it->second.playing && it->second.loop;
 }
 
-void RecordingAudio::setVolume(int voice, float volume) {
-    if (voice >= 0 && voice < static_cast<int>(voices_.size())) voices_[static_cast<size_t>(voice)].volume = volume;
+void RecordingAudio::setVolume(int id, float volume) {
+    if (Voice* v = voice(id)) v->volume = volume;
+}
+
+std::vector<RecordingAudio::Voice> RecordingAudio::voices() const {
+    std::vector<Voice> kept;
+    for (const auto& [id, v] : voices_) kept.push_back(v);
+    return kept;
 }
 
 int RecordingAudio::playCount(const std::string& part) const {
     int n = 0;
-    for (const auto& v : voices_)
-        if (v.file.find(part) != std::string::npos) ++n;
+    for (const auto& [file, starts] : starts_)
+        if (file.find(part) != std::string::npos) n += starts;
     return n;
 }
 

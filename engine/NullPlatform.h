@@ -2,7 +2,9 @@
 // The quiet platform: preferences in memory, audio that records what it was asked to play, a device whose
 // language and clock the caller sets, social and ad services that answer as told. Tests use these; so does the
 // game where a real one is not available.
+#include <algorithm>
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +16,45 @@
 #include "engine/Platform.h"
 
 namespace engine {
+
+// What a quiet service keeps of one kind of call: how many there were, and the last kKept of them, oldest
+// first. A headless game plays as long as it is asked, so its memory stays flat however long that is.
+template <class T>
+class RecentCalls {
+public:
+    static constexpr std::size_t kKept = 64;
+    using value_type = T;
+    using const_iterator = typename std::deque<T>::const_iterator;
+    using iterator = const_iterator;
+
+    void push_back(T call) {
+        ++count_;
+        kept_.push_back(std::move(call));
+        if (kept_.size() > kKept) kept_.pop_front();
+    }
+    template <class... Args>
+    void emplace_back(Args&&... args) {
+        push_back(T(std::forward<Args>(args)...));
+    }
+    // Every call there was, kept or not.
+    std::size_t count() const { return count_; }
+    // The calls kept.
+    std::size_t size() const { return kept_.size(); }
+    bool empty() const { return kept_.empty(); }
+    const T& operator[](std::size_t i) const { return kept_[i]; }
+    T& operator[](std::size_t i) { return kept_[i]; }
+    const T& front() const { return kept_.front(); }
+    const T& back() const { return kept_.back(); }
+    const_iterator begin() const { return kept_.begin(); }
+    const_iterator end() const { return kept_.end(); }
+    friend bool operator==(const RecentCalls& a, const std::vector<T>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+private:
+    std::deque<T> kept_;
+    std::size_t count_ = 0;
+};
 
 class MemoryPreferences : public PreferenceStore {
 public:
@@ -28,7 +69,8 @@ private:
     std::map<std::string, std::variant<int, std::string>> values_;
 };
 
-// Plays nothing; every request is kept so tests can see what was played.
+// Plays nothing; what was played is kept for tests to see: how many times each file was started, every loop
+// still playing, and the last few voices.
 class RecordingAudio : public AudioBackend {
 public:
     struct Clip : AudioClip {
@@ -45,12 +87,16 @@ public:
     void stop(int voice) override;
     bool isPlaying(int voice) const override;
     void setVolume(int voice, float volume) override;
-    const std::vector<Voice>& voices() const { return voices_; }
+    // The voices kept, oldest first.
+    std::vector<Voice> voices() const;
     // How many times a file whose name contains `part` was started.
     int playCount(const std::string& part) const;
 
 private:
-    std::vector<Voice> voices_;
+    Voice* voice(int id);
+    std::map<int, Voice> voices_;  // by voice number
+    std::map<std::string, int> starts_;  // by file
+    int nextVoice_ = 0;
 };
 
 class FakeDevice : public DeviceBackend {
@@ -58,7 +104,7 @@ public:
     std::string language = "en";
     bool online = false;
     std::int64_t clock = 1'700'000'000;
-    std::vector<std::string> openedUrls;
+    RecentCalls<std::string> openedUrls;
     PlatformId platform = PlatformId::Desktop;
 
     PlatformId platformId() const override { return platform; }
@@ -122,8 +168,8 @@ public:
     bool signedIn = false;                  // set by a successful authenticate, or by the test
     std::vector<std::string> friendList;    // what a successful loadFriends gives
     std::vector<std::string> achievementIds, achievementDescriptions;  // what successful loads give
-    std::vector<std::pair<std::string, std::int64_t>> scoresReported;  // board and score, as asked
-    std::vector<std::pair<std::string, double>> progressReported;     // achievement and progress, as asked
+    RecentCalls<std::pair<std::string, std::int64_t>> scoresReported;  // board and score, as asked
+    RecentCalls<std::pair<std::string, double>> progressReported;     // achievement and progress, as asked
     int leaderboardShown = 0;
     int achievementsShown = 0;
 
@@ -200,14 +246,14 @@ public:
     void show() override;
 };
 
-// An ad service without a network: it records every banner and interstitial asked for and answers as told.
+// An ad service without a network: it records the banners and interstitials asked for and answers as told.
 class FakeAds : public AdService, public FakeService {
 public:
     FakeAds() : FakeService("ads") {}
     int initializeCalls = 0;
     bool initialized = false;  // an initialisation has completed
-    std::vector<std::shared_ptr<FakeBanner>> banners;             // every banner created, oldest first
-    std::vector<std::shared_ptr<FakeInterstitial>> interstitials;  // every interstitial asked for; loaded once answered
+    RecentCalls<std::shared_ptr<FakeBanner>> banners;              // the banners created, oldest first
+    RecentCalls<std::shared_ptr<FakeInterstitial>> interstitials;  // the interstitials asked for; loaded once answered
 
     void attach(MainThreadQueue& queue) override { channel_->queue = &queue; }
     void detach() override { channel_->queue = nullptr; }

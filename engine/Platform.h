@@ -2,6 +2,7 @@
 // The seam between the engine and the machine it runs on. The SDL2 layer implements these interfaces for the
 // game; the tests use the quiet ones in engine/NullPlatform.h. Nothing here names SDL.
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,19 @@ struct AudioClip {
     // match. Set by the resource cache; empty for a clip loaded straight from a backend.
     std::string name;
 };
+
+// The longest text drawn, in bytes: a longer one is drawn cut to it. A label or a few sentences is far
+// shorter, and the time to lay a text out grows steeply with its length (a megabyte took minutes).
+inline constexpr std::size_t kMaxTextBytes = 1024;
+
+// The first `bytes` bytes of UTF-8 text or fewer, ending on a whole character.
+inline std::string_view cutText(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    std::size_t end = bytes;
+    // Back over continuation bytes to the start of the character the cut falls in.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
 
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
@@ -75,7 +89,7 @@ public:
     // Cuts what is drawn next to `clip` (screen pixels); none draws over the whole output again.
     virtual void setClip(std::optional<Rect> clip) = 0;
     virtual void drawQuad(const Texture* texture, const Quad& quad, Color tint) = 0;
-    // Draws text inside box (wrapped at its width), aligned as asked.
+    // Draws text inside box (wrapped at its width), aligned as asked; past kMaxTextBytes, cut.
     virtual void drawText(const Font* font, std::string_view utf8, float pixelSize, Rect box, TextAlign align, Color color) = 0;
     // Shows the frame.
     virtual void endFrame() = 0;
@@ -118,10 +132,10 @@ public:
     virtual void setString(const std::string& key, const std::string& value) = 0;
 };
 
-// What the device can tell or do beyond drawing and sound.
 // The system the game runs on, for the few things that differ by system (the store links).
 enum class PlatformId { Desktop, Android, IPhone, WindowsPhone8 };
 
+// What the device can tell or do beyond drawing and sound.
 class DeviceBackend {
 public:
     virtual ~DeviceBackend() = default;

@@ -7,11 +7,11 @@
 
 namespace engine {
 
-Resources::Resources(std::filesystem::path root, RenderBackend* renderer, AudioBackend* audio)
-    : root_(std::move(root)), renderer_(renderer), audio_(audio) {}
+Resources::Resources(std::filesystem::path root, RenderBackend* renderer, AudioBackend* audio, std::filesystem::path fontFolder)
+    : root_(std::move(root)), fontFolder_(std::move(fontFolder)), renderer_(renderer), audio_(audio) {}
 
 std::optional<std::filesystem::path> Resources::resolve(const std::string& path, std::initializer_list<const char*> extensions,
-                                                        const char* kind) const {
+                                                        const char* kind, const std::filesystem::path& alsoIn) const {
     const std::filesystem::path rel(path);
     bool leaves = path.empty() || rel.is_absolute() || rel.has_root_name() || rel.has_root_directory();
     for (const auto& part : rel)
@@ -20,13 +20,17 @@ std::optional<std::filesystem::path> Resources::resolve(const std::string& path,
         log::write(std::string("resources: refused ") + kind + " path \"" + path + "\": it leaves the resource folder");
         return std::nullopt;
     }
-    for (const char* ext : extensions) {
-        std::filesystem::path candidate = root_ / rel;
-        candidate += ext;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    for (const std::filesystem::path& base : {root_ / rel, alsoIn.empty() ? alsoIn : alsoIn / rel.filename()}) {
+        if (base.empty()) continue;
+        for (const char* ext : extensions) {
+            std::filesystem::path candidate = base;
+            candidate += ext;
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+        }
     }
-    log::write(std::string("resources: no ") + kind + " resource \"" + path + "\" in " + root_.string());
+    log::write(std::string("resources: no ") + kind + " resource \"" + path + "\" in " + root_.string() +
+               (alsoIn.empty() ? "" : " nor in " + alsoIn.string()));
     return std::nullopt;
 }
 
@@ -69,8 +73,12 @@ std::shared_ptr<AudioClip> Resources::sound(const std::string& path) {
 }
 
 std::shared_ptr<Font> Resources::font(const std::string& path) {
-    return cached(fonts_, path, [&] { return resolve(path, {".ttf", ".otf"}, "font"); },
+    return cached(fonts_, path, [&] { return fontFile(path); },
                   [&](const std::string& f) { return renderer_ ? renderer_->loadFont(f) : nullptr; });
+}
+
+std::optional<std::filesystem::path> Resources::fontFile(const std::string& path) const {
+    return resolve(path, {".ttf", ".otf"}, "font", fontFolder_);
 }
 
 }  // namespace engine

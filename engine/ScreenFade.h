@@ -4,16 +4,14 @@
 // controller loads the next scene. A closing fade asked while the mask is shown (the opening fade or another
 // closing fade under way) is dropped.
 //
-// Each fading controller keeps its five operations and lets them call this:
-//   void fadeOut()                          { fade.open(*this); }
-//   void fadeIn(const std::string& s)       { fade.close(*this, s); }
-//   void OnUpdateTween(float v)             { fade.setAlpha(v); }
-//   void fadeOutOver()                      { fade.hide(); }
-//   void fadeInOver(const std::string& s)   { engine().loadScene(s); }
-// The tween calls the controller's OnUpdateTween and fadeOutOver / fadeInOver, and ends with the controller.
+// A fading screen controller derives from FadingScreen<itself> beside its component base, which gives it the
+// five operations once for all (`fadeOut`, `fadeIn`, `OnUpdateTween`, `fadeOutOver`, `fadeInOver`), and its
+// scene sets `mask`. The tween calls the controller's OnUpdateTween and fadeOutOver / fadeInOver, and ends
+// with the controller.
 #include <functional>
 #include <string>
 
+#include "engine/Bind.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Tween.h"
@@ -31,24 +29,22 @@ public:
 
     template <class Controller>
     void open(Controller& controller) {
-        Ref<Controller> self(&controller);
-        if (Tween* t = run(controller, 1, 0, [self](float v) { self->OnUpdateTween(v); }))
-            t->onComplete([self] { self->fadeOutOver(); });
+        if (Tween* t = run(controller, 1, 0, bindTo(controller, &Controller::OnUpdateTween)))
+            t->onComplete(bindTo(controller, &Controller::fadeOutOver));
     }
     // False when the request is dropped.
     template <class Controller>
     bool close(Controller& controller, const std::string& sceneName) {
         if (shown()) return false;
-        Ref<Controller> self(&controller);
         if (!mask) {
             // A screen without its mask still moves on, only without the fade.
             noMask(controller, "closing");
             controller.fadeInOver(sceneName);
             return true;
         }
-        Tween* darkening = run(controller, 0, 1, [self](float v) { self->OnUpdateTween(v); });
+        Tween* darkening = run(controller, 0, 1, bindTo(controller, &Controller::OnUpdateTween));
         closing_ = darkening->handle();
-        darkening->onComplete([self](const std::string& scene) { self->fadeInOver(scene); }, sceneName);
+        darkening->onComplete(bindTo(controller, &Controller::fadeInOver), sceneName);
         return true;
     }
 
@@ -66,6 +62,32 @@ private:
     // The tween of one fade, owned by the controller so it ends with it; none without a mask.
     Tween* run(const Component& owner, float from, float to, std::function<void(float)> step);
     static void noMask(const Component& owner, const char* which);
+};
+
+template <class Self>
+class FadingScreen {
+public:
+    Ref<Image> mask;  // the full-screen black image of the fades, set by the scene
+
+    // The opening fade, and the closing fade that ends by loading `sceneName`.
+    void fadeOut() {
+        fade_.mask = mask;
+        fade_.open(self());
+    }
+    void fadeIn(const std::string& sceneName) {
+        fade_.mask = mask;
+        fade_.close(self(), sceneName);
+    }
+    // One step of either fade, the end of the opening one and the end of the closing one.
+    void OnUpdateTween(float value) { fade_.setAlpha(value); }
+    void fadeOutOver() { fade_.hide(); }
+    void fadeInOver(const std::string& sceneName) { self().engine().loadScene(sceneName); }
+
+protected:
+    ScreenFade fade_;
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// Frame time as the caller measured it: step(dt) gets SDL's delta in the game and a fixed 1/60 in tests
-// and scripts. Nothing reads a clock of its own.
+// Frame time as the caller hands it over: step(dt) gets a fixed 1/60 s, in the game (whose loop runs the
+// steps due on the wall clock) as in tests and scripts. Nothing reads a clock of its own.
 
 namespace engine {
 

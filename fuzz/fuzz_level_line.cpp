@@ -12,7 +12,7 @@
 #include "engine/NullPlatform.h"
 #include "game/GameData.h"
 #include "game/LevelReader.h"
-#include "menus/SceneNames.h"
+#include "game/SceneNames.h"
 #include "scenes/SceneTable.h"
 
 namespace {

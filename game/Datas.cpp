@@ -1,6 +1,8 @@
 #include "game/Datas.h"
 
 #include "engine/Engine.h"
+#include "game/GameData.h"
+#include "game/Packs.h"
 
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -17,7 +19,7 @@ std::vector<std::string> levelLines(const std::string& text) {
 }
 
 std::vector<std::string> Datas::getData() {
-    datas = engine().resources().text("datas/datas");
+    datas = engine().resources().text(GameData::getInstance().playing().file);
     if (!datas) return {};
     return levelLines(datas->text);
 }

@@ -11,7 +11,7 @@ class Datas : public Singleton<Datas> {
 public:
     std::optional<engine::TextResource> datas;
 
-    // The level lines of "datas/datas" (see levelLines). A missing file gives no lines (the loader has logged it).
+    // The level lines of the pack being played ("datas/datas" for the campaign; see levelLines). A missing file gives no lines (the loader has logged it).
     std::vector<std::string> getData();
 };
 

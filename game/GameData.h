@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Platform.h"
 #include "engine/Ref.h"
 
 class MainScript;
+struct LevelPack;
 
 class GameData {
 public:
@@ -16,6 +18,8 @@ public:
 
     // The per-attempt reset: the four flags cleared, the hint state reloaded from the store.
     void resetData();
+    // The sum of the stored level scores: the total the menus show and the leaderboard gets.
+    static int totalScore(const engine::PreferenceStore& prefs);
 
     int nLink = 0;
     int levelPassed = 0;
@@ -31,6 +35,10 @@ public:
     std::string tickStartTime = "0";
     std::vector<int> lvStar;
     bool isfail = false;
+    const LevelPack* pack = nullptr;  // the pack cLevel counts in; none is the campaign
+
+    // The pack being played: `pack`, or the campaign.
+    const LevelPack& playing() const;
 
     // Only getInstance makes one; tests start over by assigning a fresh one.
     GameData() { lvStar.reserve(totalLevel); }

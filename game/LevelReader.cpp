@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <unordered_map>
 
@@ -26,6 +27,21 @@ std::string readsAs(float v) {
     return buf;
 }
 
+// The first coordinate that is not finite or lies past kMaxLevelCoordinate, as "node entry N has x V"; none
+// when all are fine. The elements are those the node loop below reads: x second, y every third from the third.
+std::optional<std::string> farCoordinate(const engine::JsonValue& nodeList) {
+    for (std::size_t i = 0; i < nodeList.size(); ++i) {
+        const engine::JsonValue entry = nodeList.at(i);
+        for (std::size_t j = 1; j < entry.size(); ++j) {
+            if (j != 1 && j % 3 != 2) continue;
+            const float v = entry.at(j).asFloat();
+            if (std::isfinite(v) && std::fabs(v) <= kMaxLevelCoordinate) continue;
+            return "node entry " + std::to_string(i + 1) + " has " + (j == 1 ? "x " : "y ") + readsAs(v);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<int> plainNodeNumber(const std::string& text) {
@@ -36,6 +52,17 @@ std::optional<int> plainNodeNumber(const std::string& text) {
     const long long value = std::stoll(text);
     if (value > INT_MAX) return std::nullopt;
     return static_cast<int>(value);
+}
+
+std::optional<LinkKind> linkKindOf(const engine::JsonValue& mark) {
+    if (mark.isAbsent()) return LinkKind::Plain;
+    if (mark.asText() == ">") return LinkKind::OneWay;  // no number writes as ">"
+    if (mark.equalsNumber(2)) return LinkKind::Double;
+    return std::nullopt;
+}
+
+bool LevelData::hasMarkedLinks() const {
+    return std::any_of(links.begin(), links.end(), [](const LevelLink& l) { return l.kind != LinkKind::Plain; });
 }
 
 std::string levelName(int levelIndex) { return "level " + std::to_string(static_cast<long long>(levelIndex) + 1); }
@@ -77,6 +104,12 @@ LevelData readLevelLine(const std::string& line, int levelIndex) {
         problem("the line has " + std::to_string(nodeCount) + " nodes and " + std::to_string(linkCount) +
                 " links, more than a level may have (" + std::to_string(kMaxLevelNodes) + " nodes, " +
                 std::to_string(kMaxLevelLinks) + " links); nothing is built");
+        return level;
+    }
+
+    if (const std::optional<std::string> far = farCoordinate(nodeList)) {
+        problem(*far + ", more than " + std::to_string(static_cast<int>(kMaxLevelCoordinate)) +
+                " level units from the board; nothing is built");
         return level;
     }
 
@@ -160,7 +193,14 @@ LevelData readLevelLine(const std::string& line, int levelIndex) {
                 const int b = std::max(*link.fromNumber, *link.toNumber);
                 link.name = "linkLine_" + std::to_string(a) + "_" + std::to_string(b);
             }
-            link.buildable = haveFrom && link.fromNumber && link.toNumber && link.fromNode && link.toNode;
+            const engine::JsonValue mark = entry.at(2);
+            const std::optional<LinkKind> kind = linkKindOf(mark);
+            if (kind)
+                link.kind = *kind;
+            else
+                problem(linkName + " has " + quoted(mark.asText().value_or("")) + " as its third element; a link is marked " +
+                        "\">\" (one way) or 2 (double), so it is left out");
+            link.buildable = haveFrom && link.fromNumber && link.toNumber && link.fromNode && link.toNode && kind;
             level.links.push_back(std::move(link));
         }
     }

@@ -39,7 +39,7 @@ void LeaderboardOverlay::open(engine::Engine& e, const std::vector<engine::Score
     look.titleKey = "leaderboardTitle";
     look.titleY = 265;
     look.title.colour = Theme::boardText;
-    const ui::Dialog page(kit, look);
+    const ui::Dialog page = ui::dialog(kit, look);
     GameObject& root = page.root;
 
     const ui::TextStyle quiet{34, Theme::boardQuiet};

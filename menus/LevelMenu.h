@@ -3,7 +3,7 @@
 // swishes, a bottom banner.
 #include "engine/Ref.h"
 #include "menus/LevelPages.h"
-#include "menus/SceneNames.h"
+#include "game/SceneNames.h"
 
 class BannerViewController;
 

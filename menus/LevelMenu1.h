@@ -3,7 +3,7 @@
 // fixed gap, white dots, a silent choice that opens "game". Nothing drags its pages; dots and page
 // buttons turn them. No banner.
 #include "menus/LevelPages.h"
-#include "menus/SceneNames.h"
+#include "game/SceneNames.h"
 
 class LevelMenu1 : public engine::ComponentOf<LevelMenu1, LevelPages> {
 public:

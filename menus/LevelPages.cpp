@@ -6,10 +6,11 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/Bind.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/GameData.h"
-#include "menus/SceneNames.h"
+#include "game/SceneNames.h"
 #include "menus/SwipeSpace.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
@@ -32,8 +33,14 @@ engine::Text* firstLabel(engine::GameObject* o) { return o ? o->getComponentInCh
 
 void LevelPages::start() {
     GameManager::getInstance().init();
-    GameData::getInstance().resetData();
-    if (Localization* loc = Localization::Instance()) loc->SetLanguage(loc->GetSystemLaguage());
+    GameData& data = GameData::getInstance();
+    data.resetData();
+    // The campaign's progress is what init has just loaded; another pack's comes from its own keys.
+    if (&pack() == &packs::campaign)
+        progress_ = {data.levelPassed, data.bestScore, data.lvStar};
+    else
+        progress_ = readProgress(engine().prefs(), pack());
+    if (Localization* loc = Localization::Instance()) loc->useSystemLanguage();
     mainContainer = engine::Ref<engine::GameObject>(engine().find("mainContainer"));
     initView();
     groups.clear();
@@ -51,7 +58,8 @@ void LevelPages::initView() {
         engine::log::write("level select: perpage " + std::to_string(perpage) + " is not a count; one level a page");
         perpage = 1;
     }
-    pages = (GameData::totalLevel - 1) / perpage;
+    const int total = pack().total;
+    pages = (total - 1) / perpage;
 
     pageDots.clear();
     if (engine::GameObject* d = dot.get()) {
@@ -75,10 +83,9 @@ void LevelPages::initView() {
     }
     gContainer.emplace_back(first);
     prepareBuild(*first);
-    for (int n = 1; n * perpage < GameData::totalLevel; ++n) gContainer.emplace_back(&copyPage(*first, n, pageWidth));
+    for (int n = 1; n * perpage < total; ++n) gContainer.emplace_back(&copyPage(*first, n, pageWidth));
 
-    const GameData& data = GameData::getInstance();
-    for (int i = 0; i < GameData::totalLevel; ++i) buildButton(i, data.lvStar, data.levelPassed);
+    for (int i = 0; i < total; ++i) buildButton(i, progress_.stars, progress_.levelPassed);
     // Place the buttons now rather than at the layouts' first frame step, so the first frame is right.
     for (const auto& c : gContainer)
         if (auto* grid = c->getComponent<engine::GridLayout>()) grid->arrange();
@@ -109,16 +116,14 @@ void LevelPages::buildButton(int i, const std::vector<int>& stars, int levelPass
     }
     button.setName("level" + std::to_string(i + 1));
     auto& press = button.addComponent<engine::Button>();
-    press.onClick = [self = engine::Ref<LevelPages>(this)](engine::GameObject& tbtn) {
-        if (LevelPages* menu = self.get()) menu->clickLevel(tbtn);
-    };
+    press.onClick = engine::bindTo(*this, &LevelPages::clickLevel);
     if (engine::GameObject* lock = holder->child("lock"))
         if (auto* img = lock->getComponent<engine::Image>()) img->setEnabled(false);
 }
 
 void LevelPages::fillLabels() {
     if (engine::Text* score = firstLabel(engine().find("txtScore")))
-        score->text = Localization::Get("totalScore") + style().scoreSeparator + std::to_string(GameData::getInstance().bestScore);
+        score->text = Localization::Get("totalScore") + style().scoreSeparator + std::to_string(progress_.bestScore);
     if (engine::Text* go = firstLabel(engine().find("confirm"))) go->text = Localization::Get("continue");
 }
 
@@ -224,7 +229,9 @@ void LevelPages::clickLevel(engine::GameObject& tbtn) {
     if (!isMoving) {
         const engine::Text* label = firstLabel(&tbtn);
         if (const auto n = label ? leadingNumber(label->text) : std::nullopt) {
-            GameData::getInstance().cLevel = *n - 1;
+            GameData& data = GameData::getInstance();
+            data.cLevel = *n - 1;
+            data.pack = &pack();
             fadeIn(style().playScene);
         } else {
             engine::log::write("level select: the pressed button \"" + tbtn.name() + "\" shows no level number");
@@ -236,7 +243,8 @@ void LevelPages::clickLevel(engine::GameObject& tbtn) {
 void LevelPages::continueLevel() {
     GameData& data = GameData::getInstance();
     // A damaged store could hold any number; the play screen only has levels 0 to the last.
-    data.cLevel = std::clamp(data.levelPassed, 0, GameData::totalLevel - 1);
+    data.cLevel = std::clamp(progress_.levelPassed, 0, pack().total - 1);
+    data.pack = &pack();
     fadeIn(style().playScene);
     if (style().clickOnChoice) GameManager::getInstance().playSfx("click");
 }
@@ -248,17 +256,3 @@ void LevelPages::backMain() {
 
 void LevelPages::loadGameScene() { engine().loadScene(scenes::kGame); }
 void LevelPages::loadMainScene() { engine().loadScene(scenes::kMainMenu); }
-
-void LevelPages::fadeOut() {
-    fade_.mask = mask;
-    fade_.open(*this);
-}
-
-void LevelPages::fadeIn(const std::string& sceneName) {
-    fade_.mask = mask;
-    fade_.close(*this, sceneName);
-}
-
-void LevelPages::OnUpdateTween(float value) { fade_.setAlpha(value); }
-void LevelPages::fadeOutOver() { fade_.hide(); }
-void LevelPages::fadeInOver(const std::string& sceneName) { engine().loadScene(sceneName); }

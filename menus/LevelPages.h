@@ -1,7 +1,8 @@
 #pragma once
-// What the two level-select controllers share: every level button of the game built at once on pages that
-// lie side by side, a dot per page, page turns by dots, buttons and drags, and the level choice. LevelMenu
-// and its variant LevelMenu1 differ only in the points their `Style` and the two layout steps name.
+// What the level-select controllers share: every level button of a pack built at once on pages that lie side
+// by side, a dot per page, page turns by dots, buttons and drags, and the level choice. LevelMenu and its
+// variant LevelMenu1 (the campaign) and RulesMenu (the pack of new rules) differ only in the points their
+// `Style` and the layout steps name, and in the pack.
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "engine/ScreenFade.h"
 #include "engine/Tween.h"
 #include "engine/UI.h"
+#include "game/Packs.h"
 
-class LevelPages : public engine::Component {
+// Both fades of the level selects run on unscaled time.
+class LevelPages : public engine::Component, public engine::FadingScreen<LevelPages> {
 public:
     engine::Ref<engine::GameObject> listItemg;
     engine::Ref<engine::GameObject> mainContainer;  // its children are the page containers, in page order
@@ -27,7 +30,6 @@ public:
     int perpage = 10;
     std::vector<engine::Ref<engine::GameObject>> gContainer;
     std::vector<engine::Ref<engine::GameObject>> pageDots;
-    engine::Ref<engine::Image> mask;
     bool canmove = true;  // false while a page slide runs
 
     void initView();
@@ -49,13 +51,6 @@ public:
     void loadGameScene();
     void loadMainScene();
 
-    // The screen's fade; both directions run on unscaled time.
-    void fadeOut();
-    void fadeIn(const std::string& sceneName);
-    void OnUpdateTween(float value);
-    void fadeOutOver();
-    void fadeInOver(const std::string& sceneName);
-
 protected:
     struct Style {
         const char* playScene;      // the play screen the level choice opens
@@ -67,6 +62,8 @@ protected:
     LevelPages() { fade_.ignoreTimeScale = true; }
     LevelPages(const LevelPages&) = default;
     virtual const Style& style() const = 0;
+    // The levels shown: the campaign's unless a select says otherwise.
+    virtual const LevelPack& pack() const { return packs::campaign; }
 
     void start() override;
     // The scale reset before the build, and the first page container's copy n placed beside it.
@@ -80,6 +77,6 @@ private:
     void slide();
     void buildButton(int index, const std::vector<int>& stars, int levelPassed);
     void fillLabels();
+    PackProgress progress_;  // the pack's progress as this screen opened
     engine::TweenHandle slide_;
-    engine::ScreenFade fade_;
 };

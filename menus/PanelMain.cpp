@@ -3,31 +3,19 @@
 #include "engine/Engine.h"
 #include "game/GameData.h"
 #include "game/Keys.h"
-#include "menus/SceneNames.h"
+#include "game/SceneNames.h"
 #include "services/BannerViewController.h"
 #include "services/Const.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
-
-namespace {
-
-// Sets a switch to the stored state without running its handler: the start shows the state, it changes nothing.
-void showSwitch(engine::Toggle* toggle, bool on) {
-    if (!toggle) return;
-    auto handler = std::move(toggle->onValueChanged);
-    toggle->setIsOn(on);
-    toggle->onValueChanged = std::move(handler);
-}
-
-}  // namespace
 
 void PanelMain::start() {
     GameManager::getInstance().init();
     GameData& data = GameData::getInstance();
     data.cLevel = -1;
     fadeOut();
-    showSwitch(toggleMusic.get(), data.isSoundOn == 1);
-    showSwitch(toggleSFX.get(), data.isSfxOn == 1);
+    if (engine::Toggle* music = toggleMusic.get()) music->showIsOn(data.isSoundOn == 1);
+    if (engine::Toggle* sfx = toggleSFX.get()) sfx->showIsOn(data.isSfxOn == 1);
     if (engine::GameObject* start = engine().find("btnStart"))
         if (auto* label = start->getComponentInChildren<engine::Text>()) label->text = Localization::Get("btnStart");
     showTitle();
@@ -46,13 +34,15 @@ void PanelMain::showTitle() {
 
 void PanelMain::OnClick(engine::GameObject& g) {
     const std::string& name = g.name();
-    if (name != "btnStart" && name != "btnMore" && name != "btnReview" && name != "btnShop" && name != "btnGC" &&
-        name != "btnSettings")
+    if (name != "btnStart" && name != "btnRules" && name != "btnMore" && name != "btnReview" && name != "btnShop" &&
+        name != "btnGC" && name != "btnSettings")
         return;
     GameManager& hub = GameManager::getInstance();
     hub.playSfx("click");
     if (name == "btnStart") {
         fadeIn(scenes::kLevelMenu);
+    } else if (name == "btnRules") {
+        fadeIn(scenes::kRulesMenu);
     } else if (name == "btnMore") {
         if (engine().device().platformId() != engine::PlatformId::WindowsPhone8) engine().device().openUrl(Const::moreGamesURL());
     } else if (name == "btnReview") {
@@ -89,16 +79,3 @@ void PanelMain::OnToggle(engine::Toggle& toggle) {
     }
 }
 
-void PanelMain::fadeOut() {
-    fade_.mask = mask;
-    fade_.open(*this);
-}
-
-void PanelMain::fadeIn(const std::string& sceneName) {
-    fade_.mask = mask;
-    fade_.close(*this, sceneName);
-}
-
-void PanelMain::OnUpdateTween(float value) { fade_.setAlpha(value); }
-void PanelMain::fadeOutOver() { fade_.hide(); }
-void PanelMain::fadeInOver(const std::string& sceneName) { engine().loadScene(sceneName); }

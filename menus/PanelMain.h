@@ -12,7 +12,7 @@
 
 class BannerViewController;
 
-class PanelMain : public engine::ComponentOf<PanelMain> {
+class PanelMain : public engine::ComponentOf<PanelMain>, public engine::FadingScreen<PanelMain> {
 public:
     engine::Ref<engine::Text> btnStart;   // the start sequence finds the label through "btnStart" instead
     engine::Ref<engine::Text> btnMore;
@@ -20,7 +20,6 @@ public:
     engine::Ref<engine::GameObject> title;  // carries the title picture
     engine::Ref<engine::Toggle> toggleMusic;
     engine::Ref<engine::Toggle> toggleSFX;
-    engine::Ref<engine::Image> mask;
     engine::Ref<BannerViewController> _bannerViewController;
     engine::Ref<engine::GameObject> panelShop;  // hidden until the shop button is pressed
     engine::Ref<engine::GameObject> panelFade;
@@ -31,17 +30,9 @@ public:
     void OnToggle(engine::Toggle& toggle);
     BannerViewController* GetBanneController() const;
 
-    // The screen's fade, following the time scale.
-    void fadeOut();
-    void fadeIn(const std::string& sceneName);
-    void OnUpdateTween(float value);
-    void fadeOutOver();
-    void fadeInOver(const std::string& sceneName);
-
 protected:
     void start() override;
 
 private:
     void showTitle();
-    engine::ScreenFade fade_;
 };

@@ -1,29 +1,19 @@
 #include "menus/SettingsPage.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/Engine.h"
 #include "game/Settings.h"
-#include "menus/SceneNames.h"
+#include "game/SceneNames.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
-
-namespace {
-
-// Sets a switch to the stored state without running its handler.
-void showSwitch(engine::Toggle* toggle, bool on) {
-    if (!toggle) return;
-    auto handler = std::move(toggle->onValueChanged);
-    toggle->setIsOn(on);
-    toggle->onValueChanged = std::move(handler);
-}
-
-}  // namespace
 
 void SettingsPage::start() {
     fadeOut();
     const Settings s = Settings::read(engine().prefs());
-    showSwitch(colourCues.get(), s.colourCues);
-    showSwitch(reduceMotion.get(), s.reduceMotion);
-    showSwitch(highContrast.get(), s.highContrast);
+    for (auto [toggle, on] : {std::pair{colourCues.get(), s.colourCues}, {reduceMotion.get(), s.reduceMotion}, {highContrast.get(), s.highContrast}})
+        if (toggle) toggle->showIsOn(on);
     showLanguage();
 }
 
@@ -67,17 +57,3 @@ void SettingsPage::back() {
     if (Localization* texts = Localization::Instance()) texts->SetLanguage(texts->GetSystemLaguage());
     fadeIn(scenes::kMainMenu);
 }
-
-void SettingsPage::fadeOut() {
-    fade_.mask = mask;
-    fade_.open(*this);
-}
-
-void SettingsPage::fadeIn(const std::string& sceneName) {
-    fade_.mask = mask;
-    fade_.close(*this, sceneName);
-}
-
-void SettingsPage::OnUpdateTween(float value) { fade_.setAlpha(value); }
-void SettingsPage::fadeOutOver() { fade_.hide(); }
-void SettingsPage::fadeInOver(const std::string& sceneName) { engine().loadScene(sceneName); }

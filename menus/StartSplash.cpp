@@ -1,6 +1,6 @@
 #include "menus/StartSplash.h"
 
 #include "engine/Engine.h"
-#include "menus/SceneNames.h"
+#include "game/SceneNames.h"
 
 void StartSplash::start() { engine().loadScene(scenes::kLoading); }

@@ -2,7 +2,7 @@
 
 #include "board/ScreenControls.h"
 #include "engine/Engine.h"
-#include "menus/SceneNames.h"
+#include "game/SceneNames.h"
 #include "panels/PanelSlide.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
@@ -10,7 +10,7 @@
 void LosePanel::start() {
     Localization* texts = Localization::Instance();
     if (!texts) return;
-    texts->SetLanguage(texts->GetSystemLaguage());
+    texts->useSystemLanguage();
     if (engine::Text* line = controls::labelIn(engine(), "lbText")) line->text = texts->GetString("txtTime0");
     if (engine::Text* title = controls::labelIn(engine(), "txtGameOver")) title->text = texts->GetString("txtGameOver");
 }

@@ -1,15 +1,15 @@
 #pragma once
 // The game-over panel on "PanelGameOver": slides in when the play timer runs out; its retry slides it out
 // and reloads the play screen with the same level.
+#include "board/PlayPanels.h"
 #include "engine/Component.h"
 
-class LosePanel : public engine::ComponentOf<LosePanel> {
+class LosePanel : public engine::ComponentOf<LosePanel, GameOverPanel> {
 public:
     bool isShowed = false;
     bool canShow = true;
 
-    // Slides in when hidden, out when shown; ignored while sliding.
-    void showHidePanel();
+    void showHidePanel() override;
     void OnRetryEventHandler();
     void OnShowCompleted();
     void OnHideCompleted();

@@ -4,7 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/GameData.h"
-#include "menus/SceneNames.h"
+#include "game/Packs.h"
+#include "game/SceneNames.h"
 #include "panels/PanelSlide.h"
 #include "services/BannerViewController.h"
 #include "services/GameManager.h"
@@ -13,7 +14,7 @@
 
 void WinPanel::start() {
     if (Localization* texts = Localization::Instance()) {
-        texts->SetLanguage(texts->GetSystemLaguage());
+        texts->useSystemLanguage();
         if (engine::Text* title = controls::labelIn(engine(), "txtComplete")) title->text = texts->GetString("levelComplete");
     }
     if (BannerViewController* banner = _bannerViewController.get()) banner->LoadAd(engine::AdPosition::Bottom);
@@ -53,7 +54,7 @@ void WinPanel::OnContinueEventHandler() {
     GameManager::getInstance().playSfx("click");
     showHidePanel(0);
     GameData& data = GameData::getInstance();
-    data.cLevel = data.cLevel < GameData::totalLevel - 1 ? data.cLevel + 1 : 0;
+    data.cLevel = data.cLevel < data.playing().total - 1 ? data.cLevel + 1 : 0;
 }
 
 void WinPanel::OnRetryEventHandler() {

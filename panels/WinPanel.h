@@ -1,6 +1,7 @@
 #pragma once
 // The win panel on "PanelWin": slides in with the stars of the win, leads on to the next level or retries
 // the same one, asks for an interstitial once it is in, and reloads the play screen once it is out.
+#include "board/PlayPanels.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -8,7 +9,7 @@ class BannerViewController;
 class InterstitialAdController;
 
 
-class WinPanel : public engine::ComponentOf<WinPanel> {
+class WinPanel : public engine::ComponentOf<WinPanel, WinningPanel> {
 public:
     engine::Ref<BannerViewController> _bannerViewController;          // set by the scene; may be empty
     engine::Ref<InterstitialAdController> _interstitialAdController;  // set by the scene; may be empty
@@ -16,7 +17,7 @@ public:
     bool canShow = true;
 
     // Slides in (enabling the "star" + nStarGet image) when hidden, out when shown; ignored while sliding.
-    void showHidePanel(int nStarGet);
+    void showHidePanel(int nStarGet) override;
     void OnContinueEventHandler();
     void OnRetryEventHandler();
     void OnShowCompleted();

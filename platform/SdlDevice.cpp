@@ -54,6 +54,10 @@ bool SdlDevice::networkReachable() const {
 }
 
 bool SdlDevice::openUrl(const std::string& url) {
+    if (headless) {
+        engine::log::write("device: no window, not opening " + url);
+        return true;
+    }
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     engine::log::write("device: cannot open " + url + ": " + SDL_GetError());
     return false;

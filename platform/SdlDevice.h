@@ -10,6 +10,9 @@ namespace platform {
 
 class SdlDevice : public engine::DeviceBackend {
 public:
+    // Without a window (a script, a test machine) an address to open is logged, never opened.
+    bool headless = false;
+
     // From SDL's name of the system it was built for.
     engine::PlatformId platformId() const override;
     std::string preferredLanguage() const override;

@@ -32,6 +32,8 @@ std::string findResources(const std::string& given) {
 }  // namespace
 
 std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
+    // The game handles the stop signals itself (app/StopSignals); SDL's would turn them into a quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     else silenceSoundLibraries();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | (o.headless ? 0 : SDL_INIT_AUDIO)) != 0) {
@@ -45,19 +47,19 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
         engine::log::write("app: no window could be opened; try --headless");
         return nullptr;
     }
+    host->device_.headless = o.headless;
     host->resources_ = findResources(o.resources);
     host->renderer_->setIcon((std::filesystem::path(host->resources_) / "graphic" / "sprites" / "app_icon.png").string());
     if (o.headless)
         host->audio_ = std::make_unique<engine::RecordingAudio>();
     else
         host->audio_ = std::make_unique<SdlAudio>();
-    const std::string dataDir = o.dataDir.empty() ? defaultDataFolder() : o.dataDir;
-    if (dataDir.empty()) {
+    if (o.dataDir.empty()) {
         engine::log::write("app: no folder for saved progress; progress lasts until the game closes");
         host->prefs_ = std::make_unique<engine::MemoryPreferences>();
         host->progressNotice_ = noSaveFolderNotice();
     } else {
-        auto store = std::make_unique<SqlitePreferences>(dataDir);
+        auto store = std::make_unique<SqlitePreferences>(o.dataDir);
         store->onCommitted = o.afterSave;
         host->progressNotice_ = store->openingNotice();
         host->prefs_ = std::move(store);
@@ -73,6 +75,8 @@ SdlHost::~SdlHost() {
     renderer_.reset();
     SDL_Quit();
 }
+
+std::string SdlHost::fontFolder() { return LINKLIGHT_SYSTEM_FONT_DIR; }
 
 double SdlHost::seconds() const {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());

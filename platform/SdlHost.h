@@ -17,7 +17,7 @@ struct HostOptions {
     bool headless = false;  // no window, no display, silent sound
     PixelSize size;         // 0x0: a window fitting the screen, a 720 x 1280 headless canvas
     bool fullscreen = false;
-    std::string dataDir;    // where prefs.db lives; empty: the player's data folder
+    std::string dataDir;    // where prefs.db lives, worked out by the caller; empty: none, progress kept in memory
     std::string resources;  // the resource folder; empty: found (see resourceFolder)
     // Called after each saved write has reached prefs.db.
     std::function<void()> afterSave;
@@ -42,6 +42,8 @@ public:
     const std::string& resourceFolder() const { return resources_; }
     // What the player is to be told about their saved progress on the first screen (none: an empty key).
     const StoreNotice& progressNotice() const { return progressNotice_; }
+    // The system's copies of the game's fonts, read where the resources hold none (an install ships none).
+    static std::string fontFolder();
     // Seconds on a clock that never goes back.
     double seconds() const;
     // Waits up to `seconds`; in a window, the player's input or the window's events end the wait early.

@@ -5,7 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +48,26 @@ struct SdlFont : engine::Font {
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 bool validSize(PixelSize size) { return size.w > 0 && size.h > 0 && size.w <= kLargestSide && size.h <= kLargestSide; }
+
+// Past this many pixels from the corner nothing reaches the output: numbers beyond it (or not numbers at all)
+// are held there before they become whole pixels, so no conversion can overflow.
+constexpr float kFarPixels = 1 << 24;
+float tame(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -kFarPixels, kFarPixels); }
+bool near(float v) { return std::fabs(v) <= kFarPixels; }  // false for NaN too
+
+// A quad worth drawing: its numbers near, some of it on the output, and the room it takes once turned (the
+// picture fitted to it, or SDL's own turned copy) no more than a few outputs' worth. Far-off or runaway
+// values from damaged data are left out here rather than made into pictures of their size.
+bool drawable(const engine::Quad& q, PixelSize output) {
+    if (!near(q.dst.x) || !near(q.dst.y) || !near(q.pivot.x) || !near(q.pivot.y) || !std::isfinite(q.angle) ||
+        !near(q.border) || !near(q.borderScale))
+        return false;
+    if (!(q.dst.w > 0 && q.dst.h > 0 && q.dst.w <= kLargestSide && q.dst.h <= kLargestSide)) return false;
+    const engine::Rect b = q.turnedBounds();
+    const double room = static_cast<double>(b.w) * b.h, outputs = 16.0 * output.w * output.h;
+    return room <= outputs && b.x < static_cast<float>(output.w) && b.y < static_cast<float>(output.h) && b.x + b.w > 0 &&
+           b.y + b.h > 0;
+}
 
 std::string sizeText(PixelSize size) { return std::to_string(size.w) + "x" + std::to_string(size.h); }
 
@@ -359,8 +381,9 @@ void SdlRenderer::beginFrame(engine::Color clear) {
 
 void SdlRenderer::beginArea(engine::Color clear, engine::Rect area) {
     SDL_Renderer* r = renderer_.get();
-    const int x = static_cast<int>(std::floor(area.x)), y = static_cast<int>(std::floor(area.y));
-    const SDL_Rect whole{x, y, static_cast<int>(std::ceil(area.x + area.w)) - x, static_cast<int>(std::ceil(area.y + area.h)) - y};
+    const float left = tame(area.x), top = tame(area.y), right = tame(area.x + area.w), bottom = tame(area.y + area.h);
+    const int x = static_cast<int>(std::floor(left)), y = static_cast<int>(std::floor(top));
+    const SDL_Rect whole{x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
     // Kept inside the output: SDL sends the wrong part of a window for an area that starts left of it.
     const PixelSize size = outputSize();
     const SDL_Rect output{0, 0, size.w, size.h};
@@ -377,9 +400,9 @@ void SdlRenderer::setClip(std::optional<engine::Rect> clip) {
     SDL_Rect cut{0, 0, 0, 0};
     if (clip) {
         // Whole pixels, each edge rounded on its own so that two cuts side by side leave no gap.
-        const int x = static_cast<int>(std::lround(clip->x)), y = static_cast<int>(std::lround(clip->y));
-        cut = {x, y, std::max(0, static_cast<int>(std::lround(clip->x + clip->w)) - x),
-               std::max(0, static_cast<int>(std::lround(clip->y + clip->h)) - y)};
+        const int x = static_cast<int>(std::lround(tame(clip->x))), y = static_cast<int>(std::lround(tame(clip->y)));
+        cut = {x, y, std::max(0, static_cast<int>(std::lround(tame(clip->x + clip->w))) - x),
+               std::max(0, static_cast<int>(std::lround(tame(clip->y + clip->h))) - y)};
     }
     if (areas_.empty()) {
         SDL_RenderSetClipRect(renderer_.get(), clip ? &cut : nullptr);
@@ -392,7 +415,7 @@ void SdlRenderer::setClip(std::optional<engine::Rect> clip) {
 }
 
 void SdlRenderer::drawQuad(const engine::Texture* texture, const engine::Quad& quad, engine::Color tint) {
-    if (quad.dst.w <= 0 || quad.dst.h <= 0 || tint.a <= 0) return;
+    if (tint.a <= 0 || !drawable(quad, outputSize())) return;
     if (!texture && !quad.turned()) {
         // A plain fill costs far less per pixel than stretching a texture over the same rectangle.
         SDL_Renderer* r = renderer_.get();
@@ -564,12 +587,21 @@ SDL_Texture* SdlRenderer::textTexture(const std::string& file, std::string_view 
 std::optional<SdlRenderer::PlacedText> SdlRenderer::placeText(const engine::Font* font, std::string_view utf8, float pixelSize,
                                                              engine::Rect box, engine::TextAlign align) {
     const auto* ours = dynamic_cast<const SdlFont*>(font);
-    if (!ours || !ttfReady_ || pixelSize < 1 || box.w <= 0) return std::nullopt;
+    if (!ours || !ttfReady_ || !(pixelSize >= 1) || !(box.w > 0) || !near(box.x) || !near(box.y) || !near(box.w) || !near(box.h))
+        return std::nullopt;
+    if (utf8.size() > engine::kMaxTextBytes) {
+        if (!longTextLogged_)
+            engine::log::write("render: a text of " + std::to_string(utf8.size()) + " bytes is drawn cut to " +
+                               std::to_string(engine::kMaxTextBytes));
+        longTextLogged_ = true;
+        utf8 = engine::cutText(utf8, engine::kMaxTextBytes);
+    }
     if (utf8.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
     const int index = static_cast<int>(align);
     const int col = index % 3, row = index / 3;  // left, centre, right; upper, middle, lower
-    const int size = std::min(1024, static_cast<int>(std::lround(pixelSize)));
-    SDL_Texture* texture = textTexture(ours->file, utf8, size, static_cast<int>(box.w), col);
+    const int size = static_cast<int>(std::lround(std::min(pixelSize, 1024.0f)));
+    const int wrap = static_cast<int>(std::min(box.w, static_cast<float>(kLargestSide)));
+    SDL_Texture* texture = textTexture(ours->file, utf8, size, wrap, col);
     if (!texture) return std::nullopt;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -645,9 +677,21 @@ bool SdlRenderer::savePng(const std::string& file) {
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.w), std::max(1, size.h), 24, SDL_PIXELFORMAT_RGB24);
     bool ok = shot && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
     std::string reason = ok ? "" : SDL_GetError();
-    if (ok && IMG_SavePNG(shot, file.c_str()) != 0) {
-        ok = false;
-        reason = IMG_GetError();
+    if (ok) {
+        // Written through a file of our own: only its close tells that the whole picture is on disk.
+        FILE* out = std::fopen(file.c_str(), "wb");
+        SDL_RWops* to = out ? SDL_RWFromFP(out, SDL_FALSE) : nullptr;
+        if (!to || IMG_SavePNG_RW(shot, to, 1) != 0) {
+            ok = false;
+            reason = to ? IMG_GetError() : std::strerror(errno);
+        }
+        if (out) {
+            const bool failed = std::ferror(out) != 0;
+            if ((std::fclose(out) != 0 || failed) && ok) {
+                ok = false;
+                reason = std::strerror(errno);
+            }
+        }
     }
     SDL_FreeSurface(shot);
     if (!ok) engine::log::write("shot: cannot write " + file + ": " + reason);

@@ -123,6 +123,7 @@ private:
     std::map<FittedKey, FittedPicture> fitted_;
     std::uint64_t textureSerial_ = 0;
     bool ttfReady_ = false;
+    bool longTextLogged_ = false;  // a text past kMaxTextBytes is logged once
 };
 
 }  // namespace platform

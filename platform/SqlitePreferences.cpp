@@ -341,4 +341,9 @@ std::string defaultDataFolder() {
     return {};
 }
 
+std::vector<std::string> storeFilesIn(const std::string& folder) {
+    const std::string file = (fs::path(folder) / kFileName).string();
+    return {file, file + "-journal", file + "-wal", file + "-shm"};
+}
+
 }  // namespace platform

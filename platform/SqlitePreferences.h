@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/Platform.h"
 
@@ -106,5 +107,8 @@ private:
 // Where the player's data lives: SDL's per-user folder for the game, else $HOME/.local/share/linklight;
 // "" when neither is known.
 std::string defaultDataFolder();
+
+// Every file the store in this folder keeps: prefs.db and the journals SQLite writes beside it.
+std::vector<std::string> storeFilesIn(const std::string& folder);
 
 }  // namespace platform

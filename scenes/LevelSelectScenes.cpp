@@ -1,10 +1,12 @@
-// The level selects: "LevelMenu" (ten levels a page, swiped) and its variant "LevelMenu1" (eight levels a
-// page at twice the button size, paged by dots and arrows). Both hold the title, the total score, the
-// pages with their level-button template, the page dots, the continue and back buttons and the fade mask.
+// The level selects: "LevelMenu" (ten levels a page, swiped), its variant "LevelMenu1" (eight levels a
+// page at twice the button size, paged by dots and arrows) and "RulesMenu", the pack of new rules' (as
+// "LevelMenu"). Each holds the title, the total score, the pages with their level-button template, the page
+// dots, the continue and back buttons and the fade mask.
 #include "engine/Bind.h"
 #include "engine/UI.h"
 #include "menus/LevelMenu.h"
 #include "menus/LevelMenu1.h"
+#include "menus/RulesMenu.h"
 #include "menus/SwipeHandler.h"
 #include "scenes/SceneTable.h"
 #include "scenes/ScreenKit.h"
@@ -31,6 +33,7 @@ struct PagesLayout {
 };
 
 constexpr float kPagesY = 210;
+constexpr float kFingerWidth = 84;  // canvas pixels: 45 CSS pixels on a phone 390 pixels wide
 constexpr float kDotsY = -20;
 
 // The level button template: the cell picture, the number, three star places under it, each with its
@@ -60,7 +63,7 @@ void dotTemplate(const ui::Kit& kit, GameObject& row, LevelPages& controller) {
 }
 
 template <class Controller>
-Controller& buildLevelSelect(Engine& e, const PagesLayout& layout) {
+Controller& buildLevelSelect(Engine& e, const PagesLayout& layout, const char* titleKey = "levelsTitle") {
     const ui::Kit kit = screenKit(e);
     kit.camera("menuCam");
     GameObject& root = kit.canvas("Canvas", ui::Layers::hud);
@@ -69,7 +72,7 @@ Controller& buildLevelSelect(Engine& e, const PagesLayout& layout) {
     const auto call = [&pages](void (LevelPages::*op)()) { return engine::bindTo(pages, op); };
 
     kit.picture(root, "bg", "bg", {}, {engine::kCanvasWidth, engine::kCanvasHeight});
-    kit.label(root, "title", {0, 540}, {660, 80}, {50, Theme::text, Font::bold}, "levelsTitle");
+    kit.label(root, "title", {0, 540}, {660, 80}, {50, Theme::text, Font::bold}, titleKey);
     kit.label(root, "txtScore", {0, 462}, {660, 56}, {34, Theme::gold});
 
     GameObject& container = kit.group(root, "mainContainer", {0, kPagesY});
@@ -90,6 +93,9 @@ Controller& buildLevelSelect(Engine& e, const PagesLayout& layout) {
     kit.picture(left, "icon", "icon_arrow", {}, {40, 40}, Theme::text).gameObject().setLocalRotation(180);
     GameObject& right = kit.button(root, "btnRight", {314, kDotsY}, arrow, call(&LevelPages::GoRight)).gameObject();
     kit.picture(right, "icon", "icon_arrow", {}, {40, 40}, Theme::text);
+    // Each arrow takes presses a little around its face too: a finger's width on a phone (44 CSS pixels on
+    // a 390-pixel screen), as it shows.
+    for (GameObject* side : {&left, &right}) kit.face(kit.group(*side, "hit"), {{kFingerWidth, kFingerWidth}, Theme::clear, "white"});
 
     GameObject& go = kit.button(root, "confirm", {0, -210}, {{440, 128}, Theme::lead}, call(&LevelPages::continueLevel)).gameObject();
     kit.label(go, "label", {}, {400, 100}, {52, Theme::text, Font::bold});
@@ -102,14 +108,20 @@ Controller& buildLevelSelect(Engine& e, const PagesLayout& layout) {
     return controller;
 }
 
-}  // namespace
-
-void buildLevelMenu(Engine& e) {
-    LevelMenu& menu = buildLevelSelect<LevelMenu>(e, {{680, 330}, 5, {128, 148}, 116, 13});
+// Ten levels a page, swiped, with a bottom banner: the campaign's level select and the pack of new rules'.
+template <class Controller>
+void buildSwipedLevelSelect(Engine& e, const char* titleKey) {
+    LevelMenu& menu = buildLevelSelect<Controller>(e, {{680, 330}, 5, {128, 148}, 116, 13}, titleKey);
     e.create("swipe").addComponent<SwipeHandler>();
     GameObject& ads = e.create("BannerViewController");
     menu._bannerViewController = Ref<BannerViewController>(&ads.addComponent<BannerViewController>());
 }
+
+}  // namespace
+
+void buildLevelMenu(Engine& e) { buildSwipedLevelSelect<LevelMenu>(e, "levelsTitle"); }
+
+void buildRulesMenu(Engine& e) { buildSwipedLevelSelect<RulesMenu>(e, "rulesTitle"); }
 
 void buildLevelMenu1(Engine& e) {
     // The controller doubles the buttons: the template is drawn at half the size it shows at.

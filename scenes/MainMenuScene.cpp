@@ -53,7 +53,7 @@ GameObject& shopPanel(const ui::Kit& kit) {
     look.titleName = "shopTitle";
     look.titleKey = "shopTitle";
     look.titleY = 100;
-    const ui::Dialog shop(kit, look);
+    const ui::Dialog shop = ui::dialog(kit, look);
     kit.label(shop.card, "shopText", {0, -35}, {540, 130}, {30, Theme::menuMuted}, "shopEmpty");
     auto close = engine::bindTo(shop.root, [](GameObject& page) { page.setActive(false); });
     // While the page is open the back key is its own and closes it, as it closes the leaderboard's.
@@ -80,6 +80,9 @@ void buildMainMenu(engine::Engine& e) {
 
     GameObject& start = kit.button(root, "btnStart", {0, 80}, {{440, 140}, Theme::lead}, onClick).gameObject();
     panel.btnStart = engine::Ref<engine::Text>(&kit.label(start, "label", {}, {400, 110}, {60, Theme::text, Font::bold}));
+    // The pack of new rules, between the title and the campaign's start.
+    GameObject& rules = kit.button(root, "btnRules", {0, 218}, {{400, 92}, Theme::slate}, onClick).gameObject();
+    kit.label(rules, "label", {}, {370, 70}, {34, Theme::text, Font::bold}, "btnRules");
 
     panel.toggleMusic = engine::Ref<engine::Toggle>(&soundSwitch(kit, "ToggleMusic", root, -130, "icon_music", "icon_music_off", "musicLabel", panel));
     panel.toggleSFX = engine::Ref<engine::Toggle>(&soundSwitch(kit, "ToggleSfx", root, 130, "icon_sfx", "icon_sfx_off", "sfxLabel", panel));

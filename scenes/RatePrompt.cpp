@@ -28,15 +28,15 @@ void buildRatePrompt(engine::Engine& e) {
     look.titleY = 200;
     look.titleSize = {560, 70};
     look.title = {44, Theme::rateTitle};
-    const ui::Dialog dialog(kit, look);
-    dialog.root.getComponent<engine::Canvas>()->setEnabled(false);  // hidden until the prompt decides
+    const ui::Dialog frame = ui::dialog(kit, look);
+    frame.root.getComponent<engine::Canvas>()->setEnabled(false);  // hidden until the prompt decides
 
     // The dialog's words and captions are the prompt's to write, in the language of the day it shows.
-    auto& prompt = dialog.root.addComponent<RateMe>();
-    prompt.titleText = engine::Ref<engine::Text>(&dialog.title);
-    prompt.descriptionText = engine::Ref<engine::Text>(&kit.label(dialog.root, "rateContext", {0, 70}, {540, 170}, {30, Theme::rateBody}));
+    auto& prompt = frame.root.addComponent<RateMe>();
+    prompt.titleText = engine::Ref<engine::Text>(&frame.title);
+    prompt.descriptionText = engine::Ref<engine::Text>(&kit.label(frame.root, "rateContext", {0, 70}, {540, 170}, {30, Theme::rateBody}));
     const auto button = [&](const char* name, engine::Color colour, float y, void (RateMe::*handler)()) {
-        engine::Button& b = dialog.button(name, {0, y}, {{440, 92}, colour}, {420, 80}, "", engine::bindTo(prompt, handler));
+        engine::Button& b = frame.button(name, {0, y}, {{440, 92}, colour}, {420, 80}, "", engine::bindTo(prompt, handler));
         return engine::Ref<engine::Text>(b.gameObject().getComponentInChildren<engine::Text>());
     };
     prompt.rateButtonText = button("btnRate", Theme::rateStar, -90, &RateMe::btnRatingRateIt);

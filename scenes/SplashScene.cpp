@@ -3,7 +3,7 @@
 // seen. The splash holds the texts, which live for the whole run; the loading screen holds the "music"
 // object, which survives too and brings up the main menu.
 #include "engine/UI.h"
-#include "menus/SceneNames.h"
+#include "game/SceneNames.h"
 #include "menus/StartSplash.h"
 #include "scenes/SceneTable.h"
 #include "scenes/ScreenKit.h"
@@ -34,7 +34,7 @@ void languageFiles(Engine& e, Localization& texts) {
 }
 
 void look(Engine& e) {
-    if (Localization* texts = Localization::Instance()) texts->SetLanguage(texts->GetSystemLaguage());
+    if (Localization* texts = Localization::Instance()) texts->useSystemLanguage();
     const ui::Kit kit = screenKit(e);
     GameObject& canvas = kit.canvas("Canvas", ui::Layers::hud);
     kit.picture(canvas, "bg", "bg", {}, {engine::kCanvasWidth, engine::kCanvasHeight});

@@ -1,7 +1,5 @@
 #include "services/GameManager.h"
 
-#include <cstdint>
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/GameData.h"
@@ -21,25 +19,21 @@ GameManager& GameManager::getInstance() {
 }
 
 void GameManager::initLocalize() {
-    if (Localization* l = Localization::Instance()) l->SetLanguage(l->GetSystemLaguage());
+    if (Localization* l = Localization::Instance()) l->useSystemLanguage();
 }
 
 void GameManager::init() {
     initLocalize();
     GameData& data = GameData::getInstance();
     engine::PreferenceStore& prefs = engine::Engine::current().prefs();
-    // Added as 32-bit values that wrap, so odd stored numbers cannot make the sum undefined.
-    std::uint32_t sum = 0;
     data.lvStar.clear();
-    for (int i = 0; i < GameData::totalLevel; ++i) {
-        sum += static_cast<std::uint32_t>(prefs.getInt(keys::levelScore(i), 0));
-        data.lvStar.push_back(prefs.getInt(keys::levelStar(i), 0));
-    }
-    engine::log::write("bestScore is:" + std::to_string(static_cast<int>(sum)));
+    for (int i = 0; i < GameData::totalLevel; ++i) data.lvStar.push_back(prefs.getInt(keys::levelStar(i), 0));
+    const int total = GameData::totalScore(prefs);
+    engine::log::write("bestScore is:" + std::to_string(total));
     data.levelPassed = prefs.getInt(keys::levelPassed, 0);
     engine::log::write("current passed level = " + std::to_string(data.levelPassed));
     data.cLevel = data.levelPassed;
-    data.bestScore = static_cast<int>(sum);
+    data.bestScore = total;
     data.isSoundOn = prefs.getInt(keys::sound, 0);
     data.isSfxOn = prefs.getInt(keys::sfx, 0);
 }

@@ -1,5 +1,6 @@
 #include "services/InterstitialAdController.h"
 
+#include "engine/Bind.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/Keys.h"
@@ -61,11 +62,10 @@ void InterstitialAdController::RegisterEventHandlers(const std::shared_ptr<engin
     ad->onImpression = [] { engine::log::write("Interstitial ad recorded an impression."); };
     ad->onClicked = [] { engine::log::write("Interstitial ad was clicked."); };
     ad->onOpened = [] { engine::log::write("Interstitial ad full screen content opened."); };
-    engine::Ref<InterstitialAdController> self(this);
-    ad->onClosed = [self] {
+    ad->onClosed = [loadNext = engine::bindTo(*this, &InterstitialAdController::LoadAd)] {
         engine::log::write("Interstitial ad full screen content closed.");
         // The next one is asked for at once, so it is ready by the next due completion.
-        if (InterstitialAdController* c = self.get()) c->LoadAd();
+        loadNext();
     };
     ad->onFailedToOpen = [](const engine::AdError& error) {
         engine::log::write("Interstitial ad failed to open full screen content with error : " + error.message);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -75,6 +76,24 @@ int Localization::GetSystemLaguage() const {
     return languageIndexOf(engine().device().language());
 }
 
+namespace {
+
+void cutLongTexts(Localization::Texts& texts, const std::string& fileName) {
+    int cut = 0;
+    std::string firstKey;
+    for (auto& [key, text] : texts) {
+        if (text.size() <= engine::kMaxTextBytes) continue;
+        if (cut++ == 0) firstKey = key;
+        text.resize(engine::cutText(text, engine::kMaxTextBytes).size());
+    }
+    if (cut > 0)
+        engine::log::write(fileName + ": " + std::to_string(cut) + (cut == 1 ? " text" : " texts") + " longer than " +
+                           std::to_string(engine::kMaxTextBytes) + " bytes " + (cut == 1 ? "is" : "are") +
+                           " cut to that, the first at key " + engine::log::quoted(firstKey));
+}
+
+}  // namespace
+
 void Localization::Generate() {
     data_.emplace();
     for (const engine::TextResource& file : languages) {
@@ -82,7 +101,17 @@ void Localization::Generate() {
             engine::log::write("language file \"" + file.name + "\" is listed twice; the first one is kept");
             continue;
         }
-        (*data_)[file.name] = parseKeyValueText(file.text, "language file \"" + file.name + "\"");
+        const std::string fileName = "language file \"" + file.name + "\"";
+        std::string_view text = file.text;
+        if (text.size() > kMaxFileBytes) {
+            engine::log::write(fileName + " is larger than " + std::to_string(kMaxFileBytes) + " bytes (" +
+                               std::to_string(text.size()) + "); only its lines within them are read");
+            const std::size_t lastLine = text.rfind('\n', kMaxFileBytes);
+            text = text.substr(0, lastLine == std::string_view::npos ? 0 : lastLine);
+        }
+        Texts texts = parseKeyValueText(std::string(text), fileName);
+        cutLongTexts(texts, fileName);
+        (*data_)[file.name] = std::move(texts);
     }
 }
 

@@ -3,6 +3,7 @@
 // default (English), Spanish, French, German, Portuguese, Italian; they are parsed once, on the first switch.
 // The component survives scene loads; it never registers itself, so its instance is found by search.
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -15,6 +16,9 @@
 class Localization : public Singleton<Localization> {
 public:
     using Texts = std::map<std::string, std::string>;
+    // A language file is read up to this many bytes (at the last whole line within them); each text is cut
+    // to engine::kMaxTextBytes. The game's own files are under 2 KiB, with texts of a hundred bytes or so.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
     Localization() = default;
     // A copy keeps the files; it parses them again on its own first switch.
@@ -32,7 +36,9 @@ public:
     // The language the settings page chose, else the device language (or --lang), as an index: es 1, fr 2,
     // de 3, pt 4, it 5, anything else 0.
     int GetSystemLaguage() const;
-    // Parses every language file into its table.
+    // Switches to the device's language (SetLanguage with GetSystemLaguage).
+    void useSystemLanguage() { SetLanguage(GetSystemLaguage()); }
+    // Parses every language file into its table, within the limits above (each passed logs one line).
     void Generate();
     // The current language's table; none before the first successful switch.
     const Texts* CurrentData() const;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/Bind.h"
 #include "engine/BackKey.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -22,15 +23,12 @@ void RateMe::start() {
     rateMeCanvas = engine::Ref<engine::Canvas>(gameObject().getComponent<engine::Canvas>());
     // On a phone the back key closes a dialog: here it means "later".
     auto& back = gameObject().addComponent<engine::BackKeyHolder>();
-    engine::Ref<RateMe> self(this);
-    back.onBack = [self] {
-        if (RateMe* prompt = self.get()) prompt->btnRatingRemindMeLater();
-    };
+    back.onBack = engine::bindTo(*this, &RateMe::btnRatingRemindMeLater);
     backKey_ = engine::Ref<engine::BackKeyHolder>(&back);
     hide();
     Localization* texts = Localization::Instance();
     if (texts) {
-        texts->SetLanguage(texts->GetSystemLaguage());
+        texts->useSystemLanguage();
         engine::log::write("entra");
         const std::pair<engine::Ref<engine::Text>*, const char*> labels[] = {
             {&titleText, "rateTitle"}, {&descriptionText, "rateContext"}, {&rateButtonText, "rateYes"},

@@ -1,5 +1,6 @@
 #include "services/TextLocalizer.h"
 
+#include "engine/Bind.h"
 #include "engine/GameObject.h"
 #include "services/Localization.h"
 
@@ -12,10 +13,7 @@ void TextLocalizer::awake() {
     }
     if (Localization* l = Localization::Instance()) {
         subscribedTo_ = engine::Ref<Localization>(l);
-        engine::Ref<TextLocalizer> self(this);
-        subscription_ = l->subscribe([self] {
-            if (TextLocalizer* t = self.get()) t->OnLocalize();
-        });
+        subscription_ = l->subscribe(engine::bindTo(*this, &TextLocalizer::OnLocalize));
     }
 }
 

@@ -5,7 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "menus/SceneNames.h"
+#include "game/GameData.h"
+#include "game/SceneNames.h"
 #include "services/GameManager.h"
 
 namespace {
@@ -85,8 +86,8 @@ void musicScript::onBackKey() {
     engine::log::write(scene);
     if (scene == scenes::kGame) {
         GameManager::getInstance().stopAllSFX();
-        engine().loadScene(scenes::kLevelMenu);
-    } else if (scene == scenes::kLevelMenu) {
+        engine().loadScene(scenes::levelSelectOf(GameData::getInstance().playing()));
+    } else if (scene == scenes::kLevelMenu || scene == scenes::kRulesMenu) {
         GameManager::getInstance().stopAllSFX();
         engine().loadScene(scenes::kMainMenu);
     } else if (scene == scenes::kMainMenu) {

@@ -17,6 +17,7 @@
 #include "engine/Inspector.h"
 #include "engine/Sprite.h"
 #include "game/GameData.h"
+#include "game/Packs.h"
 #include "scenes/SceneTable.h"
 #include "services/Localization.h"
 
@@ -27,7 +28,9 @@ protected:
         folder_ = std::make_unique<TestFolder>("board");
         const std::filesystem::path root = folder_->path;
         std::filesystem::create_directories(root / "datas");
-        std::ofstream out(root / "datas" / "datas.txt");
+        // The campaign's level file, or the pack's when the test plays one.
+        const std::string file = pack ? std::filesystem::path(pack->file).filename().string() : "datas";
+        std::ofstream out(root / "datas" / (file + ".txt"));
         for (const auto& l : lines) out << l << '\n';
         out.close();
         // The screen's texts come from the shipped language files.
@@ -35,6 +38,7 @@ protected:
         if (renderer) std::filesystem::copy(std::filesystem::path(LINKLIGHT_RESOURCE_DIR) / "fonts", root / "fonts");
         GameData::getInstance() = GameData();
         GameData::getInstance().cLevel = level;
+        GameData::getInstance().pack = pack;
         h_ = std::make_unique<Headless>(renderer, root.string());
         h_->device.language = language;
         scenes::registerAll(h_->e());
@@ -70,6 +74,7 @@ protected:
     // Set before `open`: what the screen is drawn with (none: nothing is drawn) and the device's language.
     engine::RenderBackend* renderer = nullptr;
     std::string language = "en";
+    const LevelPack* pack = nullptr;  // the pack played; none is the campaign
 
     std::unique_ptr<TestFolder> folder_;
     std::unique_ptr<Headless> h_;

@@ -5,7 +5,7 @@
 #include "Headless.h"
 #include "engine/Log.h"
 #include "game/GameData.h"
-#include "menus/SceneNames.h"
+#include "game/SceneNames.h"
 #include "services/GameManager.h"
 #include "services/musicScript.h"
 

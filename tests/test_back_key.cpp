@@ -8,7 +8,7 @@
 #include "engine/BackKey.h"
 #include "engine/UI.h"
 #include "game/GameData.h"
-#include "menus/SceneNames.h"
+#include "game/SceneNames.h"
 #include "scenes/SceneTable.h"
 #include "house/HouseAds.h"
 #include "services/InterstitialAdController.h"

@@ -148,3 +148,84 @@ TEST_F(DragLine, QuickTapsOnTwoNodesLightTheirLink) {
     EXPECT_EQ(linkState(1, 2), 1);
     EXPECT_FALSE(drag().startDraw);
 }
+
+// The rules of every kind of link on one board: a square 1-2-3-4 with a plain link 1-2, a one-way link 2 to 3, a
+// double link 3-4 and a plain link 4-1. The stroke must run 3-4 twice, so it starts or ends on 3 or 4.
+namespace {
+
+const char* kKinds = R"([[[1,0,0],[2,200,0],[3,200,200],[4,0,200]],[[1,2],[2,3,">"],[3,4,2],[4,1]],[4,3,4,1,2,3]])";
+
+struct PressCase {
+    const char* name;
+    std::vector<int> presses;
+    int nLink;        // after the presses; the answer path asks for 5
+    bool failed;      // isfail
+    bool failLink;    // FailLink after the last press
+    int wins;         // "win" lines logged
+    int plain12, oneWay23, double34;  // link states
+    int strands34;    // passes made over the double link
+};
+
+class LinkRules : public BoardFixture, public ::testing::WithParamInterface<PressCase> {};
+
+}  // namespace
+
+TEST_P(LinkRules, PressesGiveTheirOutcome) {
+    const PressCase& c = GetParam();
+    open({kKinds});
+    ASSERT_EQ(data().nLink, 5) << "a double link counts twice";
+    engine::LogCapture log;
+    for (int n : c.presses) press(n);
+    EXPECT_EQ(data().nLink, c.nLink);
+    EXPECT_EQ(data().isfail, c.failed);
+    EXPECT_EQ(data().FailLink, c.failLink);
+    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "win"), c.wins);
+    EXPECT_EQ(linkState(1, 2), c.plain12);
+    EXPECT_EQ(linkState(2, 3), c.oneWay23);
+    EXPECT_EQ(linkState(3, 4), c.double34);
+    EXPECT_EQ(link(3, 4)->getComponentInChildren<PulsorLink>()->strandsLit, c.strands34);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, LinkRules,
+    ::testing::Values(
+        PressCase{"TheAnswerWins", {4, 3, 4, 1, 2, 3}, 0, false, false, 1, 1, 1, 1, 2},
+        PressCase{"DoubleTravelledTheSameWayTwiceWins", {3, 4, 1, 2, 3, 4}, 0, false, false, 1, 1, 1, 1, 2},
+        PressCase{"OneWayWithItsArrow", {1, 2, 3}, 3, false, false, 0, 1, 1, 0, 0},
+        PressCase{"OneWayAgainstItsArrowFails", {3, 2}, 5, true, true, 0, 0, 2, 0, 0},
+        PressCase{"AFailedOneWayIgnoresLaterPresses", {3, 2, 1}, 5, true, true, 0, 0, 2, 0, 0},
+        PressCase{"DoubleFirstPassLightsOneStrand", {3, 4}, 4, false, false, 0, 0, 0, 0, 1},
+        PressCase{"DoubleSecondPassLightsTheOther", {3, 4, 3}, 3, false, false, 0, 0, 0, 1, 2},
+        PressCase{"DoubleThirdPassFails", {3, 4, 3, 4}, 3, true, true, 0, 0, 0, 2, 2},
+        PressCase{"PlainSecondTravelFails", {1, 2, 1}, 4, true, true, 0, 2, 0, 0, 0},
+        PressCase{"NotJoinedOnlySetsFailLink", {1, 3}, 5, false, true, 0, 0, 0, 0, 0},
+        PressCase{"ADoublePassAfterTheWinStillFails", {3, 4, 1, 2, 3, 4, 3}, 0, true, true, 1, 1, 1, 2, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardFixture, LinkKindsAreDrawnAndTintedStrandByStrand) {
+    open({kKinds});
+    EXPECT_EQ(link(1, 2)->child(kSecondStrand), nullptr);
+    int arrows = 0;
+    for (const auto& child : link(2, 3)->children()) arrows += child->name() == "arrow" ? 1 : 0;
+    EXPECT_EQ(arrows, 4) << "a link 3 units long carries two arrowheads of two strokes";
+    engine::GameObject* second = link(3, 4)->child(kSecondStrand);
+    ASSERT_NE(second, nullptr);
+    auto strandColour = [&] { return second->getComponent<engine::SpriteRenderer>()->color; };
+    const engine::Color idle = strandColour();
+    // The strands lie side by side, a gap between them, along the same line.
+    const engine::Vec3 first = link(3, 4)->child("mc")->position();
+    EXPECT_NEAR(first.x, second->position().x, 1e-4);
+    EXPECT_GT(std::abs(first.y - second->position().y), 0.15f);
+    press(3);
+    press(4);
+    settle();
+    EXPECT_EQ(linkColour(3, 4), kLit);
+    EXPECT_EQ(strandColour(), idle) << "the second strand waits for the second pass";
+    press(3);
+    settle();
+    EXPECT_EQ(strandColour(), kLit);
+    press(4);
+    settle();
+    EXPECT_EQ(linkColour(3, 4), kRed);
+    EXPECT_EQ(strandColour(), kRed);
+}

@@ -114,7 +114,7 @@ std::vector<SpriteCase> listedSprites() {
 const std::vector<std::string> kCodeKeys = {
     "btnStart", "titleImageName", "totalScore", "continue", "level",     "lb_ins",  "levelComplete", "txtGameOver",
     "txtTime0", "askTip",         "nextTip",    "secondsUnit", "rateTitle", "rateContext", "rateYes", "rateLater",
-    "rateNo",   "saveFailed",     "noSaveFolder"};
+    "rateNo",   "saveFailed",     "noSaveFolder", "noBrowserStorage"};
 
 class LanguageFile : public ::testing::TestWithParam<std::string> {};
 

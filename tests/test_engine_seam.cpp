@@ -255,3 +255,45 @@ TEST_F(FakeAdsTest, InitialiseCompletesOnTheNextStep) {
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(h.ads.initialized);
 }
+
+// A headless game plays as long as it is asked (the real headless game's audio is the recording one): what the
+// quiet platform keeps of its calls is their count and the last few, so its memory stays flat.
+TEST(QuietPlatform, KeepsACountAndTheLastCallsOnly) {
+    Headless h;
+    constexpr int kMany = 5000;
+    const auto music = h.audio.loadClip("sound/music");
+    const int loop = h.audio.play(*music, true, 0.5f);
+    const auto click = h.audio.loadClip("sound/click");
+    int last = 0;
+    for (int i = 0; i < kMany; ++i) last = h.audio.play(*click, false, 1);
+    EXPECT_LE(h.audio.voices().size(), RecentCalls<int>::kKept + 1);
+    EXPECT_EQ(h.audio.playCount("click"), kMany);
+    EXPECT_EQ(h.audio.voices().back().file, "sound/click");
+    // The loop still playing is kept whatever came after it, and a voice's number stays its own.
+    EXPECT_TRUE(h.audio.isPlaying(loop));
+    h.audio.setVolume(loop, 0.25f);
+    h.audio.stop(last);
+    EXPECT_TRUE(h.audio.isPlaying(loop));
+    h.audio.stop(loop);
+    EXPECT_FALSE(h.audio.isPlaying(loop));
+    EXPECT_FALSE(h.audio.isPlaying(last + 1));
+
+    for (int i = 0; i < kMany; ++i) {
+        h.e().device().openUrl("https://example.org/" + std::to_string(i));
+        h.e().ads().createBanner("unit", AdSize::Banner, AdPosition::Bottom);
+        h.e().ads().loadInterstitial("unit", AdRequest{}, nullptr);
+        h.e().social().reportScore(i, "board", nullptr);
+        h.e().social().reportProgress("achievement", i, nullptr);
+        if (i % 100 == 0) h.frames(1);
+    }
+    h.frames(1);
+    EXPECT_EQ(h.device.openedUrls.size(), RecentCalls<std::string>::kKept);
+    EXPECT_EQ(h.device.openedUrls.count(), static_cast<std::size_t>(kMany));
+    EXPECT_EQ(h.device.openedUrls.back(), "https://example.org/" + std::to_string(kMany - 1));
+    EXPECT_EQ(h.ads.banners.size(), RecentCalls<int>::kKept);
+    EXPECT_EQ(h.ads.banners.count(), static_cast<std::size_t>(kMany));
+    EXPECT_EQ(h.ads.interstitials.size(), RecentCalls<int>::kKept);
+    EXPECT_EQ(h.social.scoresReported.size(), RecentCalls<int>::kKept);
+    EXPECT_EQ(h.social.scoresReported.back().second, kMany - 1);
+    EXPECT_EQ(h.social.progressReported.count(), static_cast<std::size_t>(kMany));
+}

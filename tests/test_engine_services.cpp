@@ -1,12 +1,17 @@
 // Resources, sound sources, device clock and the script format.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "Headless.h"
+#include "TestFolder.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
 #include "app/ScriptRunner.h"
 
 using namespace engine;
+namespace fs = std::filesystem;
 
 TEST(Resources, PathsThatLeaveTheRootAreRefused) {
     Headless h;
@@ -115,4 +120,22 @@ TEST(Resources, ShippedContentIsFoundByTheGamesPaths) {
     for (const char* path : {"graphic/sprites/node", "graphic/sprites/title_de"}) EXPECT_TRUE(r.resolve(path, {".png"}, "sprite")) << path;
     EXPECT_TRUE(r.resolve("fonts/DejaVuSans", {".ttf"}, "font"));
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+// The game's fonts are the system's own copies (an install ships none): a font not among the resources is
+// looked for in the font folder by its file name, and one in neither is logged once.
+TEST(Resources, AFontNotAmongTheResourcesComesFromTheFontFolder) {
+    TestFolder folder("fonts");
+    fs::create_directories(folder.path / "resources" / "fonts");
+    fs::create_directories(folder.path / "system");
+    std::ofstream(folder.path / "system" / "Face.ttf") << "font";
+    std::ofstream(folder.path / "resources" / "fonts" / "Own.ttf") << "font";
+    engine::Resources resources(folder.path / "resources", nullptr, nullptr, folder.path / "system");
+    EXPECT_EQ(resources.fontFile("fonts/Face"), folder.path / "system" / "Face.ttf");
+    EXPECT_EQ(resources.fontFile("fonts/Own"), folder.path / "resources" / "fonts" / "Own.ttf");
+    engine::LogCapture log;
+    EXPECT_FALSE(resources.fontFile("fonts/None"));
+    EXPECT_FALSE(resources.fontFile("../system/Face")) << "a path leaving the resources is refused as before";
+    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_TRUE(log.containsPart("no font resource \"fonts/None\""));
 }

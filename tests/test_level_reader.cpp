@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -214,11 +215,28 @@ INSTANTIATE_TEST_SUITE_P(
                 "level 13: answer step 1 is \"x\", which is not a plain node number", true},
         BadLine{"AnswerUnknownNode", "[[[1,0,0]],[],[1,4]]",
                 "level 13: answer step 2 names node 4, which no node entry defines", true},
+        // Coordinates that no board could show: refused whole, before anything is built.
+        BadLine{"XFarOut", "[[[1,1e30,0],[2,100,0]],[[1,2]],[1,2]]",
+                "level 13: node entry 1 has x 1e+30, more than 100000 level units from the board; nothing is built", true},
+        BadLine{"YPastAFloat", "[[[1,0,0],[2,100,1e300]],[[1,2]],[1,2]]",
+                "level 13: node entry 2 has y inf, more than 100000 level units from the board; nothing is built", true},
+        BadLine{"YOfALaterNodeFarOut", "[[[1,0,0,7,7,-100001]],[],[1]]",
+                "level 13: node entry 1 has y -100001, more than 100000 level units from the board; nothing is built", true},
         // Cut at the bound instead of exhausting the stack of whoever writes it out.
         BadLine{"NestedTooDeep", kDeepLine.c_str(),
                 "level 13: the line nests arrays deeper than 100 levels; each array at that depth that held deeper "
                 "ones reads as null", true}),
     [](const testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
+
+TEST(LevelCoordinates, AreAcceptedUpToTheLimitAndAFarOutLevelBuildsNothing) {
+    const LevelData near = readLevelLine("[[[1,-100000,0],[2,100000,100000]],[[1,2]],[1,2]]", 0);
+    EXPECT_TRUE(near.problems.empty()) << near.problems.front();
+    EXPECT_EQ(near.nodes.size(), 2u);
+    const LevelData far = readLevelLine("[[[1,0,0],[2,100,1e300]],[[1,2]],[1,2]]", 0);
+    EXPECT_TRUE(far.nodes.empty());
+    EXPECT_TRUE(far.links.empty());
+    EXPECT_TRUE(far.answer.empty());
+}
 
 TEST(PlainNodeNumber, AcceptsOnlyPlainDecimal32BitIntegers) {
     EXPECT_EQ(plainNodeNumber("0"), 0);
@@ -279,4 +297,61 @@ TEST(LevelSizeLimit, NodesOfLongEntriesCountToo) {
     const LevelData level = readLevelLine("[[" + entry + "]],[],[1]]", 3);
     ASSERT_EQ(level.problems.size(), 1u);
     EXPECT_NE(level.problems[0].find("the line has 1001 nodes and 0 links"), std::string::npos) << level.problems[0];
+}
+
+// A link entry's optional third element: ">" makes it one-way from its first node, the number 2 double; anything
+// else is refused with one problem line naming the level, and the link is left out.
+namespace {
+
+struct MarkCase {
+    const char* name;
+    const char* mark;  // the third element as written, empty for none
+    std::optional<LinkKind> kind;  // none: refused
+};
+
+class LinkMark : public testing::TestWithParam<MarkCase> {};
+
+}  // namespace
+
+TEST_P(LinkMark, NamesTheKindOrIsRefused) {
+    const MarkCase& c = GetParam();
+    const std::string entry = std::string("[2,1") + (*c.mark ? std::string(",") + c.mark : "") + "]";
+    const LevelData level = readLevelLine("[[[1,0,0],[2,200,0]],[" + entry + "],[2,1]]", 6);
+    ASSERT_EQ(level.links.size(), 1u);
+    const LevelLink& link = level.links[0];
+    EXPECT_EQ(link.name, "linkLine_1_2");
+    if (c.kind) {
+        EXPECT_TRUE(level.problems.empty()) << level.problems.front();
+        EXPECT_TRUE(link.buildable);
+        EXPECT_EQ(link.kind, *c.kind);
+        EXPECT_EQ(link.fromNumber, 2) << "a one-way link runs from its entry's first node";
+    } else {
+        ASSERT_EQ(level.problems.size(), 1u);
+        EXPECT_EQ(level.problems[0].rfind("level 7: link 1 (2-1) has ", 0), 0u) << level.problems[0];
+        EXPECT_FALSE(link.buildable);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, LinkMark,
+                         testing::Values(MarkCase{"None", "", LinkKind::Plain}, MarkCase{"Arrow", R"(">")", LinkKind::OneWay},
+                                         MarkCase{"Two", "2", LinkKind::Double}, MarkCase{"TwoPointZero", "2.0", LinkKind::Double},
+                                         MarkCase{"TwoAsText", R"("2")", std::nullopt},
+                                         MarkCase{"Backwards", R"("<")", std::nullopt},
+                                         MarkCase{"Three", "3", std::nullopt}, MarkCase{"One", "1", std::nullopt},
+                                         MarkCase{"Null", "null", std::nullopt},
+                                         MarkCase{"EmptyText", R"("")", std::nullopt},
+                                         MarkCase{"Array", R"([">"])", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LinkMarks, TheIssueExamplesReadAsWritten) {
+    const LevelData oneWay = readLevelLine(R"([[[1,0,0],[2,200,0],[3,400,0]],[[1,2,">"],[2,3]],[1,2,3]])", 0);
+    ASSERT_EQ(oneWay.links.size(), 2u);
+    EXPECT_EQ(oneWay.links[0].kind, LinkKind::OneWay);
+    EXPECT_EQ(oneWay.links[1].kind, LinkKind::Plain);
+    EXPECT_TRUE(oneWay.hasMarkedLinks());
+    const LevelData twice = readLevelLine(R"([[[1,0,0],[2,200,0]],[[1,2,2]],[1,2,1]])", 0);
+    ASSERT_EQ(twice.links.size(), 1u);
+    EXPECT_EQ(twice.links[0].kind, LinkKind::Double);
+    EXPECT_EQ(twice.answer.size(), 3u) << "the answer path counts a double link twice";
+    EXPECT_FALSE(readLevelLine(R"([[[1,0,0],[2,200,0]],[[1,2]],[1,2]])", 0).hasMarkedLinks());
 }

@@ -170,6 +170,23 @@ TEST_F(MenuFixture, PageTurnsStopAtBothEndsSilently) {
     EXPECT_NEAR(m.groups[25]->position().x, 0, 0.01);
 }
 
+TEST_F(MenuFixture, ArrowsTakeAFingersWidthOfPressesAroundTheirFaces) {
+    openSettled("LevelMenu");
+    LevelMenu& m = menu();
+    // 40 canvas pixels from the centre: past the 76-pixel face, inside the 84-pixel target (at 720 x 1280
+    // a canvas pixel is a window pixel).
+    h().tap(centre("btnRight") + engine::Vec2{40, 0});
+    seconds(0.4f);
+    EXPECT_EQ(m.page, 1);
+    h().tap(centre("btnLeft") + engine::Vec2{-40, 40});
+    seconds(0.4f);
+    EXPECT_EQ(m.page, 0);
+    // Beyond it, nothing.
+    h().tap(centre("btnRight") + engine::Vec2{0, 46});
+    seconds(0.4f);
+    EXPECT_EQ(m.page, 0);
+}
+
 TEST_F(MenuFixture, APageTurnIsRefusedDuringASlideButADotTakesOverAtOnce) {
     openSettled("LevelMenu");
     LevelMenu& m = menu();

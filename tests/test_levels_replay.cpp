@@ -1,5 +1,6 @@
-// Every shipped level is played through the real rules: the board is built headless and the answer path's
-// nodes are pressed in order (a sample is also drawn with the drag line); each must win with nothing failed.
+// Every shipped level, the campaign's and the pack of new rules', is played through the real rules: the board is
+// built headless and the answer path's nodes are pressed in order (a sample is also drawn with the drag line);
+// each must win with nothing failed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "game/GameData.h"
+#include "game/Packs.h"
 #include "scenes/SceneTable.h"
 
 namespace {
@@ -28,6 +30,7 @@ protected:
     MainScript& openLevel(int index) {
         GameData::getInstance() = GameData();
         GameData::getInstance().cLevel = index;
+        GameData::getInstance().pack = pack;
         h.load("Game");
         h.frames(1);
         return *h.e().find("main")->getComponent<MainScript>();
@@ -36,13 +39,7 @@ protected:
         engine::GameObject* node = h.e().find("node_" + number);
         return node ? node->child("pulsor") : nullptr;
     }
-    Headless h;
-};
-
-}  // namespace
-
-TEST_F(ShippedLevels, EveryAnswerPathWinsThroughPressNode) {
-    for (int level = 0; level < GameData::totalLevel; ++level) {
+    void winsThroughPressNode(int level) {
         engine::LogCapture log;
         MainScript& main = openLevel(level);
         ASSERT_TRUE(main.levelData.readable) << "level " << level;
@@ -58,10 +55,7 @@ TEST_F(ShippedLevels, EveryAnswerPathWinsThroughPressNode) {
         EXPECT_FALSE(GameData::getInstance().isfail) << "level " << level;
         EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "win"), 1) << "level " << level;
     }
-}
-
-TEST_F(ShippedLevels, ASampleIsDrawnInOneDrag) {
-    for (int level : {0, 3, 40, 130, 259}) {
+    void drawnInOneDrag(int level) {
         MainScript& main = openLevel(level);
         ASSERT_GE(main.lvAnswerData.size(), 2u) << "level " << level;
         auto at = [&](const std::string& n) { return *engine::screenPointOf(h.e(), *pressable(n)); };
@@ -83,4 +77,27 @@ TEST_F(ShippedLevels, ASampleIsDrawnInOneDrag) {
         h.e().post(engine::InputEvent::pointer(engine::PointerPhase::Up, p.x, p.y));
         h.frames(1);
     }
+    const LevelPack* pack = nullptr;  // the pack played; none is the campaign
+    Headless h;
+};
+
+}  // namespace
+
+TEST_F(ShippedLevels, EveryAnswerPathWinsThroughPressNode) {
+    for (int level = 0; level < GameData::totalLevel; ++level) winsThroughPressNode(level);
+}
+
+TEST_F(ShippedLevels, EveryLevelOfTheRulesPackWinsThroughPressNode) {
+    pack = &packs::rules;
+    for (int level = 0; level < packs::rules.total; ++level) winsThroughPressNode(level);
+}
+
+TEST_F(ShippedLevels, ASampleIsDrawnInOneDrag) {
+    for (int level : {0, 3, 40, 130, 259}) drawnInOneDrag(level);
+}
+
+// A one-way lesson, a double one, and the pack's last level, each in one drag, back and forth over double links.
+TEST_F(ShippedLevels, ASampleOfTheRulesPackIsDrawnInOneDrag) {
+    pack = &packs::rules;
+    for (int level : {0, 3, 59}) drawnInOneDrag(level);
 }

@@ -169,6 +169,38 @@ TEST_F(Localized, TwoFilesOfOneNameKeepTheFirstAndTheRestAreRead) {
     EXPECT_EQ(l.GetString("k"), "troisième");
 }
 
+// A language file is a small file of short texts: a damaged or hostile one costs neither the time to draw a
+// megabyte of text nor the memory to keep it.
+TEST_F(Localized, ALongTextIsCutAndAHugeFileReadOnlyToItsLimitEachWithOneLine) {
+    const std::string longText(30'000, 'x');
+    std::string huge = "first = one\n";
+    for (int k = 0; huge.size() <= Localization::kMaxFileBytes; ++k) huge += "filler" + std::to_string(k) + " = " + std::string(70, 'f') + "\n";
+    huge += "beyond = lost\n";
+    Localization& l = service({file("en", "title = " + longText + "\nshort = fine\nother = " + longText + "\n"), file("es", huge)});
+    LogCapture log;
+    l.SetLanguage(0);
+    EXPECT_EQ(l.GetString("title"), longText.substr(0, engine::kMaxTextBytes));
+    EXPECT_EQ(l.GetString("short"), "fine");
+    EXPECT_TRUE(log.contains("language file \"en\": 2 texts longer than " + std::to_string(engine::kMaxTextBytes) +
+                             " bytes are cut to that, the first at key \"other\""))
+        << log.lines().front();
+    l.SetLanguage(1);
+    EXPECT_EQ(l.GetString("first"), "one");
+    EXPECT_EQ(l.GetString("beyond"), "beyond");
+    int fileLines = 0;
+    for (const auto& line : log.lines()) fileLines += line.find("language file \"es\" is larger than") == 0;
+    EXPECT_EQ(fileLines, 1);
+}
+
+TEST(TextLimit, ACutEndsOnAWholeCharacter) {
+    EXPECT_EQ(engine::cutText("abc", 5), "abc");
+    EXPECT_EQ(engine::cutText("abcdef", 3), "abc");
+    // "é" is two bytes, "€" three: a cut through either leaves it out whole.
+    EXPECT_EQ(engine::cutText("a\xC3\xA9", 2), "a");
+    EXPECT_EQ(engine::cutText("ab\xE2\x82\xAC", 4), "ab");
+    EXPECT_EQ(engine::cutText("ab\xE2\x82\xAC", 5), "ab\xE2\x82\xAC");
+}
+
 TEST_F(Localized, TheServiceSurvivesSceneLoadsAndDuplicatesStay) {
     h.e().registerScene("Other", [](engine::Engine& e) { e.create("Localization").addComponent<Localization>(); });
     Localization& first = service(six());

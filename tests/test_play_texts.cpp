@@ -57,6 +57,32 @@ TEST_P(PlayTexts, EveryLabelKeepsItsLinesInTheWidthItIsDrawnIn) {
     for (const TextRecorder::Drawn& drawn : recorder_.texts) EXPECT_TRUE(texts::keepsItsLines(ruler, drawn));
 }
 
+// The pack of new rules explains each rule where it first appears, in the place of the first level's
+// instructions, and keeps its lines there; its other levels show nothing there.
+TEST_P(PlayTexts, RuleLessonsShowOnTheirLevelsAndKeepTheirLines) {
+    Ruler ruler;
+    ASSERT_TRUE(ruler.ready()) << TTF_GetError();
+    pack = &packs::rules;
+    ASSERT_EQ(packs::rules.lessons.size(), 2u);
+    for (const LevelPack::Lesson& lesson : packs::rules.lessons) {
+        recorder_.texts.clear();
+        play(lesson.level, levels(lesson.level + 2));
+        e().render(true);
+        const std::string shown = text("lb_ins");
+        EXPECT_NE(shown, lesson.textKey) << "the key has a text in " << GetParam();
+        EXPECT_EQ(e().find("Sprite 2"), nullptr) << "the hand shows the campaign's first level only";
+        bool drawn = false;
+        for (const TextRecorder::Drawn& d : recorder_.texts)
+            if (d.text == shown) {
+                drawn = true;
+                EXPECT_TRUE(texts::keepsItsLines(ruler, d));
+            }
+        EXPECT_TRUE(drawn) << lesson.textKey;
+        play(lesson.level + 1, levels(lesson.level + 2));
+        EXPECT_EQ(controls::labelIn(e(), "lb_ins"), nullptr) << "level " << lesson.level + 2 << " teaches nothing new";
+    }
+}
+
 TEST_P(PlayTexts, NoCaptionRunsIntoItsButtonsIcon) {
     everythingInView();
     int checked = 0;
@@ -79,7 +105,7 @@ TEST_P(PlayTexts, NoticesAreWordedInTheLanguageAndFitTheirStrip) {
     // The longest name a damaged store is kept under.
     const std::string file = "prefs.db.broken-20261225-180657-9999";
     for (const std::string key : {"saveFailed", "noSaveFolder", "saveDiskFull", "saveReadOnly", "saveLocked",
-                                  "progressRecovered", "progressLost"}) {
+                                  "progressRecovered", "progressLost", "noBrowserStorage"}) {
         e().notify(key, "(the English)", {{"file", file}});
         e().render(true);
         std::string worded = Localization::Get(key);

@@ -44,6 +44,15 @@ TEST(ScriptLimits, TheLargestAllowedValuesParse) {
     EXPECT_EQ(parsed.commands[0].frames, 216000);
 }
 
+TEST(ScriptLimits, AByteOrderMarkAtTheStartIsSkipped) {
+    const auto parsed = app::parseScript("\xEF\xBB\xBFwait 2\r\nquit\n", "s.txt");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    ASSERT_EQ(parsed.commands.size(), 2u);
+    EXPECT_EQ(parsed.commands[0].frames, 2);
+    // Only at the start: one further in is a fault of its line.
+    EXPECT_EQ(app::parseScript("wait 1\n\xEF\xBB\xBFwait 2\n", "s.txt").error.rfind("s.txt:2: cannot understand", 0), 0u);
+}
+
 TEST(ScriptLimits, AScriptPastTheSizeLimitIsRefused) {
     const std::string text(app::kMaxScriptBytes + 1, '#');
     EXPECT_EQ(app::parseScript(text, "s.txt").error, "s.txt: the script is larger than 1048576 bytes");
@@ -91,5 +100,33 @@ INSTANTIATE_TEST_SUITE_P(
                       Stop{"IntDuringAWaitSec", SIGINT, "waitsec 3000\n", 1},
                       Stop{"TermDuringADrag", SIGTERM, "wait 10\ndrag 0 0 5000 0\nwait 5\n", 2}),
     [](const ::testing::TestParamInfo<Stop>& info) { return std::string(info.param.name); });
+
+struct Timing {
+    const char* name;
+    const char* script;
+    long frames;  // exactly this many frames stepped
+};
+void PrintTo(const Timing& c, std::ostream* os) { *os << c.name; }
+
+class ScriptTiming : public ::testing::TestWithParam<Timing> {};
+
+// A wait's frames are the frames it asks for, not one more: a fade's progress after it depends on them.
+TEST_P(ScriptTiming, AWaitStepsExactlyTheFramesItAsksFor) {
+    const Timing& c = GetParam();
+    Headless h;
+    app::ScriptRunner runner(h.e(), nullptr);
+    const auto parsed = app::parseScript(c.script, "s.txt");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(runner.run(parsed, "s.txt"), 0);
+    EXPECT_EQ(h.e().time().frameCount(), c.frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, ScriptTiming,
+    ::testing::Values(Timing{"WaitZero", "wait 0\n", 0}, Timing{"WaitOne", "wait 1\n", 1},
+                      Timing{"FiveWaitOnes", "wait 1\nwait 1\nwait 1\nwait 1\nwait 1\n", 5},
+                      Timing{"WaitSecATenth", "waitsec 0.1\n", 6}, Timing{"WaitSecZero", "waitsec 0\n", 0},
+                      Timing{"WaitsThenATap", "wait 2\ntap 1 1\nwaitsec 0.05\n", 2 + 3 + 3}),
+    [](const ::testing::TestParamInfo<Timing>& info) { return std::string(info.param.name); });
 
 }  // namespace

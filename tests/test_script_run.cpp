@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -173,6 +174,75 @@ INSTANTIATE_TEST_SUITE_P(Signals, ScriptRunSignal,
 
 namespace {
 
+struct EarlyStop {
+    const char* name;
+    const char* args;  // after --headless --data-dir data --log run.log
+};
+void PrintTo(const EarlyStop& c, std::ostream* os) { *os << c.name; }
+
+class ScriptRunEarlySignal : public ScriptRun, public ::testing::WithParamInterface<EarlyStop> {};
+
+}  // namespace
+
+// A stop signal at any moment of a run, from its first instant (before SDL starts, while it starts, while the
+// first scene is built), ends it: with 128 + the signal and its log closed, or, only where the signal came
+// before the game's own code ran, killed by it with no log yet.
+TEST_P(ScriptRunEarlySignal, EndsTheRunAtAnyMomentWithItsStatus) {
+    std::ofstream(dir / "s.txt") << "waitsec 3600\n";
+    const int signals[] = {SIGTERM, SIGINT, SIGHUP};
+    std::mt19937 random(20261225);
+    int ended = 0;
+    for (int attempt = 0; attempt < 24; ++attempt) {
+        const int signal = signals[attempt % 3];
+        fs::remove(dir / "run.log");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::chdir(dir.c_str());
+            const std::string command = std::string("exec '") + LINKLIGHT_EXE + "' --headless --data-dir data --log run.log " +
+                                        GetParam().args + " >out.txt 2>&1";
+            ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // The sanitizer build's start before main takes some 80 ms; SDL's start and the first scenes follow.
+        const int delay = static_cast<int>(random() % 400);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        ::kill(child, signal);
+        int status = 0;
+        pid_t done = 0;
+        for (int wait = 0; wait < 300 && done == 0; ++wait) {  // 15 s
+            done = ::waitpid(child, &status, WNOHANG);
+            if (done == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (done == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            ADD_FAILURE() << "signal " << signal << " after " << delay << " ms was ignored";
+            continue;
+        }
+        const std::string log = readText(dir / "run.log");
+        if (WIFSIGNALED(status)) {
+            EXPECT_EQ(WTERMSIG(status), signal);
+            EXPECT_FALSE(fs::exists(dir / "run.log")) << "killed by signal " << signal << " after " << delay
+                                                       << " ms, with the log open: " << log;
+            continue;
+        }
+        ++ended;
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal) << "signal " << signal << " after " << delay << " ms: " << log;
+        EXPECT_NE(log.find("stopped by signal " + std::to_string(signal) + "\n"), std::string::npos)
+            << "signal " << signal << " after " << delay << " ms: " << log;
+    }
+    EXPECT_GE(ended, 8) << "many signals come once the game's own code runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ScriptRunEarlySignal,
+    ::testing::Values(EarlyStop{"Script", "--script s.txt"}, EarlyStop{"Interactive", ""}),
+    [](const ::testing::TestParamInfo<EarlyStop>& info) { return std::string(info.param.name); });
+
+namespace {
+
 struct BadPath {
     const char* name;
     const char* args;     // after --headless
@@ -227,6 +297,44 @@ std::map<std::string, std::string> storedKeys(const fs::path& file) {
 }
 
 }  // namespace
+
+namespace {
+
+struct BadOutput {
+    const char* name;
+    const char* line;     // the script's second line
+    const char* message;  // what the log says after "s.txt:2: "
+};
+void PrintTo(const BadOutput& c, std::ostream* os) { *os << c.name; }
+
+class ScriptRunBadOutput : public ScriptRun, public ::testing::WithParamInterface<BadOutput> {};
+
+}  // namespace
+
+// A dump or a shot that did not reach its file is no success, and none lands on the game's own store.
+TEST_P(ScriptRunBadOutput, StopsWithStatusTwoNamingTheLineAndTheStoreIsKept) {
+    if (std::string(GetParam().line).find("/dev/full") != std::string::npos && !fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    // A first run leaves a store holding a value (each start counts itself there).
+    ASSERT_EQ(launch("wait 1\n").status, 0);
+    ASSERT_EQ(storedKeys(dir / "data" / "prefs.db").count("CounterRater"), 1u);
+    const RunResult r = launch(std::string("wait 1\n") + GetParam().line + "\n");
+    EXPECT_EQ(r.status, 2) << r.log;
+    EXPECT_NE(r.log.find(std::string("s.txt:2: ") + GetParam().message), std::string::npos) << r.log;
+    EXPECT_EQ(storedKeys(dir / "data" / "prefs.db").count("CounterRater"), 1u);
+    EXPECT_FALSE(fs::exists(dir / "data" / "prefs.db-journal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, ScriptRunBadOutput,
+    ::testing::Values(BadOutput{"DumpOnAFullDisk", "dump /dev/full", "cannot write /dev/full"},
+                      BadOutput{"ShotOnAFullDisk", "shot /dev/full", "cannot write /dev/full"},
+                      BadOutput{"DumpIntoAMissingFolder", "dump none/d.json", "cannot write none/d.json"},
+                      BadOutput{"DumpOverTheStore", "dump data/prefs.db", "data/prefs.db is the game's own store"},
+                      BadOutput{"ShotOverTheStore", "shot data/../data/prefs.db", "data/../data/prefs.db is the game's own store"},
+                      BadOutput{"DumpOverItsJournal", "dump data/prefs.db-journal", "data/prefs.db-journal is the game's own store"},
+                      BadOutput{"ShotOverItsLog", "shot data/prefs.db-wal", "data/prefs.db-wal is the game's own store"}),
+    [](const ::testing::TestParamInfo<BadOutput>& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptRun, SolvesTheFirstLevelByDraggingAndGoesOnToTheSecond) {
     const RunResult r = launch(
@@ -299,4 +407,59 @@ TEST_F(ScriptRun, MenusFromTheMainMenuToALevelAndBackByTheBackKey) {
     EXPECT_TRUE(hasComponent(dump("back1.json"), "LevelMenu"));
     EXPECT_TRUE(hasComponent(dump("back2.json"), "PanelMain"));
     EXPECT_TRUE(fs::file_size(dir / "page1.png") > 1000);
+}
+
+TEST_F(ScriptRun, AHeadlessRunLogsTheAddressesItWouldOpenAndOpensNone) {
+    // A desktop's opener that leaves a mark where the game would have launched the browser.
+    fs::create_directories(dir / "bin");
+    const fs::path opener = dir / "bin" / "xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\necho \"$@\" >> '" << (dir / "opened.txt").string() << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    std::ofstream(dir / "s.txt") << "waitsec 2\ntap @btnMore\ntap @btnReview\nwait 5\n";
+    const std::string cmd = std::string("cd '") + dir.string() + "' && PATH='" + (dir / "bin").string() + "':\"$PATH\" '" +
+                            LINKLIGHT_EXE + "' --headless --data-dir data --log run.log --script s.txt >out.txt 2>&1";
+    const int raw = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0);
+    const std::string log = readText(dir / "run.log");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // an opener runs apart from the game
+    EXPECT_FALSE(fs::exists(dir / "opened.txt")) << readText(dir / "opened.txt");
+    EXPECT_NE(log.find("device: no window, not opening http"), std::string::npos) << log;
+    std::size_t lines = 0;
+    for (std::size_t at = log.find("device: no window, not opening"); at != std::string::npos;
+         at = log.find("device: no window, not opening", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 2u) << "More games and Rate: " << log;
+}
+
+// The pack of new rules as a player reaches it: from the main menu to its level select, its one-way lesson won in
+// one drag, back by the back key, its double lesson won there and back; its progress goes under its own keys.
+TEST_F(ScriptRun, WinsALevelOfEachNewRuleFromTheMainMenu) {
+    {
+        platform::SqlitePreferences store((dir / "data").string());
+        store.setInt("rules_levelPassed", 3);
+    }
+    std::ifstream in(std::string(LINKLIGHT_SOURCE_DIR) + "/scripts/examples/rules.txt");
+    std::stringstream script;
+    script << in.rdbuf();
+    const RunResult r = launch(script.str());
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_TRUE(hasComponent(dump("rules-menu.json"), "RulesMenu"));
+    EXPECT_NE(byName(dump("rules-menu.json"), "level4"), nullptr) << "level 4 is open";
+    EXPECT_EQ(byName(dump("rules-menu.json"), "level5"), nullptr) << "level 5 is locked";
+    const auto oneWay = dump("rules-oneway.json");
+    ASSERT_NE(byName(oneWay, "lb_ins"), nullptr);
+    EXPECT_EQ((*byName(oneWay, "lb_ins"))["text"], "An arrow gives the only way a link can be drawn.\nAgainst the arrow the stroke fails.");
+    EXPECT_NE(byName(oneWay, "arrow"), nullptr);
+    EXPECT_NE(byName(dump("rules-double.json"), "strand2"), nullptr);
+    EXPECT_NE(byName(dump("rules-double-won.json"), "PanelWin"), nullptr);
+    const auto keys = storedKeys(dir / "data" / "prefs.db");
+    auto key = [&](const char* k) { return keys.count(k) ? keys.at(k) : std::string("absent"); };
+    EXPECT_NE(key("rules_levelScore_0"), "absent");
+    EXPECT_NE(key("rules_levelStar_0"), "absent");
+    EXPECT_NE(key("rules_levelScore_3"), "absent");
+    EXPECT_EQ(key("rules_levelPassed"), "4");
+    EXPECT_EQ(key("levelPassed"), "absent") << "the campaign's progress is its own";
+    EXPECT_EQ(key("levelScore_0"), "absent");
+    EXPECT_EQ(key("levelScore_3"), "absent");
 }

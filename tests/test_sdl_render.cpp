@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -316,6 +317,27 @@ TEST_F(SdlRender, LongTextWrapsAtTheBoxWidthInItsColour) {
             }
 }
 
+TEST_F(SdlRender, ATextPastTheLimitIsDrawnCutWithOneLogLine) {
+    auto r = SdlRenderer::createOffscreen({200, 200});
+    ASSERT_TRUE(r);
+    const auto font = r->loadFont(kFont);
+    ASSERT_TRUE(font);
+    std::string words;
+    while (words.size() < 3 * engine::kMaxTextBytes) words += "wrapping words ";
+    const std::string cut(engine::cutText(words, engine::kMaxTextBytes));
+    const Rect box{0, 0, 200, 200};
+    engine::LogCapture log;
+    const Rect whole = r->textBounds(font.get(), words, 12, box, TextAlign::UpperLeft);
+    r->drawText(font.get(), words, 12, box, TextAlign::UpperLeft, {1, 1, 1, 1});
+    r->drawText(font.get(), words + "more", 12, box, TextAlign::UpperLeft, {1, 1, 1, 1});
+    const Rect ofTheCut = r->textBounds(font.get(), cut, 12, box, TextAlign::UpperLeft);
+    EXPECT_GT(whole.h, 0);
+    EXPECT_EQ(whole.h, ofTheCut.h);
+    EXPECT_EQ(whole.w, ofTheCut.w);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"render: a text of " + std::to_string(words.size()) +
+                                                    " bytes is drawn cut to " + std::to_string(engine::kMaxTextBytes)});
+}
+
 TEST_F(SdlRender, TextsNoLongerDrawnAreLetGo) {
     auto r = SdlRenderer::createOffscreen({64, 64});
     ASSERT_TRUE(r);
@@ -493,6 +515,54 @@ TEST_F(SdlRender, TheEngineCutsItsFrameToTheViewAndTheBarsShowTheBackground) {
     expectColour(pic, 108, 94, {255, 0, 0});
     expectColour(pic, 108, 64, {0, 0, 255});
 }
+
+// Whatever number reaches the renderer (damaged data, a runaway tween), drawing goes on: no float becomes an
+// integer it cannot be (the sanitizer build stops at one), no picture is made the size of a far-off number,
+// and the next frame is drawn as ever.
+const char* const kAnyFloatNames[] = {"NaN", "Infinite", "NegativeInfinite", "FloatMax", "MinusTen30", "PastAnInt", "AMillion"};
+
+class AnyFloat : public SdlRender, public ::testing::WithParamInterface<float> {};
+
+TEST_P(AnyFloat, NeitherStopsNorSpoilsTheDrawing) {
+    const float v = GetParam();
+    auto r = SdlRenderer::createOffscreen({64, 64});
+    ASSERT_TRUE(r);
+    writePng(dir / "white.png", 8, 8, [](int, int) { return 0xFFFFFFFFu; });
+    const auto white = r->loadTexture((dir / "white.png").string());
+    const auto font = r->loadFont(kFont);
+    ASSERT_TRUE(white && font);
+    auto drawAll = [&] {
+        for (const Rect dst : {Rect{v, 8, 16, 16}, Rect{8, v, 16, 16}, Rect{8, 8, v, 16}, Rect{8, 8, 16, v}, Rect{v, v, v, v},
+                               Rect{-v, 0, v, 16}}) {
+            for (const float angle : {0.0f, 30.0f, v}) {
+                Quad q = quadAt(dst, {v, 4}, angle);
+                r->drawQuad(white.get(), q, {1, 1, 1, 1});
+                r->drawQuad(nullptr, q, {1, 0, 0, 1});
+                q.border = 2;
+                q.borderScale = v;
+                r->drawQuad(white.get(), q, {1, 1, 1, 1});
+            }
+            r->drawText(font.get(), "Level 1", 20, dst, TextAlign::MiddleCenter, {1, 1, 1, 1});
+            r->drawText(font.get(), "Level 1", v, {0, 0, 64, 64}, TextAlign::MiddleCenter, {1, 1, 1, 1});
+            r->setClip(dst);
+        }
+        r->setClip(std::nullopt);
+    };
+    shoot(*r, drawAll);
+    r->beginFrame({0, 0, 0, 1});
+    r->beginArea({0, 0, 0, 1}, {v, 0, v, v});
+    drawAll();
+    r->endFrame();
+    const Picture pic = shoot(*r, [&] { r->drawQuad(white.get(), quadAt({16, 16, 32, 32}), {0, 1, 0, 1}); });
+    expectColour(pic, 32, 32, {0, 255, 0});
+    expectColour(pic, 4, 4, {0, 0, 0});
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, AnyFloat,
+                         ::testing::Values(std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                           -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max(),
+                                           -1e30f, 3e9f, 1e6f),
+                         [](const ::testing::TestParamInfo<float>& info) { return std::string(kAnyFloatNames[info.index]); });
 
 struct Change {
     const char* name;

@@ -9,7 +9,15 @@
 
 #include <malloc.h>
 #include <unistd.h>
+// gcc says it builds for AddressSanitizer with __SANITIZE_ADDRESS__, clang 14 only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define LINKLIGHT_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LINKLIGHT_ASAN 1
+#endif
+#endif
+#if defined(LINKLIGHT_ASAN)
 // From the sanitizer runtime's allocator interface (gcc ships the runtime but not its header).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
@@ -46,7 +54,7 @@ long envNumber(const char* name, long fallback) {
 
 // The bytes the game has allocated and not freed.
 long heapInUseKiB() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(LINKLIGHT_ASAN)
     return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
 #else
     return static_cast<long>(mallinfo2().uordblks / 1024);
@@ -114,6 +122,14 @@ private:
     Headless& h_;
     std::mt19937 random_;
 };
+
+TEST(Soak, TheHeapMeterSeesWhatIsAllocated) {
+    const long before = heapInUseKiB();
+    std::vector<char> held(8 << 20, 1);
+    const long during = heapInUseKiB();
+    EXPECT_GE(during - before, 7 * 1024) << "before " << before << " KiB, holding 8 MiB " << during << " KiB; first byte "
+                                         << static_cast<int>(held[0]);
+}
 
 TEST(Soak, RandomPlayOverEveryScreenNeverCrashesLeaksOrGetsStuck) {
     const auto seed = static_cast<std::uint32_t>(envNumber("LINKLIGHT_SOAK_SEED", 20261223));

@@ -6,7 +6,7 @@
 #include "TestFolder.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
-#include "menus/SceneNames.h"
+#include "game/SceneNames.h"
 #include "scenes/SceneTable.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"

@@ -1,5 +1,5 @@
 #pragma once
-// A dialog over the current screen, in one call: its own canvas at Layers::dialogs, a shade that dims the
+// A dialog over the current screen, in one call (`ui::dialog`): its own canvas at Layers::dialogs, a shade that dims the
 // screen behind and takes every press, the nine-sliced card, the icon at its top and the title under it.
 // The caller lays the body on it, then its buttons (`button`); `holdBackKey` makes the back key the
 // dialog's while it is open. The shop, the leaderboard page and the rate dialog are made with it.
@@ -52,5 +52,7 @@ public:
 private:
     Kit kit_;  // a copy: the dialog outlives the kit it was built with
 };
+
+inline Dialog dialog(const Kit& kit, const DialogLook& look) { return Dialog(kit, look); }
 
 }  // namespace ui

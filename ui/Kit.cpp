@@ -100,7 +100,8 @@ engine::Button& Kit::button(GameObject& parent, const std::string& name, Vec2 at
     return b;
 }
 
-engine::Button& Kit::iconButton(GameObject& parent, const std::string& name, Vec2 at, const ButtonLook& look, OnClick onClick) const {
+engine::Button& Kit::iconButton(GameObject& parent, const std::string& name, Vec2 at, const ButtonLook& look,
+                               OnClick onClick) const {
     engine::Button& b = button(parent, name, at, Face{look.size, look.colour}, std::move(onClick));
     GameObject& o = b.gameObject();
     const float iconSize = look.size.y * 0.56f;

@@ -49,7 +49,6 @@ public:
     using Localize = std::function<void(engine::Text& label, const std::string& key)>;
 
     explicit Kit(engine::Engine& e, Localize localize = {}) : e_(e), localize_(std::move(localize)) {}
-    engine::Engine& engine() const { return e_; }
 
     // The camera of a screen: it paints the bars round the view and shows the world, if there is one.
     engine::Camera& camera(const std::string& name) const;
@@ -80,7 +79,7 @@ public:
                            OnClick onClick) const;
     // The play screen's buttons: icon and caption laid out from the button's size.
     engine::Button& iconButton(engine::GameObject& parent, const std::string& name, engine::Vec2 at, const ButtonLook& look,
-                           OnClick onClick) const;
+                               OnClick onClick) const;
     // An on/off switch on `o`; `on` shows while it is on.
     engine::Toggle& toggle(engine::GameObject& o, engine::GameObject& on, std::function<void(engine::Toggle&)> onChange) const;
     // Lays the active children of `o` out in rows of `columns` cells.

@@ -2,10 +2,13 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "app/FrameLoop.h"
 #include "engine/Log.h"
+#include "platform/web/BrowserStorage.h"
 
 namespace app::web {
 
@@ -16,12 +19,35 @@ struct Page {
     std::unique_ptr<FrameLoop> loop;
     std::unique_ptr<ScriptRunner> script;
     ParsedScript parsed;
+    bool resting = false;
 };
+
+// Left alone for a second, the page runs the game on a timer, 15 passes a second, instead of on every frame
+// of the screen: what still moves on its own (the drifting lights, a clock) moves as before, drawn a quarter
+// as often, and passes where nothing changed cost the browser no frame at all. The steps keep the wall
+// clock (each pass runs the steps that fell due). The first input brings the screen's rate back.
+constexpr double kRestAfterSeconds = 1.0;
+constexpr int kRestingFrameMs = 66;
 
 // The page's one game; it stays for the page's life (the browser never runs main's return path's cleanup).
 Page& page() {
     static Page p;
     return p;
+}
+
+// A script's `dump` and `shot` write in the page's memory, never in the save folder, which is copied to the
+// browser's storage: one there would replace the player's saves. The first such line refuses the script.
+std::string writesInSaveFolder(const ParsedScript& script, const std::string& fileName) {
+    namespace fs = std::filesystem;
+    const fs::path saves = fs::path(platform::web::kSaveFolder).lexically_normal();
+    for (const ScriptCommand& c : script.commands) {
+        if (c.kind != ScriptCommand::Kind::Dump && c.kind != ScriptCommand::Kind::Shot) continue;
+        const fs::path file = (fs::path("/") / c.file).lexically_normal();
+        if (std::mismatch(saves.begin(), saves.end(), file.begin(), file.end()).first == saves.end())
+            return fileName + ":" + std::to_string(c.line) + ": " + c.file + " lies in the save folder " +
+                   saves.string() + ", which a script may not write";
+    }
+    return {};
 }
 
 // The page waits for the copy of the saves to finish, then writes the end line on the console.
@@ -41,6 +67,13 @@ void frame() {
     if (!p.loop->pass()) {
         p.loop->report();
         ended(0);
+        return;
+    }
+    const bool resting = p.session->engine->secondsSinceInput() >= kRestAfterSeconds;
+    if (resting != p.resting) {
+        p.resting = resting;
+        if (resting) emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kRestingFrameMs);
+        else emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
     }
 }
 
@@ -52,8 +85,9 @@ void handOff(std::unique_ptr<Session> session, const Options& o, std::optional<P
     engine::Engine& e = *p.session->engine;
     if (!script) {
         p.loop = std::make_unique<FrameLoop>(e, *p.session->host, o.headless);
-    } else if (!script->ok()) {
-        engine::log::write(script->error);
+    } else if (const std::string refused = script->ok() ? writesInSaveFolder(*script, o.script) : script->error;
+               !refused.empty()) {
+        engine::log::write(refused);
         EM_ASM({ Module.linklightEnded(2); });
         return;
     } else {

@@ -1,6 +1,6 @@
 // The floor for the game's CPU share in a window: a bare SDL program that opens a window of the given size
-// with the renderer SDL picks and clears and presents it 60 times a second until it is stopped, as the issue
-// of a still screen was first measured against. scripts/bench-idle prints its share beside the game's.
+// with the renderer SDL picks and clears and presents it 60 times a second until it is stopped.
+// scripts/bench-idle prints its share beside the game's.
 //   linklight_bare_present_loop WIDTH HEIGHT
 #include <SDL.h>
 

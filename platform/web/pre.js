@@ -4,12 +4,18 @@
 // copied back after every committed write (the game calls linklightKeepSaves). A copy asked for while one
 // runs follows it, so the last write always reaches IndexedDB.
 //
-// Where the saves cannot be read (a private window without IndexedDB, or a storage error), the page plays
-// on a fresh start and copies nothing back: a copy would replace the saves kept there with that fresh
-// start. Where copies fail (the site's data cleared under the page, a full disk), the log says so once,
-// not at every write, and once more when a copy gets through again; each failed copy drops the connection,
-// so the next one opens the database anew.
+// Where the saves cannot be read (a browser that gives the page no IndexedDB at all, a private window that
+// refuses it, or a storage error), the page plays on a fresh start kept in memory, and the game tells the
+// player that progress is not kept; nothing is copied back: a copy would replace the saves kept there with
+// that fresh start. Where copies fail (the site's data cleared under the page, a full disk), the log says so
+// once, not at every write, and once more when a copy gets through again; each failed copy drops the
+// connection, so the next one opens the database anew.
 var linklightSaves = { running: false, again: false, waiting: [], unread: false, failing: false };
+
+// Real storage faults are the console's warnings; the game's own log stays at its debug level.
+function linklightWarn(text) {
+  console.warn(text);
+}
 
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
@@ -28,22 +34,34 @@ Module['preRun'].push(function () {
     }
   };
   FS.mkdir('/prefs');
-  FS.mount(IDBFS, {}, '/prefs');
-  addRunDependency('linklight-saves');
-  FS.syncfs(true, function (error) {
-    if (error) {
-      linklightSaves.unread = true;
-      out('prefs: cannot read the saves from the browser storage (' + error + '); starting afresh, and this ' +
-        "page's progress lasts only while it is open (copying it there would replace the saves kept)");
-    }
-    removeRunDependency('linklight-saves');
-  });
+  if (typeof indexedDB === 'undefined' || !indexedDB) {
+    // IDBFS would stop the page at its first use; the folder stays in memory instead.
+    linklightSaves.unread = true;
+    linklightWarn('prefs: this browser gives the page no storage (no IndexedDB); starting afresh, and ' +
+      "this page's progress is not kept once it closes");
+  } else {
+    FS.mount(IDBFS, {}, '/prefs');
+    addRunDependency('linklight-saves');
+    FS.syncfs(true, function (error) {
+      if (error) {
+        linklightSaves.unread = true;
+        linklightWarn('prefs: cannot read the saves from the browser storage (' + error + '); starting afresh, ' +
+          "and this page's progress lasts only while it is open (copying it there would replace the saves kept)");
+      }
+      removeRunDependency('linklight-saves');
+    });
+  }
   // A script named in the page address (the page fetched it) goes where --script reads it.
   if (Module['linklightScriptText'] !== undefined) {
     FS.mkdir('/run');
     FS.writeFile('/run/script.txt', Module['linklightScriptText']);
   }
 });
+
+// Whether the saves outlast the page: false where they could not be read, and so are never copied.
+Module['linklightSavesLast'] = function () {
+  return !linklightSaves.unread;
+};
 
 Module['linklightKeepSaves'] = function () {
   if (linklightSaves.unread) return;
@@ -56,7 +74,7 @@ Module['linklightKeepSaves'] = function () {
     if (error) {
       delete IDBFS.dbs['/prefs'];
       if (!linklightSaves.failing) {
-        out('prefs: cannot copy prefs.db to the browser storage (' + error + '); the progress since lasts ' +
+        linklightWarn('prefs: cannot copy prefs.db to the browser storage (' + error + '); the progress since lasts ' +
           'only while the page is open, until a copy gets through (later failures are not logged)');
       }
     } else if (linklightSaves.failing) {

@@ -3,14 +3,18 @@
 //   node browser.mjs --base URL --profile DIR [--device phone|computer] [--page QUERY --out LOG [--shot PNG]] ...
 // The browser's window is 390x844 either way; a phone has a touch screen, a computer a mouse and none.
 // Storage faults, in each page of the run: --no-indexeddb, every opening of IndexedDB throws (a private window
-// that has none); --indexeddb-refuses-writes N, the first N writing transactions throw, as on a connection
-// the browser is closing, and the later ones go through. Each opening refused and each writing transaction
-// writes a console line ("indexeddb: ...").
+// that has none); --indexeddb-missing, the page has no window.indexedDB at all; --indexeddb-refuses-writes N,
+// the first N writing transactions throw, as on a connection the browser is closing, and the later ones go
+// through. Each opening refused and each writing transaction writes a console line ("indexeddb: ...").
+// --autoplay gesture starts sound only after the player's gesture, as phones do (by default sound may start
+// at once). The console's warnings and errors are gathered as "console warning: ..." lines.
 // Each --page opens in the same profile (so IndexedDB survives, as after a reload) and writes its console to
 // its --out file. A page may also get a drag once the game shows: --touch-drag X1,Y1,X2,Y2 (in the game's
 // window pixels) drags a finger across the canvas, --mouse-drag X1,Y1,X2,Y2 the mouse with its left button
 // held; --until REGEX is the console line that ends the page (by default the line the game writes when its
-// script has ended). Exit status 1 when a page never ended.
+// script has ended). --tap-sound FX,FY touches the canvas once at that fraction of its width and height and
+// logs the sound before and after; --offline opens the page with the network off; --caches logs the service
+// worker's caches once the page has ended. Exit status 1 when a page never ended.
 import { createRequire } from 'node:module';
 import { writeFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
@@ -20,7 +24,8 @@ const { chromium } = require('playwright-core');
 
 const args = process.argv.slice(2);
 let base = '', profile = '', device = 'phone', timeoutMs = 120000;
-const storage = { noIndexedDB: false, refusedWrites: 0 };
+const storage = { noIndexedDB: false, missingIndexedDB: false, refusedWrites: 0 };
+let autoplay = 'no-user-gesture-required';
 const pages = [];
 for (let i = 0; i < args.length; i++) {
   const k = args[i], take = () => args[++i], page = pages[pages.length - 1];
@@ -28,6 +33,8 @@ for (let i = 0; i < args.length; i++) {
   else if (k === '--profile') profile = take();
   else if (k === '--device') device = take();
   else if (k === '--no-indexeddb') storage.noIndexedDB = true;
+  else if (k === '--indexeddb-missing') storage.missingIndexedDB = true;
+  else if (k === '--autoplay') autoplay = take() === 'gesture' ? 'user-gesture-required' : 'no-user-gesture-required';
   else if (k === '--indexeddb-refuses-writes') storage.refusedWrites = Number(take());
   else if (k === '--timeout') timeoutMs = Number(take()) * 1000;
   else if (k === '--page') pages.push({ query: take() });
@@ -36,28 +43,36 @@ for (let i = 0; i < args.length; i++) {
   else if (k === '--touch-drag') page.drag = { by: 'touch', path: take().split(',').map(Number) };
   else if (k === '--mouse-drag') page.drag = { by: 'mouse', path: take().split(',').map(Number) };
   else if (k === '--until') page.until = new RegExp(take());
+  else if (k === '--offline') page.offline = true;
+  else if (k === '--tap-sound') page.tapSound = take().split(',').map(Number);
+  else if (k === '--caches') page.caches = true;
   else throw new Error('unknown argument ' + k);
 }
 
 // Playwright adds --headless itself.
 const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync', '--use-gl=angle', '--use-angle=swiftshader',
-  '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'];
+  '--enable-unsafe-swiftshader', '--autoplay-policy=' + autoplay];
 // Chromium's sandbox cannot start as root.
 if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
 const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 
-// A drag across the canvas once the game has had a few seconds to show: a finger as a phone's browser reports
-// it, or the mouse as a computer's does, along the same path.
-async function drag(page, { by, path: [x1, y1, x2, y2] }) {
+// Window pixels to page pixels, once the game has had a few seconds to show: the canvas's place on the page
+// and its drawing size.
+async function canvasPlace(page) {
   await page.waitForFunction(() => document.getElementById('loading').style.display === 'none', null,
     { timeout: timeoutMs });
   await page.waitForTimeout(3000);
-  // Window pixels to page pixels: the canvas's place on the page and its drawing size.
-  const [left, top, scale] = await page.evaluate(() => {
+  return page.evaluate(() => {
     const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
     return [r.left, r.top, r.width / c.width];
   });
+}
+
+// A drag across the canvas: a finger as a phone's browser reports it, or the mouse as a computer's does,
+// along the same path.
+async function drag(page, { by, path: [x1, y1, x2, y2] }) {
+  const [left, top, scale] = await canvasPlace(page);
   const steps = 20;
   const along = (i) => ({ x: left + (x1 + (x2 - x1) * i / steps) * scale, y: top + (y1 + (y2 - y1) * i / steps) * scale });
   if (by === 'mouse') {
@@ -80,11 +95,87 @@ async function drag(page, { by, path: [x1, y1, x2, y2] }) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
+// The sound before and after the first touch: the state of the game's audio context, and how many of the
+// blocks it played were not silent (counted by the init script below). Logged as "sound: ..." lines.
+async function tapSound(page, [x, y], log) {
+  const [left, top, scale] = await canvasPlace(page);
+  const [w, h] = await page.evaluate(() => [canvas.width, canvas.height]);
+  const state = () => page.evaluate(() => [Module.SDL2 && Module.SDL2.audioContext ?
+    Module.SDL2.audioContext.state : 'none', window.linklightAudible || 0]);
+  const [before, heardBefore] = await state();
+  log('sound: before the touch ' + before + ', ' + heardBefore + ' blocks heard');
+  const cdp = await page.context().newCDPSession(page);
+  const finger = [{ x: left + x * w * scale, y: top + y * h * scale, id: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: finger });
+  await page.waitForTimeout(80);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.waitForTimeout(1500);
+  const [after, heard] = await state();
+  log('sound: after the touch ' + after + ', ' + (heard - heardBefore) + ' blocks heard');
+}
+
+// The service worker's caches once it has settled (one cache of ours, holding the game, under an active
+// worker; at most 30 s): each name, and whether it holds the game's wasm.
+async function cachesOf(page, log) {
+  // The browser looks for a new worker at each visit, in the background: this waits for that look.
+  await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
+  const settled = () => page.evaluate(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    const ours = (await caches.keys()).filter((k) => k.startsWith('linklight-'));
+    return !!(r && r.active && r.active.state === 'activated' && !r.installing && !r.waiting && ours.length === 1 &&
+      await (await caches.open(ours[0])).match('linklight.wasm'));
+  });
+  for (let waited = 0; waited < 30000 && !(await settled()); waited += 200) await page.waitForTimeout(200);
+  const kept = await page.evaluate(async () => Promise.all((await caches.keys()).map(async (name) =>
+    name + ((await (await caches.open(name)).match('linklight.wasm')) ? ' with the game' : ' without the game'))));
+  log('caches: ' + kept.join(', '));
+}
+
 const context = await chromium.launchPersistentContext(profile, {
   executablePath, headless: true, args: flags,
   viewport: { width: 390, height: 844 }, deviceScaleFactor: 1, hasTouch: device === 'phone', isMobile: device === 'phone',
 });
-await context.addInitScript(({ noIndexedDB, refusedWrites }) => {
+await context.addInitScript(({ noIndexedDB, missingIndexedDB, refusedWrites, gestureSound }) => {
+  if (missingIndexedDB) Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true });
+  if (gestureSound && window.AudioContext) {
+    // Headless Chromium lets sound start without a gesture whatever its autoplay flag says; a phone does not.
+    // As there, a context starts suspended and resumes only inside an input that counts as the player's
+    // gesture (a key, a click, the end of a touch: not its start).
+    const Real = window.AudioContext;
+    const Gated = function (...args) {
+      const ctx = new Real(...args);
+      ctx.suspend();
+      const resume = ctx.resume.bind(ctx);
+      ctx.resume = () => (navigator.userActivation.isActive ? resume()
+        : Promise.reject(new DOMException('The AudioContext was not allowed to start', 'NotAllowedError')));
+      return ctx;
+    };
+    Gated.prototype = Real.prototype;
+    window.AudioContext = window.webkitAudioContext = Gated;
+  }
+  // Counts the sound blocks the page plays that are not silent (SDL2 fills them in a script processor's
+  // handler; each is looked at once it is filled).
+  if (window.AudioContext) {
+    const create = AudioContext.prototype.createScriptProcessor;
+    AudioContext.prototype.createScriptProcessor = function (...args) {
+      const node = create.apply(this, args);
+      let handler = null;
+      Object.defineProperty(node, 'onaudioprocess', {
+        configurable: true,
+        get: () => handler,
+        set: (fill) => {
+          if (handler) node.removeEventListener('audioprocess', handler);
+          handler = fill && ((e) => {
+            fill.call(node, e);
+            const samples = e.outputBuffer.getChannelData(0);
+            if (samples.some((v) => Math.abs(v) > 1e-4)) window.linklightAudible = (window.linklightAudible || 0) + 1;
+          });
+          if (handler) node.addEventListener('audioprocess', handler);
+        },
+      });
+      return node;
+    };
+  }
   if (noIndexedDB) {
     let refused = 0;
     IDBFactory.prototype.open = function () {
@@ -105,7 +196,7 @@ await context.addInitScript(({ noIndexedDB, refusedWrites }) => {
       return transaction.call(this, stores, mode, ...rest);
     };
   }
-}, storage);
+}, { ...storage, gestureSound: autoplay === 'user-gesture-required' });
 let failed = false;
 try {
   const page = context.pages()[0] || await context.newPage();
@@ -113,15 +204,22 @@ try {
     const lines = [];
     let resolveEnded;
     const ended = new Promise((r) => { resolveEnded = r; });
+    const log = (text) => {
+      lines.push(text);
+      if ((p.until || /^linklight: ended with status /).test(text)) resolveEnded(text);
+    };
     const onConsole = (m) => {
+      if (m.type() === 'warning' || m.type() === 'error') lines.push('console ' + m.type() + ': ' + m.text());
       lines.push(m.text());
       if ((p.until || /^linklight: ended with status /).test(m.text())) resolveEnded(m.text());
     };
     const onError = (e) => lines.push('page error: ' + e.message);
     page.on('console', onConsole);
     page.on('pageerror', onError);
+    await context.setOffline(!!p.offline);
     await page.goto(base + '/index.html' + (p.query ? '?' + p.query : ''));
     if (p.drag) await drag(page, p.drag);
+    if (p.tapSound) await tapSound(page, p.tapSound, log);
     const timer = new Promise((r) => setTimeout(() => r(null), timeoutMs));
     const end = await Promise.race([ended, timer]);
     if (!end) {
@@ -129,6 +227,7 @@ try {
       failed = true;
     }
     if (p.shot) await page.screenshot({ path: p.shot });
+    if (p.caches) await cachesOf(page, (text) => lines.push(text));
     page.off('console', onConsole);
     page.off('pageerror', onError);
     if (p.out) writeFileSync(p.out, lines.join('\n') + '\n');

@@ -3,7 +3,11 @@
   check.py WORK nodes    prints the window pixels of nodes 1 and 2 of level 1 as X1,Y1,X2,Y2
   check.py WORK dragged BY...  each drag (touch, mouse: the page's log is BY.log) won the level
   check.py WORK private  without IndexedDB: the level won, one line about the saves, no copy tried
-  check.py WORK refused  copies refused, then one through: a line for each change, the score in a new browser"""
+  check.py WORK refused  copies refused, then one through: a line for each change, the score in a new browser
+  check.py WORK missing  no IndexedDB at all: the level won, progress said not kept, on the console and screen
+  check.py WORK sound    sound silent before the first touch, running and heard after it
+  check.py WORK offline  the level won offline after a reload; a new version replaces the old, saves kept
+  check.py WORK hostile  scripts from elsewhere not fetched, a script dumping onto the saves refused"""
 import json
 import re
 import sys
@@ -61,6 +65,28 @@ def shows_score(name, score):
         sys.exit(f"web test: {name}: the level select shows \"{total}\", not the saved score {score}")
 
 
+# Warnings that are not the game's: the browser's GL driver when the test's own screenshot reads the canvas
+# back, and Chromium's notice that SDL2's sound plays through a ScriptProcessorNode.
+NOT_THE_GAMES = ("GL Driver Message", "The ScriptProcessorNode is deprecated")
+
+
+def clean(*names):
+    """The game's own lines stay at the console's debug level: no warning or error in a page that went well."""
+    for name in names:
+        said = [line for line in lines(name) if line.startswith(("console warning: ", "console error: "))
+                and not any(known in line for known in NOT_THE_GAMES)]
+        if said:
+            sys.exit(f"web test: {name}: warnings or errors on the console of a page that went well:\n"
+                     + "\n".join(line[:300] for line in said))
+
+
+def caches(name):
+    found = [line for line in lines(name) if line.startswith("caches: ")]
+    if not found:
+        sys.exit(f"web test: {name}: the service worker's caches were not listed:\n{tail(name)}")
+    return found[0][len("caches: "):].split(", ")
+
+
 def saves_lines(name):
     return [line for line in lines(name) if line.startswith("prefs:")]
 
@@ -70,6 +96,7 @@ if what == "saves":
     score = won_by_script("won.log")
     for name in ("reloaded.log", "reopened.log"):
         shows_score(name, score)
+    clean("won.log", "reloaded.log", "reopened.log")
     print(f"web test: level 1 won with {score} left; the level select shows it after a reload and in a new browser")
 elif what == "private":
     ended("private.log")
@@ -97,6 +124,58 @@ elif what == "refused":
     shows_score("refused-reopened.log", score)
     print(f"web test: {len(refused)} refused copies logged once, the next one that went through once; "
           "the score is found in a new browser")
+elif what == "missing":
+    ended("missing.log")
+    won_by_script("missing.log")
+    said = saves_lines("missing.log")
+    if len(said) != 1 or "no storage" not in said[0]:
+        sys.exit("web test: without window.indexedDB the log should say once that the page has no storage:\n"
+                 + tail("missing.log"))
+    notice = "notice: Progress is not kept: this browser gives the game no storage"
+    if notice not in lines("missing.log"):
+        sys.exit(f"web test: without window.indexedDB the player is not told that progress is not kept:\n"
+                 + tail("missing.log"))
+    print("web test: without window.indexedDB the game starts afresh, level 1 is won, the player is told "
+          "progress is not kept")
+elif what == "sound":
+    said = [line for line in lines("sound.log") if line.startswith("sound: ")]
+    before = re.fullmatch(r"sound: before the touch (\w+), (\d+) blocks heard", said[0] if said else "")
+    after = re.fullmatch(r"sound: after the touch (\w+), (\d+) blocks heard", said[1] if len(said) > 1 else "")
+    if not before or not after:
+        sys.exit("web test: the sound was not checked around the first touch:\n" + tail("sound.log"))
+    if before[1] != "suspended" or before[2] != "0":
+        sys.exit(f"web test: before any gesture the sound should wait (suspended, silent): {said[0]}")
+    if after[1] != "running" or int(after[2]) == 0:
+        sys.exit(f"web test: after the first touch the sound should run and be heard: {said[1]}")
+    print(f"web test: sound waits for the first touch, then runs ({after[2]} blocks heard in 1.5 s)")
+elif what == "offline":
+    ended("online.log", "online-again.log", "online-controlled.log", "offline.log", "next-version.log",
+          "next-offline.log")
+    first = caches("online.log")
+    if len(first) != 1 or not first[0].endswith(" with the game"):
+        sys.exit(f"web test: after the first visit the worker should keep the game in one cache: {first}")
+    score = won_by_script("online.log")
+    won_by_script("offline.log")
+    shows_score("online-again.log", score)
+    version = first[0].split()[0]
+    after = caches("next-version.log")
+    if after != [version + "-next with the game"]:
+        sys.exit(f"web test: the new version's worker should have replaced {version}: {after}")
+    for name in ("next-version.log", "next-offline.log"):
+        shows_score(name, score)
+    clean("online.log", "online-controlled.log", "offline.log")
+    print(f"web test: level 1 won offline after a reload; a new version replaced {version} on the next visit, "
+          "and the saved score was there, online and offline")
+elif what == "hostile":
+    for name in ("hostile-data.log", "hostile-host.log", "hostile-up.log"):
+        said = [line for line in lines(name) if line.startswith("script: cannot read")]
+        if not said or "not a file beside the page" not in said[0]:
+            sys.exit(f"web test: {name}: a script from elsewhere was not refused:\n{tail(name)}")
+    log = lines("hostile-dump.log")
+    if "linklight: ended with status 2" not in log or not any("lies in the save folder /prefs" in l for l in log):
+        sys.exit("web test: a script dumping onto the saves was not refused:\n" + tail("hostile-dump.log"))
+    print("web test: scripts from data:, another host or a folder up are not fetched; one dumping onto the saves "
+          "is refused")
 elif what == "nodes":
     objects = dumped("won.log")
     centres = []

@@ -102,11 +102,14 @@ int main(int argc, char** argv) {
         std::map<std::string, Sprite> drawn;
         for (auto list : {pieceSprites(), iconSprites(), promoSprites()})
             for (Sprite& s : list) drawn.emplace(s.name, std::move(s));
-        for (const auto& [name, sprite] : drawn)
+        for (const auto& entry : drawn) {
+            // A plain reference: clang 14 lets no lambda capture a structured binding.
+            const std::string& name = entry.first;
             if (std::none_of(listed->begin(), listed->end(), [&](const Listed& l) { return l.name == name; })) {
                 std::fprintf(stderr, "artgen: %s: drawn, but not in the sprite list %s\n", name.c_str(), argv[1]);
                 ++failures;
             }
+        }
         for (const Listed& l : *listed) {
             if (!only.empty() && std::find(only.begin(), only.end(), l.name) == only.end()) continue;
             const auto it = drawn.find(l.name);

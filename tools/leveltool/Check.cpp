@@ -11,15 +11,15 @@
 #include "engine/Json.h"
 #include "game/Datas.h"
 #include "game/LevelReader.h"
+#include "game/Packs.h"
 #include "tools/leveltool/Commands.h"
 #include "tools/leveltool/Geometry.h"
-#include "tools/leveltool/GraphKey.h"
+#include "tools/leveltool/Strokes.h"
 
 namespace leveltool {
 
 namespace {
 
-constexpr int levelsTheGameReads = 260;
 constexpr double minCrossingAngleDeg = 30.0;
 using G = BoardGeometry;
 
@@ -59,8 +59,11 @@ void checkShippedForm(const std::string& line, std::vector<std::string>& out) {
     for (std::size_t k = 0; k < links.size(); ++k) {
         const engine::JsonValue entry = links.at(k);
         const std::string name = "link entry " + std::to_string(k + 1);
-        if (entry.isArray() && entry.size() != 2)
-            out.push_back(name + " has " + std::to_string(entry.size()) + " elements; a link entry is [from, to]");
+        const std::optional<LinkKind> kind = linkKindOf(entry.at(2));
+        const bool marked = entry.size() == 3 && kind && *kind != LinkKind::Plain;
+        if (entry.isArray() && entry.size() != 2 && !marked)
+            out.push_back(name + " has " + std::to_string(entry.size()) +
+                          " elements; a link entry is [from, to], or [from, to, \">\"] or [from, to, 2]");
         if (entry.at(0).equalsZero())
             out.push_back(name + " has the number 0 as from, which keeps the from before it and takes node entry " +
                           std::to_string(k + 1) + "'s number away");
@@ -245,11 +248,14 @@ std::vector<std::string> checkLine(const std::string& line, int levelIndex) {
     }
     bool whole = true;
     for (const LevelLink& link : level.links) {
-        if (link.buildable)
+        if (link.buildable) {
             g.links.emplace_back(*link.fromNumber, *link.toNumber);
-        else
+            g.kinds.push_back(link.kind);
+        } else {
             whole = false;
+        }
     }
+    if (!hasMarkedLinks(g)) g.kinds.clear();
     for (const std::string& step : level.answer) {
         const std::optional<int> v = plainNodeNumber(step);
         if (v && *v >= 1 && *v <= static_cast<int>(g.nodes.size()))
@@ -258,13 +264,16 @@ std::vector<std::string> checkLine(const std::string& line, int levelIndex) {
             whole = false;
     }
     // Degrees and the answer path would only repeat the reader's complaints about links it could not build.
-    if (whole) checkGraph(g, own);
+    if (whole && hasMarkedLinks(g))
+        checkStrokeRules(g, own);
+    else if (whole)
+        checkGraph(g, own);
     checkGeometry(g, own);
     for (const std::string& s : own) out.push_back(prefix + s);
     return out;
 }
 
-std::vector<Finding> checkLines(const std::vector<std::string>& lines) {
+std::vector<Finding> checkLines(const std::vector<std::string>& lines, int levelsRead) {
     std::vector<Finding> out;
     std::map<std::string, std::vector<int>> linesOfPuzzle;  // 1-based lines, in order
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -272,7 +281,7 @@ std::vector<Finding> checkLines(const std::vector<std::string>& lines) {
         for (std::string& m : checkLine(lines[i], static_cast<int>(i))) out.push_back({lineNo, std::move(m)});
         const std::optional<LevelGraph> g = graphFromLine(lines[i], nullptr);
         if (!g) continue;
-        std::vector<int>& earlier = linesOfPuzzle[graphKey(*g)];
+        std::vector<int>& earlier = linesOfPuzzle[puzzleKey(*g)];
         // A big puzzle may come once; a small one, of which there are few, again after a while.
         int clash = 0;
         if (!earlier.empty() && static_cast<int>(g->links.size()) >= repeatableBelowLinks)
@@ -284,10 +293,10 @@ std::vector<Finding> checkLines(const std::vector<std::string>& lines) {
                                        ": the graphs are equal up to renumbering"});
         earlier.push_back(lineNo);
     }
-    if (lines.size() < static_cast<std::size_t>(levelsTheGameReads))
+    if (lines.size() < static_cast<std::size_t>(levelsRead))
         out.push_back({static_cast<int>(lines.size()) + 1,
                        "the file holds " + std::to_string(lines.size()) + " level lines; the game reads " +
-                           std::to_string(levelsTheGameReads)});
+                           std::to_string(levelsRead)});
     return out;
 }
 
@@ -303,15 +312,16 @@ std::optional<std::vector<std::string>> readLevelFile(const std::string& file, c
 }
 
 int runCheck(const std::vector<std::string>& args) {
-    if (args.size() != 1) {
-        std::fputs("usage: leveltool check FILE\n", stderr);
+    const bool rules = args.size() == 2 && args[0] == "--rules";
+    if (args.size() != 1 && !rules) {
+        std::fputs("usage: leveltool check [--rules] FILE\n", stderr);
         return 2;
     }
-    const std::string& file = args[0];
+    const std::string& file = args.back();
     const auto read = readLevelFile(file, "check");
     if (!read) return 1;
     const std::vector<std::string>& lines = *read;
-    const std::vector<Finding> findings = checkLines(lines);
+    const std::vector<Finding> findings = checkLines(lines, rules ? packs::rules.total : packs::campaign.total);
     for (const Finding& f : findings) std::printf("%s:%d: %s\n", file.c_str(), f.line, f.message.c_str());
     if (!findings.empty()) return 1;
     std::printf("%s: %zu levels, no problems\n", file.c_str(), lines.size());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Packs.h"
 #include "tools/leveltool/LevelGraph.h"
 
 namespace leveltool {
@@ -21,8 +22,9 @@ struct Finding {
     std::string message;
 };
 
-// Every problem of a whole level file: each line's own, puzzles repeated across lines, and too few lines.
-std::vector<Finding> checkLines(const std::vector<std::string>& lines);
+// Every problem of a whole level file: each line's own, puzzles repeated across lines, and fewer lines than the
+// game reads from it (the campaign's 260, or a pack's own count).
+std::vector<Finding> checkLines(const std::vector<std::string>& lines, int levelsRead = packs::campaign.total);
 
 // The lines of a level file; none, after a message on stderr naming the command, when it cannot be read.
 std::optional<std::vector<std::string>> readLevelFile(const std::string& file, const char* command);

@@ -7,6 +7,7 @@
 #include "tools/leveltool/Campaign.h"
 #include "tools/leveltool/Commands.h"
 #include "tools/leveltool/Figures.h"
+#include "tools/leveltool/RulesPack.h"
 
 namespace leveltool {
 
@@ -17,7 +18,8 @@ int usage() {
         "usage: leveltool generate --seed N --links K [--crossing] [--hard]\n"
         "                                               one random level line: with crossing links, or hardened\n"
         "       leveltool generate --figures            every hand-made figure, one line each\n"
-        "       leveltool generate --campaign           the whole shipped level file\n",
+        "       leveltool generate --campaign           the whole shipped level file\n"
+        "       leveltool generate --rules              the pack of new rules' level file\n",
         stderr);
     return 2;
 }
@@ -76,6 +78,7 @@ int printFigures() {
 int runGenerate(const std::vector<std::string>& args) {
     if (args.size() == 1 && args[0] == "--campaign") return printCampaign();
     if (args.size() == 1 && args[0] == "--figures") return printFigures();
+    if (args.size() == 1 && args[0] == "--rules") return printRulesPack();
     std::uint64_t seed = 0;
     int links = 0;
     bool haveSeed = false, haveLinks = false;

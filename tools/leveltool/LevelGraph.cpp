@@ -21,6 +21,14 @@ std::string coordinate(double v) {
 
 }  // namespace
 
+LinkKind kindOf(const LevelGraph& g, std::size_t k) { return k < g.kinds.size() ? g.kinds[k] : LinkKind::Plain; }
+
+bool hasMarkedLinks(const LevelGraph& g) {
+    for (std::size_t k = 0; k < g.links.size(); ++k)
+        if (kindOf(g, k) != LinkKind::Plain) return true;
+    return false;
+}
+
 std::string toLevelLine(const LevelGraph& g) {
     std::string s = "[[";
     for (std::size_t i = 0; i < g.nodes.size(); ++i) {
@@ -30,7 +38,9 @@ std::string toLevelLine(const LevelGraph& g) {
     s += "],[";
     for (std::size_t i = 0; i < g.links.size(); ++i) {
         if (i) s += ",";
-        s += "[" + std::to_string(g.links[i].first) + "," + std::to_string(g.links[i].second) + "]";
+        s += "[" + std::to_string(g.links[i].first) + "," + std::to_string(g.links[i].second);
+        if (kindOf(g, i) != LinkKind::Plain) s += std::string(",") + linkMarkText(kindOf(g, i));
+        s += "]";
     }
     s += "],[";
     for (std::size_t i = 0; i < g.answer.size(); ++i) {
@@ -61,7 +71,11 @@ std::optional<LevelGraph> graphFromLine(const std::string& line, std::string* er
             return fail("node entry " + expected + " does not define node " + expected + " alone");
         g.nodes.emplace_back(node.x, node.y);
     }
-    for (const LevelLink& link : level.links) g.links.emplace_back(*link.fromNumber, *link.toNumber);
+    for (const LevelLink& link : level.links) {
+        g.links.emplace_back(*link.fromNumber, *link.toNumber);
+        g.kinds.push_back(link.kind);
+    }
+    if (!level.hasMarkedLinks()) g.kinds.clear();
     for (const std::string& step : level.answer) g.answer.push_back(*plainNodeNumber(step));
     return g;
 }

@@ -5,12 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "game/LinkKind.h"
+
 namespace leveltool {
 
 struct LevelGraph {
     std::vector<std::pair<double, double>> nodes;  // node number n is nodes[n - 1]; level units, y up
     std::vector<std::pair<int, int>> links;        // 1-based node numbers, in file order
     std::vector<int> answer;                        // 1-based node numbers, in drawing order
+    std::vector<LinkKind> kinds = {};               // each link's kind; empty when every link is plain
 };
 
 // Board geometry the checks and the generator share (level units; one level unit is 0.015 world units).
@@ -22,6 +25,10 @@ struct BoardGeometry {
     static constexpr double pressRadius = 36.7;   // the node collider, 0.55 world units
     static constexpr double minAngleDeg = 25.0;
 };
+
+// The kind of link k: plain unless `kinds` says otherwise.
+LinkKind kindOf(const LevelGraph& g, std::size_t k);
+bool hasMarkedLinks(const LevelGraph& g);
 
 // The level line in the shipped form: plain entry positions, numbers written as JSON numbers.
 std::string toLevelLine(const LevelGraph& g);

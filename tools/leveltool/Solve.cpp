@@ -5,6 +5,7 @@
 
 #include "tools/leveltool/Check.h"
 #include "tools/leveltool/Commands.h"
+#include "tools/leveltool/Strokes.h"
 
 namespace leveltool {
 
@@ -76,7 +77,7 @@ bool looksLikeLine(const std::string& arg) {
 std::optional<std::vector<int>> solveLine(const std::string& line, std::string* error) {
     const std::optional<LevelGraph> g = graphFromLine(line, error);
     if (!g) return std::nullopt;
-    return eulerPath(*g, error);
+    return hasMarkedLinks(*g) ? ruleStroke(*g, error) : eulerPath(*g, error);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include "tools/leveltool/Campaign.h"
+#include "tools/leveltool/Careful.h"
 #include "tools/leveltool/Check.h"
 #include "tools/leveltool/Commands.h"
 #include "tools/leveltool/Difficulty.h"
 #include "tools/leveltool/Plot.h"
+#include "tools/leveltool/Strokes.h"
 
 namespace leveltool {
 
@@ -14,6 +16,7 @@ namespace {
 
 std::string trailsText(const TrailCount& t) {
     char buf[32];
+    if (t.value < 0) return "-";  // not counted: a level with one-way or double links
     if (t.estimated) {
         if (t.value < 1e6)
             std::snprintf(buf, sizeof buf, "~%.0f", t.value);
@@ -102,17 +105,19 @@ int runStats(const std::vector<std::string>& args) {
             ++unreadable;
         }
     }
-    const std::vector<Difficulty> measured = measureAll(graphs);
+    const std::vector<Difficulty> measured = measureLevels(graphs);
+    const std::vector<double> careful = carefulChances(graphs);
 
-    std::printf("%5s %5s %5s %4s %5s %9s %9s %5s %10s %10s\n", "index", "nodes", "links", "odd", "cross", "p_random",
-                "p_careful", "traps", "trails", "difficulty");
+    std::printf("%5s %5s %5s %4s %5s %9s %9s %5s %10s %10s %13s\n", "index", "nodes", "links", "odd", "cross", "p_random",
+                "p_careful", "traps", "trails", "difficulty", "p_careful_any");
     std::vector<PlotLevel> plotted(lines.size());
     for (std::size_t k = 0; k < graphs.size(); ++k) {
         const Difficulty& d = measured[k];
         plotted[lineOf[k]] = {d.score, d.crossings > 0};
-        std::printf("%5zu %5d %5d %4d %5d %9s %9s %5d %10s %10.2f\n", lineOf[k], d.nodes, d.links, d.oddNodes,
+        const std::string traps = d.traps < 0 ? "-" : std::to_string(d.traps);
+        std::printf("%5zu %5d %5d %4d %5d %9s %9s %5s %10s %10.2f %13.4f\n", lineOf[k], d.nodes, d.links, d.oddNodes,
                     d.crossings, chanceText(d.pRandom, d.exact).c_str(), chanceText(d.pCareful, d.exact).c_str(),
-                    d.traps, trailsText(d.trails).c_str(), d.score);
+                    traps.c_str(), trailsText(d.trails).c_str(), d.score, careful[k]);
     }
     printSummary(measured, lineOf);
 

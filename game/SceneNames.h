@@ -1,5 +1,7 @@
 #pragma once
 // The scenes the game moves between, asked for by these exact names.
+#include "game/Packs.h"
+
 namespace scenes {
 
 // The first scene of the game: the splash screen, holding the surviving services.
@@ -9,8 +11,15 @@ inline constexpr const char* kLoading = "mainMenu";
 inline constexpr const char* kMainMenu = "MainMenu";
 inline constexpr const char* kLevelMenu = "LevelMenu";
 inline constexpr const char* kSettings = "Settings";
+// The variant level select, reached with --scene.
+inline constexpr const char* kLevelMenuVariant = "LevelMenu1";
 inline constexpr const char* kGame = "Game";
 // The play screen as the variant level select asks for it.
 inline constexpr const char* kGameVariant = "game";
+// The level select of the pack of new rules.
+inline constexpr const char* kRulesMenu = "RulesMenu";
+
+// The level select the play screen of a pack leads back to.
+inline const char* levelSelectOf(const LevelPack& pack) { return &pack == &packs::rules ? kRulesMenu : kLevelMenu; }
 
 }  // namespace scenes

@@ -1,0 +1,139 @@
+// scripts/bench-web's browser side: drives headless Chromium (Debian's, through playwright-core) at 390x844,
+// device pixel ratio 3, a phone's touch screen, over the game's pages and a blank page on the same server,
+// and prints each figure beside the blank page's and the goal.
+//   node bench-web.mjs --base URL --runs N --work DIR
+import { createRequire } from 'node:module';
+import { readFileSync, readdirSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+
+const require = createRequire(process.env.LINKLIGHT_PLAYWRIGHT + '/');
+const { chromium } = require('playwright-core');
+
+const args = process.argv.slice(2);
+const option = (name, otherwise) => {
+  const i = args.indexOf(name);
+  return i >= 0 ? args[i + 1] : otherwise;
+};
+const base = option('--base'), runs = Number(option('--runs', '7')), work = option('--work');
+
+const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', '--use-gl=angle', '--use-angle=swiftshader',
+  '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'];
+if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
+const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+
+// Processor seconds of a process tree, or of its processes whose command line holds `kind`.
+const tick = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }).trim());
+function processes() {
+  const all = [];
+  for (const d of readdirSync('/proc')) {
+    if (!/^\d+$/.test(d)) continue;
+    try {
+      const stat = readFileSync(`/proc/${d}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      const line = readFileSync(`/proc/${d}/cmdline`, 'utf8');
+      all.push({ pid: Number(d), parent: Number(fields[1]), cpu: (Number(fields[11]) + Number(fields[12])) / tick, line });
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return all;
+}
+// The browser's processes: the one started on this run's own profile folder, and all it started.
+function cpuOf(kind) {
+  const all = processes();
+  const inTree = new Set(all.filter((p) => p.line.includes(profile) && !p.line.includes('--type=')).map((p) => p.pid));
+  for (let grew = true; grew;) {
+    grew = false;
+    for (const p of all) if (!inTree.has(p.pid) && inTree.has(p.parent)) { inTree.add(p.pid); grew = true; }
+  }
+  return all.filter((p) => inTree.has(p.pid) && (!kind || p.line.includes(kind))).reduce((s, p) => s + p.cpu, 0);
+}
+
+const profile = work + '/profile';
+const browser = await chromium.launchPersistentContext(profile, { executablePath, headless: true, args: flags,
+  viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+await browser.addInitScript(firstFrameProbe);
+const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+
+// The moment a page shows its first frame, on the page's own clock (0 = the navigation): for the game the
+// frame after its first drawing on the canvas, for the blank page the frame after its document is ready.
+function firstFrameProbe() {
+  const frameAfter = () => requestAnimationFrame(() => { if (!window.benchFirstFrame) window.benchFirstFrame = performance.now(); });
+  const get = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (...a) {
+    const c = get.apply(this, a);
+    if (c && /webgl/.test(a[0]) && !c.benchProbed) {
+      c.benchProbed = true;
+      for (const f of ['drawArrays', 'drawElements']) {
+        const draw = c[f];
+        c[f] = function (...b) {
+          if (!window.benchDrawn) { window.benchDrawn = true; frameAfter(); }
+          return draw.apply(this, b);
+        };
+      }
+    }
+    return c;
+  };
+  if (location.pathname.endsWith('blank.html')) document.addEventListener('DOMContentLoaded', frameAfter);
+}
+
+async function open(page, address) {
+  await page.goto(base + '/' + address);
+  await page.waitForFunction(() => window.benchFirstFrame, null, { timeout: 120000, polling: 50 });
+  return page.evaluate(() => window.benchFirstFrame);
+}
+
+// A first visit (its bytes), then warm visits of the same page.
+async function firstFrames(address) {
+  const page = await browser.newPage();
+  const cdp = await browser.newCDPSession(page);
+  let bytes = 0;
+  await cdp.send('Network.enable');
+  cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+  await open(page, address);
+  await page.waitForTimeout(1000);
+  await cdp.send('Network.disable');
+  const times = [];
+  for (let i = 0; i < runs; i++) times.push(await open(page, address));
+  await page.close();
+  return { bytes, times };
+}
+
+// Shares of a core over `seconds`, `from` seconds after the page's first frame.
+async function shares(address, from, seconds) {
+  const page = await browser.newPage();
+  await open(page, address);
+  await page.waitForTimeout(from * 1000);
+  const gpu0 = cpuOf('--type=gpu-process'), all0 = cpuOf();
+  await page.waitForTimeout(seconds * 1000);
+  const gpu = (cpuOf('--type=gpu-process') - gpu0) / seconds, all = (cpuOf() - all0) / seconds;
+  await page.close();
+  return { gpu, all };
+}
+
+const game = await firstFrames('index.html');
+const blank = await firstFrames('blank.html');
+const levelFirst = await shares('index.html?scene=Game&level=12', 0, 9);
+const blankFirst = await shares('blank.html', 0, 9);
+const levelStill = await shares('index.html?scene=Game&level=12', 12, 10);
+const blankStill = await shares('blank.html', 12, 10);
+await browser.close();
+
+const ms = (v) => v.toFixed(0) + ' ms';
+const pct = (v) => (100 * v).toFixed(1) + '%';
+const rows = [
+  ['first frame, warm (median of ' + runs + ')', ms(median(game.times)), ms(median(blank.times)),
+    (median(game.times) / median(blank.times)).toFixed(1) + 'x', 'at most 5x'],
+  ['over the wire, first visit', (game.bytes / 1e6).toFixed(3) + ' MB', (blank.bytes / 1e3).toFixed(1) + ' kB',
+    '', 'at most 2 MB'],
+  ['level 12, first 9 s: GPU process', pct(levelFirst.gpu), pct(blankFirst.gpu),
+    (levelFirst.gpu / Math.max(blankFirst.gpu, 1e-3)).toFixed(1) + 'x', 'at most 100% (one core)'],
+  ['level 12, still (12-22 s): whole browser', pct(levelStill.all), pct(blankStill.all),
+    (levelStill.all / Math.max(blankStill.all, 1e-3)).toFixed(1) + 'x', 'at most 3x'],
+];
+console.log('bench-web: headless Chromium, 390x844 at device pixel ratio 3; floor: a blank page, same run');
+console.log(['figure', 'game', 'floor', 'ratio', 'goal'].join(' | '));
+for (const r of rows) console.log(r.join(' | '));
+console.log('first frames, game: ' + game.times.map((t) => t.toFixed(0)).join(' ') + ' ms; blank page: ' +
+  blank.times.map((t) => t.toFixed(0)).join(' ') + ' ms');
