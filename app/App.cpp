@@ -13,6 +13,7 @@
 
 #include "app/FrameLoop.h"
 #include "app/Options.h"
+#include "app/ReadableWindow.h"
 #include "app/ScriptRunner.h"
 #include "app/Session.h"
 #include "app/StopSignals.h"
@@ -210,6 +211,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
     hostOptions.headless = o.headless;
     hostOptions.size = {o.width, o.height};
     hostOptions.fullscreen = o.fullscreen;
+    hostOptions.least = readable::leastWindow();
     hostOptions.dataDir = dataDir;
     hostOptions.resources = o.resources;
 #ifdef __EMSCRIPTEN__
@@ -238,7 +240,16 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         run->engine = std::make_unique<engine::Engine>(setup);
         engine::Engine& e = *run->engine;
         if (!o.lang.empty()) e.device().setLanguageOverride(o.lang);
-        host.input().onResize = [&e](platform::PixelSize s) { e.setScreenSize(s.w, s.h); };
+        // A window smaller than every text can be read in (a screen with no room for more) is said once.
+        const auto sayIfSmall = [&e, said = std::make_shared<bool>(false), headless = o.headless](platform::PixelSize s) {
+            if (headless || *said || readable::fits(s)) return;
+            *said = true;
+            e.notify("windowSmall", "The window is too small to read every text: make it larger");
+        };
+        host.input().onResize = [&e, sayIfSmall](platform::PixelSize s) {
+            e.setScreenSize(s.w, s.h);
+            sayIfSmall(s);
+        };
 
         openScenes(e, o, hooks);
         if (const platform::StoreNotice& told = host.progressNotice(); !told.key.empty()) e.notify(told.key, told.english, told.fill);
@@ -246,6 +257,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         else if (!platform::web::savesLast())
             e.notify("noBrowserStorage", "Progress is not kept: this browser gives the game no storage");
 #endif
+        sayIfSmall(drawn);
 #ifdef __EMSCRIPTEN__
         // The page's frames drive the game from here on; the session outlives this call.
         std::optional<ParsedScript> script;

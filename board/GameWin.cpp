@@ -1,6 +1,8 @@
 // A won level: stars from the time taken against the par of its link count, the win panel, the next
 // level unlocked, a better score and its stars stored, the total re-summed and submitted (the campaign's;
 // another pack keeps its progress under its own keys).
+#include <algorithm>
+
 #include "board/MainScript.h"
 #include "board/Rating.h"
 #include "board/ScreenControls.h"
@@ -35,7 +37,10 @@ void MainScript::gameWin() {
     }
 
     const std::string scoreKey = packKey(pack, keys::levelScore(data.cLevel));
-    if (prefs.getInt(scoreKey, 0) >= timeCount) return;
+    const int before = prefs.getInt(scoreKey, 0);
+    if (WinningPanel* win = winpanel.get())
+        win->showResult({120 - timeCount, timeCount, std::max(before, timeCount), timeCount > before, stars});
+    if (before >= timeCount) return;
     prefs.setInt(scoreKey, timeCount);
     prefs.setInt(packKey(pack, keys::levelStar(data.cLevel)), stars);
     // The leaderboard's total is the campaign's alone.

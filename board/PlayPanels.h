@@ -10,8 +10,20 @@ public:
     virtual void showHidePanel() = 0;
 };
 
+// What the win panel tells of a win, beside the stars.
+struct WinResult {
+    int seconds = 0;       // time taken, across retries
+    int score = 0;         // the seconds left
+    int best = 0;          // the level's best score, this win counted
+    bool newBest = false;  // this win set it
+    int stars = 0;
+};
+
 class WinningPanel : public engine::Component {
 public:
     // Slides in with `nStarGet` stars when hidden, out when shown; ignored while sliding.
     virtual void showHidePanel(int nStarGet) = 0;
+    // Writes the time, the score, the best and "New best!" into the panel's labels; a win without a star
+    // says "Solved" with a check mark, so it reads as the win it is.
+    virtual void showResult(const WinResult& result) = 0;
 };

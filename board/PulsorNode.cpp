@@ -6,12 +6,13 @@
 
 #include "board/MainScript.h"
 #include "board/PulsorLink.h"
-#include "ui/Tints.h"
+#include "board/StrokeFeel.h"
 #include "engine/Bind.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "game/GameData.h"
+#include "ui/Tints.h"
 
 engine::Color stateColour(bool link, int state) {
     if (state == 1) return tints::visited;
@@ -43,6 +44,7 @@ void PulsorNode::pressNode() {
         changeState(1);
         currentNode = engine::Ref<engine::SpriteRenderer>(sprite);
         startNode = currentNode;
+        if (node) strokefeel::started(*node);
         return;
     }
     engine::GameObject* previous = current->gameObject().parent();
@@ -66,7 +68,9 @@ void PulsorNode::pressNode() {
     }
     // A lit link, or a one-way link against its arrow: the attempt fails.
     if (!rule->mayTravelFrom(*b)) {
+        const bool againstArrow = rule->state == 0;  // still dark: a one-way link taken the wrong way
         rule->changeState(2);
+        strokefeel::failed(engine(), againstArrow);
         return;
     }
     rule->travel();
@@ -74,6 +78,9 @@ void PulsorNode::pressNode() {
     if (auto* previousRule = current->gameObject().getComponent<PulsorNode>()) previousRule->changeState(1);
     currentNode = engine::Ref<engine::SpriteRenderer>(sprite);
     data.nLink = data.nLink - 1;
+    // The stroke's length is the answer path's, as nLink's count is.
+    if (const MainScript* main = data.main.get(); main && node)
+        strokefeel::linkLit(*node, static_cast<int>(main->lvAnswerData.size()) - 1, data.nLink);
     if (data.nLink == 0) {
         engine::log::write("win");
         if (MainScript* main = data.main.get()) main->gameWin();

@@ -1,10 +1,13 @@
 #include "house/HouseAds.h"
 
-#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/BackKey.h"
 #include "engine/Engine.h"
 #include "engine/UI.h"
+#include "game/GameData.h"
+#include "game/Promotion.h"
 #include "house/ServiceChannel.h"
 #include "services/Localization.h"
 #include "ui/Kit.h"
@@ -19,10 +22,34 @@ using ui::Theme;
 
 constexpr engine::Vec2 kBannerSize{640, 100};
 
-bool pictureExists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(engine::Engine::current().resources().root() / (path + ".png"), ec);
+// What an ad says: the player's next pitch (promotion::pitches), in their language, with its picture.
+struct Pitch {
+    std::string key, words, icon;
+};
+
+Pitch next(int& turn) {
+    if (Localization* texts = Localization::Instance()) texts->SetLanguage(texts->GetSystemLaguage());
+    const GameData& data = GameData::getInstance();
+    const std::vector<promotion::Pitch> all = promotion::pitches(data.levelPassed, data.lvStar, GameData::totalLevel);
+    const promotion::Pitch& p = all[static_cast<size_t>(turn++) % all.size()];
+    const char* icon = p.key == "promoStretch" ? "icon_levels" : p.key == "promoStars" ? "star_full" : "icon_trophy";
+    return {p.key, promotion::words(p, [](const std::string& key) { return Localization::Get(key); }), icon};
 }
+
+// Takes every press on the card for kSeconds of real time after it appears, then goes.
+class PressShield : public engine::ComponentOf<PressShield> {
+public:
+    static constexpr float kSeconds = 0.5f;
+
+protected:
+    void update() override {
+        left_ -= engine().time().unscaledDeltaTime();
+        if (left_ <= 0) engine().destroy(gameObject());
+    }
+
+private:
+    float left_ = kSeconds;
+};
 
 // Fires a slot of an ad on the next step, unless the ad is gone or destroyed by then.
 template <class Ad, class Base, class Slot, class... Args>
@@ -36,7 +63,8 @@ void raise(ServiceChannel& channel, const std::shared_ptr<Ad>& ad, Slot Base::*s
 
 class HouseBanner : public engine::BannerView, public std::enable_shared_from_this<HouseBanner> {
 public:
-    HouseBanner(std::shared_ptr<ServiceChannel> channel, engine::AdPosition position) : channel_(std::move(channel)), position_(position) {}
+    HouseBanner(std::shared_ptr<ServiceChannel> channel, std::shared_ptr<int> turn, engine::AdPosition position)
+        : channel_(std::move(channel)), turn_(std::move(turn)), position_(position) {}
     bool destroyed() const { return destroyed_; }
 
     void load(const engine::AdRequest&) override {
@@ -55,24 +83,23 @@ public:
         destroyed_ = true;
         if (engine::GameObject* root = root_.get()) root->engine().destroy(*root);
     }
-    std::string responseInfo() const override { return picture_.empty() ? "" : "house ad " + Theme::spritePath(picture_); }
+    std::string responseInfo() const override { return said_.empty() ? "" : "house ad " + said_; }
 
 private:
     void arrive() {
-        picture_ = houseSprite("ad_banner");
-        if (picture_.empty()) {
-            if (onFailedToLoad) onFailedToLoad({"the game has no house banner picture"});
-            return;
-        }
+        const Pitch pitch = next(*turn_);
         if (engine::GameObject* old = root_.get()) old->engine().destroyImmediate(*old);
         const ui::Kit kit(engine::Engine::current());
         engine::GameObject& root = kit.canvas("HouseBanner", Layers::banner);
         const float edge = engine::kCanvasHeight / 2 - kBannerSize.y / 2 - 8;
         std::weak_ptr<HouseBanner> weak = shared_from_this();
-        kit.button(root, "adBanner", {0, position_ == engine::AdPosition::Bottom ? -edge : edge}, {kBannerSize, Theme::white, picture_},
-                   [weak](engine::GameObject&) {
-                       if (auto self = weak.lock(); self && !self->destroyed_ && self->onClicked) self->onClicked();
-                   });
+        engine::Button& strip = kit.button(root, "adBanner", {0, position_ == engine::AdPosition::Bottom ? -edge : edge},
+                                           {kBannerSize, Theme::adPlate}, [weak](engine::GameObject&) {
+                                               if (auto self = weak.lock(); self && !self->destroyed_ && self->onClicked) self->onClicked();
+                                           });
+        kit.picture(strip.gameObject(), "icon", pitch.icon, {-kBannerSize.x / 2 + 56, 0}, {64, 64}, Theme::gold);
+        kit.label(strip.gameObject(), "words", {44, 0}, {kBannerSize.x - 136, kBannerSize.y - 12}, {26, Theme::text}).text = pitch.words;
+        said_ = pitch.key;
         root_ = engine::Ref<engine::GameObject>(&root);
         // Shown as soon as it has loaded, as a network service shows its banners.
         if (onLoaded) onLoaded();
@@ -80,15 +107,16 @@ private:
     }
 
     std::shared_ptr<ServiceChannel> channel_;
+    std::shared_ptr<int> turn_;
     engine::AdPosition position_;
     engine::Ref<engine::GameObject> root_;
-    std::string picture_;
+    std::string said_;  // the pitch's key
     bool destroyed_ = false;
 };
 
 class HouseInterstitial : public engine::InterstitialAd, public std::enable_shared_from_this<HouseInterstitial> {
 public:
-    HouseInterstitial(std::shared_ptr<ServiceChannel> channel, std::string picture) : channel_(std::move(channel)), picture_(std::move(picture)) {}
+    HouseInterstitial(std::shared_ptr<ServiceChannel> channel, std::shared_ptr<int> turn) : channel_(std::move(channel)), turn_(std::move(turn)) {}
     bool destroyed() const { return destroyed_; }
 
     bool canShow() const override { return !destroyed_ && !shown_; }
@@ -99,22 +127,30 @@ public:
             return;
         }
         shown_ = true;
+        const Pitch pitch = next(*turn_);
+        said_ = pitch.key;
         const ui::Kit kit(engine::Engine::current());
         engine::GameObject& root = kit.canvas("HouseInterstitial", Layers::adCard);
         std::weak_ptr<HouseInterstitial> weak = shared_from_this();
         // The card covers the screen and takes every press: a press on it is a click on the ad.
-        kit.button(root, "adCard", {}, {{engine::kCanvasWidth, engine::kCanvasHeight}, Theme::white, picture_},
+        kit.button(root, "adCard", {}, {{engine::kCanvasWidth, engine::kCanvasHeight}, Theme::adBackdrop, ""},
                    [weak](engine::GameObject&) {
                        if (auto self = weak.lock(); self && !self->destroyed_) {
                            if (self->onClicked) self->onClicked();
                            self->close();
                        }
                    });
-        engine::Button& close = kit.button(root, "btnCloseAd", {engine::kCanvasWidth / 2 - 70, engine::kCanvasHeight / 2 - 70},
-                                           {{88, 88}, Theme::adClose, "button_round"}, [weak](engine::GameObject&) {
+        kit.panel(root, "adPanel", {0, 40}, {Theme::dialogWidth, 560});
+        kit.picture(root, "adIcon", pitch.icon, {0, 220}, {Theme::dialogIcon * 1.4f, Theme::dialogIcon * 1.4f}, Theme::gold);
+        kit.label(root, "adWords", {0, 20}, {Theme::dialogWidth - 80, 240}, {40, Theme::text, ui::Font::bold}).text = pitch.words;
+        // A clear way out, in the corner: larger than a fingertip, its cross white on dark.
+        engine::Button& close = kit.button(root, "btnCloseAd", {engine::kCanvasWidth / 2 - 76, engine::kCanvasHeight / 2 - 76},
+                                           {{104, 104}, Theme::adClose, "button_round"}, [weak](engine::GameObject&) {
                                                if (auto self = weak.lock()) self->close();
                                            });
-        kit.label(close.gameObject(), "cross", {}, {88, 88}, {56, Theme::white}).text = "\xC3\x97";  // the multiplication sign
+        kit.label(close.gameObject(), "cross", {}, {104, 104}, {64, Theme::white, ui::Font::bold}).text = "\xC3\x97";  // the multiplication sign
+        // For a moment the card takes no press: a tap meant for the screen behind never becomes a click on it.
+        kit.shade(root, "adShield", Theme::clear).gameObject().addComponent<PressShield>();
         // The back key closes the card, as its cross does, and nothing behind it.
         root.addComponent<engine::BackKeyHolder>().onBack = [weak] {
             if (auto self = weak.lock()) self->close();
@@ -127,7 +163,7 @@ public:
         destroyed_ = true;
         removeCard();
     }
-    std::string responseInfo() const override { return "house ad " + Theme::spritePath(picture_); }
+    std::string responseInfo() const override { return "house ad" + (said_.empty() ? "" : " " + said_); }
 
 private:
     void close() {
@@ -141,7 +177,8 @@ private:
     }
 
     std::shared_ptr<ServiceChannel> channel_;
-    std::string picture_;
+    std::shared_ptr<int> turn_;
+    std::string said_;  // the pitch's key, once shown
     engine::Ref<engine::GameObject> card_;
     bool shown_ = false;
     bool destroyed_ = false;
@@ -149,19 +186,7 @@ private:
 
 }  // namespace
 
-std::string houseSprite(const std::string& base) {
-    const std::string language = languageCodes[static_cast<size_t>(languageIndexOf(engine::Engine::current().device().language()))];
-    for (const std::string& name : {base + "_" + language, base})
-        if (pictureExists(Theme::spritePath(name))) return name;
-    return "";
-}
-
-std::string housePicture(const std::string& base) {
-    const std::string name = houseSprite(base);
-    return name.empty() ? "" : Theme::spritePath(name);
-}
-
-HouseAds::HouseAds() : channel_(std::make_shared<ServiceChannel>()) {}
+HouseAds::HouseAds() : channel_(std::make_shared<ServiceChannel>()), turn_(std::make_shared<int>(0)) {}
 HouseAds::~HouseAds() { channel_->queue = nullptr; }
 
 void HouseAds::attach(engine::MainThreadQueue& queue) { channel_->queue = &queue; }
@@ -172,19 +197,14 @@ void HouseAds::initialize(std::function<void()> done) {
 }
 
 std::shared_ptr<engine::BannerView> HouseAds::createBanner(const std::string&, engine::AdSize, engine::AdPosition position) {
-    return std::make_shared<HouseBanner>(channel_, position);
+    return std::make_shared<HouseBanner>(channel_, turn_, position);
 }
 
 void HouseAds::loadInterstitial(const std::string&, const engine::AdRequest&,
                                 std::function<void(std::shared_ptr<engine::InterstitialAd>, std::optional<engine::AdError>)> done) {
     if (!done) return;
-    std::shared_ptr<ServiceChannel> channel = channel_;
-    channel_->post([channel, done = std::move(done)] {
-        const std::string picture = houseSprite("ad_interstitial");
-        if (picture.empty())
-            done(nullptr, engine::AdError{"the game has no house interstitial picture"});
-        else
-            done(std::make_shared<HouseInterstitial>(channel, picture), std::nullopt);
+    channel_->post([channel = channel_, turn = turn_, done = std::move(done)] {
+        done(std::make_shared<HouseInterstitial>(channel, turn), std::nullopt);
     });
 }
 

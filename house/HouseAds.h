@@ -1,7 +1,8 @@
 #pragma once
-// The advertising service the game ships: no network, only the game's own promotion. The banner is a strip
-// at the bottom (or top) of the screen, the interstitial a full-screen card with a close button; both are
-// pictures from the game's resources in the player's language ("ad_banner_fr", falling back to "ad_banner").
+// The advertising service the game ships: no network, only the game's own other things (game/Promotion: the
+// next locked stretch of levels, a level to win again for three stars, the leaderboard), in the player's
+// language, taking turns. The banner is a strip at the bottom (or top) of the screen, the interstitial a
+// full-screen card with a clear close button that takes no press for its first half second.
 // Events come as a network service's would: on the main thread, on the next frame step.
 #include <memory>
 #include <string>
@@ -28,11 +29,7 @@ public:
 
 private:
     std::shared_ptr<ServiceChannel> channel_;
+    std::shared_ptr<int> turn_;  // the pitches take turns, banner and card alike
 };
-
-// The picture of a house ad in the player's language: "<base>_<lang>" when the game has it, else "<base>";
-// "" when neither exists. `housePicture` gives its resource path ("graphic/sprites/ad_banner_fr").
-std::string houseSprite(const std::string& base);
-std::string housePicture(const std::string& base);
 
 }  // namespace house

@@ -10,7 +10,8 @@ namespace {
 using engine::GameObject;
 using ui::Theme;
 
-constexpr float kRowTop = 170, kRowStep = 56;
+// Ten rows between the title (its foot at 233) and the close button (its top at -331), clear of both.
+constexpr float kRowTop = 190, kRowStep = 52;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/GameData.h"
+#include "game/Keys.h"
 #include "game/SceneNames.h"
 #include "menus/SwipeSpace.h"
 #include "services/GameManager.h"
@@ -106,10 +107,14 @@ void LevelPages::buildButton(int i, const std::vector<int>& stars, int levelPass
     }
     label->text = std::to_string(i + 1);
     engine::GameObject* holder = label->gameObject().parent();
-    if (static_cast<size_t>(i) < stars.size())
-        for (int s = 1; s <= stars[static_cast<size_t>(i)] && s <= 3; ++s)
-            if (engine::GameObject* star = holder->child("star" + std::to_string(s)))
-                if (auto* img = star->getComponent<engine::Image>()) img->setEnabled(true);
+    const int starCount = static_cast<size_t>(i) < stars.size() ? stars[static_cast<size_t>(i)] : 0;
+    for (int s = 1; s <= starCount && s <= 3; ++s)
+        if (engine::GameObject* star = holder->child("star" + std::to_string(s)))
+            if (auto* img = star->getComponent<engine::Image>()) img->setEnabled(true);
+    // A level won without a star shows a check mark, so it does not look like one never won. Only a win
+    // moves the furthest unlocked level past a level; a win in the last second stores no score.
+    const bool won = i < levelPassed || engine().prefs().hasKey(packKey(pack(), keys::levelScore(i)));
+    if (engine::GameObject* solved = holder->child("solved"); solved && won && starCount <= 0) solved->setActive(true);
     if (i != 0 && i > levelPassed) {
         label->setEnabled(false);  // only the lock shows, and there is nothing to press
         return;

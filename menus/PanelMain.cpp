@@ -6,6 +6,7 @@
 #include "game/SceneNames.h"
 #include "services/BannerViewController.h"
 #include "services/Const.h"
+#include "services/StoreAddress.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
 
@@ -44,9 +45,10 @@ void PanelMain::OnClick(engine::GameObject& g) {
     } else if (name == "btnRules") {
         fadeIn(scenes::kRulesMenu);
     } else if (name == "btnMore") {
-        if (engine().device().platformId() != engine::PlatformId::WindowsPhone8) engine().device().openUrl(Const::moreGamesURL());
+        if (engine().device().platformId() != engine::PlatformId::WindowsPhone8)
+            storeaddress::open(engine(), Const::moreGamesURL(), "moreGamesURL");
     } else if (name == "btnReview") {
-        engine().device().openUrl(Const::rateURL() + std::to_string(Const::appid()));
+        storeaddress::open(engine(), Const::rateURL() + std::to_string(Const::appid()), "rateURL");
     } else if (name == "btnSettings") {
         fadeIn(scenes::kSettings);
     } else if (name == "btnShop") {

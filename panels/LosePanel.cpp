@@ -27,12 +27,15 @@ void LosePanel::showHidePanel() {
 
 void LosePanel::OnRetryEventHandler() {
     GameManager::getInstance().playSfx("click");
-    showHidePanel();
+    held_.runOrHold(panelslide::landing(*this, isShowed, canShow), [self = engine::Ref<LosePanel>(this)] {
+        if (self) self->showHidePanel();
+    });
 }
 
 void LosePanel::OnShowCompleted() {
     isShowed = true;
     canShow = true;
+    held_.release();
 }
 
 void LosePanel::OnHideCompleted() {

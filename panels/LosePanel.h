@@ -3,6 +3,7 @@
 // and reloads the play screen with the same level.
 #include "board/PlayPanels.h"
 #include "engine/Component.h"
+#include "panels/PanelSlide.h"
 
 class LosePanel : public engine::ComponentOf<LosePanel, GameOverPanel> {
 public:
@@ -16,4 +17,7 @@ public:
 
 protected:
     void start() override;
+
+private:
+    panelslide::HeldPress held_;  // a retry pressed as the panel lands
 };

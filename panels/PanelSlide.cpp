@@ -1,5 +1,7 @@
 #include "panels/PanelSlide.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "game/Settings.h"
 
@@ -14,6 +16,27 @@ void slide(engine::Component& panel, float toY, std::function<void()> done) {
         .setEase(engine::Ease::OutExpo)
         .ownedBy(panel)
         .onComplete(std::move(done));
+}
+
+bool near(const engine::Component& panel, float restY) {
+    return std::fabs(panel.gameObject().localPosition().y - restY) <= kPressReach;
+}
+
+bool landing(const engine::Component& panel, bool isShowed, bool canShow) {
+    return !isShowed && !canShow && near(panel, kShownY);
+}
+
+void HeldPress::runOrHold(bool later, std::function<void()> press) {
+    if (later)
+        hold(std::move(press));
+    else if (press)
+        press();
+}
+
+void HeldPress::release() {
+    auto press = std::move(press_);
+    press_ = nullptr;
+    if (press) press();
 }
 
 }  // namespace panelslide

@@ -38,4 +38,10 @@ int secondsLeft(std::int64_t startValue, std::int64_t nowValue) {
     return static_cast<int>(std::clamp<__int128>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+std::string clock(int seconds) {
+    seconds = std::max(seconds, 0);
+    const int s = seconds % 60;
+    return std::to_string(seconds / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
+}
+
 }  // namespace tipclock

@@ -23,4 +23,7 @@ std::optional<std::int64_t> start(const std::string& stored);
 // damaged or far-off value cannot wrap round into a long wait.
 int secondsLeft(std::int64_t startValue, std::int64_t nowValue);
 
+// The wait as the panel shows it, a clock the same in every language: 300 is "5:00", 59 "0:59"; 0 and less "0:00".
+std::string clock(int seconds);
+
 }  // namespace tipclock

@@ -2,6 +2,7 @@
 
 #include "board/MainScript.h"
 #include "board/ScreenControls.h"
+#include "engine/BackKey.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/GameData.h"
@@ -12,12 +13,20 @@
 #include "services/Localization.h"
 
 void TipPanel::start() {
+    auto& back = gameObject().addComponent<engine::BackKeyHolder>();
+    engine::Ref<TipPanel> self(this);
+    back.onBack = [self] {
+        if (self) self->noHandler();
+    };
+    back.setEnabled(false);
+    backKey_ = engine::Ref<engine::BackKeyHolder>(&back);
     lb_notip = engine::Ref<engine::Text>(controls::labelIn(engine(), "lb_notip"));
     canTick = true;
     if (engine::Text* title = controls::labelIn(engine(), "tipTitle")) title->text = Localization::Get("askTip");
 }
 
 void TipPanel::update() {
+    if (isShowed && !canShow && GameData::getInstance().isLock && panelslide::near(*this, panelslide::kHiddenY)) unlock();
     // The clock and the label are only worth a look every 21st frame, and only while no hint is left.
     if (n <= 19) {
         ++n;
@@ -39,14 +48,15 @@ void TipPanel::update() {
         checkUI();
         engine::log::write("startrefresh");
     }
-    // The language files trim their texts, so the space between the number and its unit comes from here.
-    if (engine::Text* label = lb_notip.get())
-        label->text = Localization::Get("nextTip") + std::to_string(left) + " " + Localization::Get("secondsUnit");
+    if (engine::Text* label = lb_notip.get()) label->text = Localization::Get("nextTip") + tipclock::clock(left);
 }
 
 void TipPanel::showTipPanel() {
     GameManager::getInstance().playSfx("click");
-    showOrHideTipPanel();
+    // Sliding out and out of the way already: the press opens the panel again once it is gone.
+    held_.runOrHold(isShowed && !canShow && panelslide::near(*this, panelslide::kHiddenY), [self = engine::Ref<TipPanel>(this)] {
+        if (self) self->showOrHideTipPanel();
+    });
 }
 
 void TipPanel::showOrHideTipPanel() {
@@ -62,6 +72,7 @@ void TipPanel::showOrHideTipPanel() {
     panelslide::slide(*this, panelslide::kShownY, [self] { self->OnShowCompleted(); });
     canShow = false;
     data.isLock = true;
+    if (engine::BackKeyHolder* back = backKey_.get()) back->setEnabled(true);
     checkUI();
 }
 
@@ -79,28 +90,41 @@ void TipPanel::checkUI() {
 }
 
 void TipPanel::yesHandler() {
-    // Only on the panel at rest: a second press during the slide-out would spend a second hint.
-    if (!isShowed || !canShow) return;
+    const bool landing = panelslide::landing(*this, isShowed, canShow);
+    // Only on the panel at rest (or landing): a second press during the slide-out would spend a second hint.
+    if (!landing && (!isShowed || !canShow)) return;
     GameManager::getInstance().playSfx("click");
-    showOrHideTipPanel();
-    showTip();
+    held_.runOrHold(landing, [self = engine::Ref<TipPanel>(this)] {
+        if (!self) return;
+        self->showOrHideTipPanel();
+        self->showTip();
+    });
 }
 
 void TipPanel::noHandler() {
     GameManager::getInstance().playSfx("click");
-    showOrHideTipPanel();
+    held_.runOrHold(panelslide::landing(*this, isShowed, canShow), [self = engine::Ref<TipPanel>(this)] {
+        if (self) self->showOrHideTipPanel();
+    });
 }
 
 void TipPanel::OnShowCompleted() {
     isShowed = true;
     canShow = true;
+    held_.release();
+}
+
+void TipPanel::unlock() {
+    GameData::getInstance().isLock = false;
+    controls::setInteractable(engine(), "btnRetryB", true);
+    if (engine::BackKeyHolder* back = backKey_.get()) back->setEnabled(false);
 }
 
 void TipPanel::OnHideCompleted() {
     isShowed = false;
     canShow = true;
-    GameData::getInstance().isLock = false;
-    controls::setInteractable(engine(), "btnRetryB", true);
+    unlock();
+    held_.release();
 }
 
 void TipPanel::showTip() {

@@ -1,10 +1,15 @@
 #pragma once
 // The hint panel: slides in from the hint button, spends a hint to write the answer path's step numbers
 // onto the nodes, and gives one hint back once none is left and 300 s of the local clock have passed
-// since the refill wait began. The board is locked while the panel is open.
+// since the refill wait began. The board is locked, and the back key closes the panel, while it is open.
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/UI.h"
+#include "panels/PanelSlide.h"
+
+namespace engine {
+class BackKeyHolder;
+}
 
 class TipPanel : public engine::ComponentOf<TipPanel> {
 public:
@@ -31,4 +36,11 @@ public:
 protected:
     void start() override;
     void update() override;
+
+private:
+    // The board and the retry button are free again: once the sliding-out panel no longer covers them.
+    void unlock();
+
+    panelslide::HeldPress held_;                // a press on the panel as it lands, or on the hint button as it leaves
+    engine::Ref<engine::BackKeyHolder> backKey_;  // held while the panel is open: the back key closes it
 };

@@ -7,6 +7,7 @@
 #include "game/Packs.h"
 #include "game/SceneNames.h"
 #include "panels/PanelSlide.h"
+#include "panels/TipClock.h"
 #include "services/BannerViewController.h"
 #include "services/GameManager.h"
 #include "services/InterstitialAdController.h"
@@ -35,6 +36,23 @@ void WinPanel::showHidePanel(int nStarGet) {
         if (auto* image = star->getComponent<engine::Image>()) image->setEnabled(true);
 }
 
+void WinPanel::showResult(const WinResult& result) {
+    // Shown or hidden first: the look-ups below find shown labels only.
+    const auto show = [this](const char* name, bool on) {
+        if (engine::GameObject* o = gameObject().child(name)) o->setActive(on);
+    };
+    show("txtNewBest", result.newBest);
+    show("txtSolved", result.stars == 0);
+    const auto write = [this](const char* name, const std::string& text) {
+        if (engine::Text* label = controls::labelIn(engine(), name)) label->text = text;
+    };
+    write("txtWinTime", Localization::Get("timeLabel") + " " + tipclock::clock(result.seconds));
+    write("txtWinScore", Localization::Get("winScore") + " " + std::to_string(result.score));
+    write("txtWinBest", Localization::Get("winBest") + " " + std::to_string(result.best));
+    write("txtNewBest", Localization::Get("newBest"));
+    write("txtSolved", "\xE2\x9C\x93 " + Localization::Get("solved"));
+}
+
 void WinPanel::OnShowCompleted() {
     isShowed = true;
     canShow = true;
@@ -48,10 +66,22 @@ void WinPanel::OnHideCompleted() {
     if (GameData::getInstance().isWin) engine().loadScene(scenes::kGame);
 }
 
+void WinPanel::update() {
+    const InterstitialAdController* ads = _interstitialAdController.get();
+    if (held_.held() && isShowed && canShow && !(ads && ads->covering())) held_.release();
+}
+
 void WinPanel::OnContinueEventHandler() {
-    // Only on the panel at rest: a second press during the slide-out would skip a level.
-    if (!isShowed || !canShow) return;
+    const bool landing = panelslide::landing(*this, isShowed, canShow);
+    // Only on the panel at rest (or landing): a second press during the slide-out would skip a level.
+    if (!landing && (!isShowed || !canShow)) return;
     GameManager::getInstance().playSfx("click");
+    held_.runOrHold(landing, [self = engine::Ref<WinPanel>(this)] {
+        if (self) self->leadOn();
+    });
+}
+
+void WinPanel::leadOn() {
     showHidePanel(0);
     GameData& data = GameData::getInstance();
     data.cLevel = data.cLevel < data.playing().total - 1 ? data.cLevel + 1 : 0;
@@ -59,7 +89,9 @@ void WinPanel::OnContinueEventHandler() {
 
 void WinPanel::OnRetryEventHandler() {
     GameManager::getInstance().playSfx("click");
-    showHidePanel(0);
+    held_.runOrHold(panelslide::landing(*this, isShowed, canShow), [self = engine::Ref<WinPanel>(this)] {
+        if (self) self->showHidePanel(0);
+    });
 }
 
 BannerViewController* WinPanel::GetBannerViewController() const { return _bannerViewController.get(); }

@@ -4,6 +4,7 @@
 #include "board/PlayPanels.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "panels/PanelSlide.h"
 
 class BannerViewController;
 class InterstitialAdController;
@@ -18,6 +19,7 @@ public:
 
     // Slides in (enabling the "star" + nStarGet image) when hidden, out when shown; ignored while sliding.
     void showHidePanel(int nStarGet) override;
+    void showResult(const WinResult& result) override;
     void OnContinueEventHandler();
     void OnRetryEventHandler();
     void OnShowCompleted();
@@ -27,4 +29,12 @@ public:
 
 protected:
     void start() override;
+    void update() override;
+
+private:
+    // On to the next level, behind the slide-out.
+    void leadOn();
+
+    // Waits for the panel to land and for an interstitial shown then to close.
+    panelslide::HeldPress held_;
 };

@@ -17,6 +17,7 @@ struct HostOptions {
     bool headless = false;  // no window, no display, silent sound
     PixelSize size;         // 0x0: a window fitting the screen, a 720 x 1280 headless canvas
     bool fullscreen = false;
+    PixelSize least;        // a window is kept at least this large where the screen has room; 0x0: no bound
     std::string dataDir;    // where prefs.db lives, worked out by the caller; empty: none, progress kept in memory
     std::string resources;  // the resource folder; empty: found (see resourceFolder)
     // Called after each saved write has reached prefs.db.

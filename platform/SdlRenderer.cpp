@@ -266,6 +266,22 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(PixelSize size, bool full
     return made;
 }
 
+void SdlRenderer::keepAtLeast(PixelSize least) {
+    if (!window_) return;
+    int w = 0, h = 0, pixelW = 0, pixelH = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetWindowSizeInPixels(window_, &pixelW, &pixelH);
+    // The bound is in pixels; the window system measures in points, larger on a high-DPI screen.
+    const float density = w > 0 && pixelW > 0 ? static_cast<float>(pixelW) / static_cast<float>(w) : 1.0f;
+    const int leastW = static_cast<int>(std::ceil(static_cast<float>(least.w) / density));
+    const int leastH = static_cast<int>(std::ceil(static_cast<float>(least.h) / density));
+    SDL_SetWindowMinimumSize(window_, leastW, leastH);
+    if (w >= leastW && h >= leastH) return;
+    SDL_SetWindowSize(window_, std::max(w, leastW), std::max(h, leastH));
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(PixelSize size) {
     if (!validSize(size)) {
         engine::log::write("render: cannot draw offscreen at " + sizeText(size) + " pixels");

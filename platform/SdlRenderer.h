@@ -55,6 +55,9 @@ public:
     // The size drawn at, in pixels (larger than the window's size in points on high-DPI screens).
     PixelSize outputSize() const;
     SDL_Window* window() const { return window_; }
+    // Keeps the window at least `least` pixels (a smaller one grows, centred, as far as the screen lets it) and
+    // lets the player shrink it no further; nothing for an offscreen surface.
+    void keepAtLeast(PixelSize least);
     // The picture the window system shows for the window; a log line when the file cannot be read.
     void setIcon(const std::string& file);
     // Rendered texts kept for reuse; entries unused for a few hundred frames are dropped.

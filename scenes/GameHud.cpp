@@ -1,5 +1,6 @@
 // The play screen's controls around the board: navigation and the level at the top, the timer, the hint
 // button and retry under them, the first level's instructions below the board, and the fade mask.
+#include "board/FailCue.h"
 #include "board/MainScript.h"
 #include "engine/Bind.h"
 #include "engine/Engine.h"
@@ -58,12 +59,23 @@ void buildGameHud(engine::Engine& e, MainScript& main) {
     GameObject& badge = kit.picture(tip.gameObject(), "badge", "button_round", {40, 40}, {46, 46}, Theme::lead).gameObject();
     kit.label(badge, "count", {0, 1}, {46, 40}, {26, Theme::text, Font::bold}).text = "3";
 
+    // Behind retry: the ring that pulses while the stroke has failed.
+    engine::Image& ring = kit.picture(hud, "retryPulse", "button", {190, 462}, {310, 96}, Theme::lead);
+    ring.setEnabled(false);
+    ring.gameObject().addComponent<RetryPulse>();
     kit.iconButton(hud, "btnRetryB", {190, 462}, {{310, 96}, Theme::lead, "icon_retry", "btnRetry", 24},
-               engine::bindTo(main, &MainScript::OnRetryClick));
+                   engine::bindTo(main, &MainScript::OnRetryClick));
 
     // Under the board, on the first level only.
     kit.label(hud, "lb_ins", {0, -314}, {680, 84}, {26, Theme::text}).text = "lb_ins";
     drawingHint(kit, hud);
+
+    // What a failed stroke did, under the board (below the instructions on the first level).
+    engine::Text& failed = kit.label(hud, "lb_fail", {0, -300}, {680, 56}, {26, Theme::failText, Font::bold}, "failLine");
+    failed.setEnabled(false);
+    auto& line = failed.gameObject().addComponent<FailLine>();
+    line.underBoardY = -300;
+    line.belowInstructionsY = -500;
 
     // In front of everything: the fades' black mask.
     engine::Image& mask = kit.mask(hud, "mask");

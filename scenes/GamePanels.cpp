@@ -36,14 +36,20 @@ void winPanel(const ui::Kit& kit, GameObject& layer, BannerViewController& banne
     WinPanel& win = o.addComponent<WinPanel>();
     win._bannerViewController = engine::Ref<BannerViewController>(&banner);
     win._interstitialAdController = engine::Ref<InterstitialAdController>(&interstitial);
-    kit.label(o, "txtComplete", {0, 262}, {540, 70}, {44, Theme::gold, Font::bold}).text = "levelComplete";
+    kit.label(o, "txtComplete", {0, 270}, {540, 70}, {44, Theme::gold, Font::bold}).text = "levelComplete";
     // One picture per rating, all off until the win turns one on.
     for (int n = 0; n <= 3; ++n)
-        kit.picture(o, "star" + std::to_string(n), "stars_" + std::to_string(n), {0, 118}, {420, 160}).setEnabled(false);
-    kit.iconButton(o, "btnWinRetry", {0, -170}, {{380, 92}, Theme::hudQuiet, "icon_retry", "btnRetry", 26},
-               engine::bindTo(win, &WinPanel::OnRetryEventHandler));
-    kit.iconButton(o, "btnContinue", {0, -50}, {{380, 100}, Theme::lead, "icon_next", "btnNext", 28},
-               engine::bindTo(win, &WinPanel::OnContinueEventHandler));
+        kit.picture(o, "star" + std::to_string(n), "stars_" + std::to_string(n), {0, 160}, {420, 160}).setEnabled(false);
+    // A win without a star says so over its empty stars; the result under them (WinPanel::showResult).
+    kit.label(o, "txtSolved", {0, 160}, {420, 70}, {40, Theme::gold, Font::bold}).gameObject().setActive(false);
+    kit.label(o, "txtWinTime", {-190, 44}, {180, 44}, {26, Theme::text});
+    kit.label(o, "txtWinScore", {0, 44}, {180, 44}, {26, Theme::text});
+    kit.label(o, "txtWinBest", {190, 44}, {180, 44}, {26, Theme::text});
+    kit.label(o, "txtNewBest", {0, -6}, {540, 44}, {30, Theme::gold, Font::bold}).gameObject().setActive(false);
+    kit.iconButton(o, "btnWinRetry", {0, -220}, {{380, 92}, Theme::hudQuiet, "icon_retry", "btnRetry", 26},
+                   engine::bindTo(win, &WinPanel::OnRetryEventHandler));
+    kit.iconButton(o, "btnContinue", {0, -100}, {{380, 100}, Theme::lead, "icon_next", "btnNext", 28},
+                   engine::bindTo(win, &WinPanel::OnContinueEventHandler));
 }
 
 void losePanel(const ui::Kit& kit, GameObject& layer) {
@@ -61,7 +67,7 @@ void tipPanel(const ui::Kit& kit, GameObject& layer) {
     TipPanel& tip = o.addComponent<TipPanel>();
     kit.picture(o, "bulb", "icon_hint", {0, 290}, {72, 72}, Theme::hint);
     kit.label(o, "tipTitle", {0, 212}, {600, 64}, {34, Theme::text, Font::bold}).text = "askTip";
-    kit.label(o, "tipExplain", {0, 118}, {600, 110}, {22, Theme::hudMuted}, "tipExplain");
+    kit.label(o, "tipExplain", {0, 118}, {624, 110}, {24, Theme::hudMuted}, "tipExplain");
     kit.label(o, "lb_notip", {0, 10}, {540, 90}, {28, Theme::gold}, "noTipText").setEnabled(false);
     kit.iconButton(o, "btnYes", {-140, -150}, {{240, 96}, Theme::lead, "", "btnYes", 30}, engine::bindTo(tip, &TipPanel::yesHandler));
     kit.iconButton(o, "btnNo", {140, -150}, {{240, 96}, Theme::hudQuiet, "", "btnNo", 30}, engine::bindTo(tip, &TipPanel::noHandler));

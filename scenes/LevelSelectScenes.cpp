@@ -37,7 +37,8 @@ constexpr float kFingerWidth = 84;  // canvas pixels: 45 CSS pixels on a phone 3
 constexpr float kDotsY = -20;
 
 // The level button template: the cell picture, the number, three star places under it, each with its
-// earned star over it (off), and the lock (on). The places show how many stars a level still holds.
+// earned star over it (off), the lock (on) and the check mark of a win without a star (off). The places show
+// how many stars a level still holds.
 void levelButtonTemplate(const ui::Kit& kit, GameObject& page, float side) {
     GameObject& b = kit.group(page, "levelButton");
     kit.face(b, {{side, side}, Theme::white, "level_button"});
@@ -49,6 +50,9 @@ void levelButtonTemplate(const ui::Kit& kit, GameObject& page, float side) {
         kit.picture(b, "star" + std::to_string(s), "star_full", at, {28 * k, 28 * k}).setEnabled(false);
     }
     kit.picture(b, "lock", "lock", {0, 4 * k}, {62 * k, 62 * k});
+    // A level won without a star: a check mark at the corner, so it does not look like one never won.
+    kit.label(b, "solved", {38 * k, 38 * k}, {40 * k, 40 * k}, {34 * k, Theme::solved, Font::bold}).text = "\xE2\x9C\x93";
+    b.child("solved")->setActive(false);
     b.setActive(false);
 }
 

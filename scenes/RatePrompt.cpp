@@ -40,6 +40,7 @@ void buildRatePrompt(engine::Engine& e) {
         return engine::Ref<engine::Text>(b.gameObject().getComponentInChildren<engine::Text>());
     };
     prompt.rateButtonText = button("btnRate", Theme::rateStar, -90, &RateMe::btnRatingRateIt);
+    if (engine::Text* caption = prompt.rateButtonText.get()) caption->color = Theme::onGold;
     prompt.laterButtonText = button("btnLater", Theme::lead, -200, &RateMe::btnRatingRemindMeLater);
     prompt.noButtonText = button("btnNoRate", Theme::rateNo, -310, &RateMe::btnRatingNoThanks);
     prompt.rateURL = Const::rateURL();

@@ -38,6 +38,7 @@ void InterstitialAdController::LoadAd() {
 void InterstitialAdController::ShowAd() {
     if (_interstitialAd && _interstitialAd->canShow()) {
         engine::log::write("Showing interstitial ad.");
+        covering_ = true;
         _interstitialAd->show();
     } else {
         engine::log::write("Interstitial ad is not ready yet.");
@@ -49,6 +50,7 @@ void InterstitialAdController::DestroyAd() {
     engine::log::write("Destroying interstitial ad.");
     _interstitialAd->destroy();
     _interstitialAd.reset();
+    covering_ = false;
 }
 
 void InterstitialAdController::LogResponseInfo() {
@@ -65,10 +67,12 @@ void InterstitialAdController::RegisterEventHandlers(const std::shared_ptr<engin
     ad->onClosed = [loadNext = engine::bindTo(*this, &InterstitialAdController::LoadAd)] {
         engine::log::write("Interstitial ad full screen content closed.");
         // The next one is asked for at once, so it is ready by the next due completion.
+        // (Loading drops the closed ad, which then covers nothing.)
         loadNext();
     };
-    ad->onFailedToOpen = [](const engine::AdError& error) {
+    ad->onFailedToOpen = [self = engine::Ref<InterstitialAdController>(this)](const engine::AdError& error) {
         engine::log::write("Interstitial ad failed to open full screen content with error : " + error.message);
+        if (InterstitialAdController* c = self.get()) c->covering_ = false;
     };
 }
 
@@ -80,6 +84,7 @@ void InterstitialAdController::MostrarInterstitialCadaVariasVeces() {
     if (c > N) {
         engine::log::write("entra if nveces");
         if (_interstitialAd && _interstitialAd->canShow()) {
+            covering_ = true;
             _interstitialAd->show();
             c = 0;
             engine::log::write("entra if muestra anunvio.");

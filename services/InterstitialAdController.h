@@ -24,6 +24,8 @@ public:
     void MostrarInterstitialCadaVariasVeces();
 
     const std::shared_ptr<engine::InterstitialAd>& interstitialAd() const { return _interstitialAd; }
+    // An ad asked to show has not closed (or failed to open) yet: it covers the screen.
+    bool covering() const { return covering_; }
 
 protected:
     void onEnable() override { LoadAd(); }
@@ -31,4 +33,5 @@ protected:
 private:
     std::shared_ptr<engine::InterstitialAd> _interstitialAd;
     int request_ = 0;  // the load whose answer is awaited; an older answer is dropped
+    bool covering_ = false;
 };

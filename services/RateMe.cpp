@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
+#include "services/StoreAddress.h"
 
 void RateMe::awake() {
     if (!instances.claim(*this)) {
@@ -97,7 +98,7 @@ void RateMe::hide() {
 void RateMe::btnRatingRateIt() {
     GameManager::getInstance().playSfx("click");
     engine().prefs().setInt(RATEMEKEY, kRated);
-    engine().device().openUrl(getRateURL());
+    storeaddress::open(engine(), getRateURL(), "rateURL");
     hide();
 }
 

@@ -19,7 +19,9 @@
 #include "game/GameData.h"
 #include "game/Packs.h"
 #include "scenes/SceneTable.h"
+#include "services/GameManager.h"
 #include "services/Localization.h"
+#include "services/musicScript.h"
 
 class BoardFixture : public ::testing::Test {
 protected:
@@ -70,6 +72,17 @@ protected:
     engine::Vec2 screenOf(int n) { return *engine::screenPointOf(e(), *node(n)->child("pulsor")); }
     void press(int n) { rules(n).pressNode(); }
     void settle() { h_->frames(20); }  // colour tweens last 0.3 s
+    // The game's sounds on a surviving "music" object, as the start-up leaves them: from here on effects play,
+    // and the headless audio records them. The play screen is opened afresh under it.
+    void withSounds() {
+        std::filesystem::copy(std::filesystem::path(LINKLIGHT_RESOURCE_DIR) / "sound", folder_->path / "sound");
+        engine::GameObject& music = e().create("music");
+        music.addComponent<musicScript>();
+        h_->frames(1);     // it starts: survives, and asks for the main menu in the background,
+        h_->load("Game");  // which a load at once replaces
+        h_->frames(1);
+        GameManager::getInstance().music = engine::Ref<engine::GameObject>(&music);
+    }
 
     // Set before `open`: what the screen is drawn with (none: nothing is drawn) and the device's language.
     engine::RenderBackend* renderer = nullptr;

@@ -5,11 +5,13 @@
 #include "Headless.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
+#include "game/GameData.h"
 #include "game/Keys.h"
 #include "services/AdMobManager.h"
 #include "services/BannerViewController.h"
 #include "house/HouseAds.h"
 #include "services/InterstitialAdController.h"
+#include "services/Localization.h"
 
 using engine::FakeAnswer;
 using engine::LogCapture;
@@ -191,6 +193,14 @@ protected:
         const engine::Rect r = image(name)->screenRect();
         h.tap({r.x + r.w / 2, r.y + r.h / 2});
     }
+    // A screen with the interstitial controller, its first card loaded.
+    InterstitialAdController& playScreen() {
+        e->registerScene("Game", [](engine::Engine& en) { en.create("ads").addComponent<InterstitialAdController>(); });
+        e->loadScene("Game");
+        e->flushSceneSwitch();
+        e->runFrames(1);
+        return *e->findComponent<InterstitialAdController>();
+    }
     house::HouseAds house;
     Headless h{nullptr, LINKLIGHT_RESOURCE_DIR, &house};
     engine::Engine* e = &h.e();
@@ -208,7 +218,7 @@ TEST_F(HouseAdsTest, BannerIsAStripAtTheBottomThatGoesWithItsScreen) {
     const engine::Rect r = image("adBanner")->screenRect();
     EXPECT_NEAR(r.y + r.h, 1280, 20);
     EXPECT_NEAR(r.w, 640, 1);
-    EXPECT_TRUE(log.containsPart("Banner view loaded an ad with response : house ad graphic/sprites/ad_banner"));
+    EXPECT_TRUE(log.containsPart("Banner view loaded an ad with response : house ad promo"));
     EXPECT_TRUE(log.contains("Banner view recorded an impression."));
     tap("adBanner");
     EXPECT_TRUE(log.contains("Banner view was clicked."));
@@ -222,11 +232,7 @@ TEST_F(HouseAdsTest, BannerIsAStripAtTheBottomThatGoesWithItsScreen) {
 }
 
 TEST_F(HouseAdsTest, InterstitialIsAFullScreenCardThePlayerCloses) {
-    e->registerScene("Game", [](engine::Engine& en) { en.create("ads").addComponent<InterstitialAdController>(); });
-    e->loadScene("Game");
-    e->flushSceneSwitch();
-    e->runFrames(1);
-    auto& ads = *e->findComponent<InterstitialAdController>();
+    InterstitialAdController& ads = playScreen();
     ASSERT_NE(ads.interstitialAd(), nullptr);
     LogCapture log;
     ads.MostrarInterstitialCadaVariasVeces();
@@ -235,6 +241,7 @@ TEST_F(HouseAdsTest, InterstitialIsAFullScreenCardThePlayerCloses) {
     EXPECT_NEAR(image("adCard")->screenRect().h, 1280, 1);
     EXPECT_TRUE(log.contains("Interstitial ad full screen content opened."));
     EXPECT_FALSE(ads.interstitialAd()->canShow());
+    e->runFrames(30);
     tap("btnCloseAd");
     e->runFrames(1);
     EXPECT_EQ(image("adCard"), nullptr);
@@ -242,29 +249,70 @@ TEST_F(HouseAdsTest, InterstitialIsAFullScreenCardThePlayerCloses) {
     ASSERT_NE(ads.interstitialAd(), nullptr);  // the next card is loaded
     EXPECT_TRUE(ads.interstitialAd()->canShow());
     ads.ShowAd();
-    e->runFrames(1);
+    e->runFrames(31);  // past the moment the card takes no press
     tap("adCard");  // a press on the card is a click, and closes it
     EXPECT_TRUE(log.contains("Interstitial ad was clicked."));
     EXPECT_EQ(image("adCard"), nullptr);
 }
 
-struct PictureCase {
-    const char* language;
-    const char* base;
-};
-void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.base << " in " << c.language; }
-class HousePicture : public ::testing::TestWithParam<PictureCase> {};
-
-TEST_P(HousePicture, IsTheLanguagesWhenTheGameHasItElseTheCommonOne) {
-    Headless h;
-    h.device.language = GetParam().language;
-    const std::string base = GetParam().base;
-    const std::string own = "graphic/sprites/" + base + "_" + GetParam().language;
-    const bool hasOwn = std::filesystem::exists(std::string(LINKLIGHT_RESOURCE_DIR) + "/" + own + ".png");
-    EXPECT_EQ(house::housePicture(base), hasOwn ? own : "graphic/sprites/" + base);
+// The card takes no press for its first half second: a tap meant for the win panel's Next, under the finger
+// as the card appears, is neither a click on the ad nor a close.
+TEST_F(HouseAdsTest, TheCardTakesNoPressForHalfASecond) {
+    InterstitialAdController& ads = playScreen();
+    LogCapture log;
+    ads.MostrarInterstitialCadaVariasVeces();
+    e->runFrames(1);
+    tap("adCard");
+    tap("btnCloseAd");
+    e->runFrames(20);  // 0.4 s since it appeared
+    tap("adCard");
+    EXPECT_NE(image("adCard"), nullptr);
+    EXPECT_FALSE(log.contains("Interstitial ad was clicked."));
+    EXPECT_FALSE(log.contains("Interstitial ad full screen content closed."));
+    e->runFrames(6);
+    tap("btnCloseAd");
+    EXPECT_EQ(image("adCard"), nullptr);
+    EXPECT_TRUE(log.contains("Interstitial ad full screen content closed."));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HousePicture,
-                         ::testing::Values(PictureCase{"en", "ad_banner"}, PictureCase{"fr", "ad_banner"}, PictureCase{"it", "ad_interstitial"},
-                                           PictureCase{"de", "ad_interstitial"}),
-                         [](const auto& info) { return std::string(info.param.language) + "_" + info.param.base; });
+struct PitchShown {
+    const char* language;
+    int levelPassed;
+    std::vector<std::string> words;  // the banners' words, in turn
+};
+void PrintTo(const PitchShown& c, std::ostream* os) { *os << c.language << ", passed " << c.levelPassed; }
+class HousePitch : public ::testing::TestWithParam<PitchShown> {};
+
+// The ads speak of the game's own other things, in the player's language, taking turns; never of the game itself.
+TEST_P(HousePitch, TakesTurnsInThePlayersLanguage) {
+    GameData::getInstance() = GameData();
+    GameData::getInstance().levelPassed = GetParam().levelPassed;
+    GameData::getInstance().lvStar = {3, 3, 1};
+    house::HouseAds house;
+    Headless h{nullptr, LINKLIGHT_RESOURCE_DIR, &house};
+    h.device.language = GetParam().language;
+    h.e().registerScene("Texts", [](engine::Engine& e) {
+        auto& texts = e.create("Localization").addComponent<Localization>();
+        for (const char* code : {"en", "es", "fr", "de", "pt", "it"})
+            if (auto file = e.resources().text(std::string("lang/") + code)) texts.languages.push_back(std::move(*file));
+    });
+    h.load("Texts");
+    auto& banner = h.e().create("banner").addComponent<BannerViewController>();
+    for (const std::string& expected : GetParam().words) {
+        banner.LoadAd(engine::AdPosition::Bottom);
+        h.frames(2);
+        engine::GameObject* words = h.e().find("adBanner")->child("words");
+        ASSERT_NE(words, nullptr);
+        const std::string shown = words->getComponent<engine::Text>()->text;
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(shown.find("Linklight"), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, HousePitch,
+    ::testing::Values(PitchShown{"en", 3, {"Levels 21-40 are waiting: win level 20 to open them", "Level 3: can you win it with three stars?",
+                                           "How does your total compare? See the leaderboard",
+                                           "Levels 21-40 are waiting: win level 20 to open them"}},
+                      PitchShown{"de", 25, {"Die Level 41-60 warten: gewinne Level 40, um sie zu öffnen",
+                                            "Level 3: schaffst du es mit drei Sternen?"}}));

@@ -2,6 +2,8 @@
 // fonts. Each file is parsed here with a few lines of its own, independent of the game's loaders.
 #include <gtest/gtest.h>
 
+#include "board/StrokeFeel.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -113,8 +115,8 @@ std::vector<SpriteCase> listedSprites() {
 // The keys the game's code asks for; every screen caption beyond these comes from the scenes.
 const std::vector<std::string> kCodeKeys = {
     "btnStart", "titleImageName", "totalScore", "continue", "level",     "lb_ins",  "levelComplete", "txtGameOver",
-    "txtTime0", "askTip",         "nextTip",    "secondsUnit", "rateTitle", "rateContext", "rateYes", "rateLater",
-    "rateNo",   "saveFailed",     "noSaveFolder", "noBrowserStorage"};
+    "txtTime0", "askTip",         "nextTip",    "rateTitle", "rateContext", "rateYes", "rateLater",
+    "rateNo",   "saveFailed",     "noSaveFolder", "noBrowserStorage", "storeUnset", "windowSmall"};
 
 class LanguageFile : public ::testing::TestWithParam<std::string> {};
 
@@ -141,18 +143,8 @@ TEST_P(LanguageFile, NamesItsOwnBuiltTitlePicture) {
     EXPECT_TRUE(readFile(kResourceDir + "/graphic/sprites/" + title + ".png", png)) << title << ".png is not built";
 }
 
-// The house ads are picked by the game's language: each language has a banner and a full-screen picture.
-TEST_P(LanguageFile, HasItsOwnHouseAdPictures) {
-    const std::vector<SpriteCase> sprites = listedSprites();
-    for (const char* kind : {"ad_banner_", "ad_interstitial_"}) {
-        const std::string name = std::string(kind) + GetParam();
-        EXPECT_TRUE(std::any_of(sprites.begin(), sprites.end(), [&](const SpriteCase& c) { return c.name == name; }))
-            << name << " is not in the sprite list";
-    }
-}
-
-// The countdown label is this text, the seconds, a space and the unit; the file's trimming eats a trailing
-// space, so the text has to end in a line break or the number would be glued to the last word.
+// The countdown label is this text and the time left as a clock; the file's trimming eats a trailing space,
+// so the text has to end in a line break or the clock would be glued to the last word.
 TEST_P(LanguageFile, CountdownTextLeavesRoomForTheSeconds) {
     const std::string text = loadLanguage(GetParam()).value("nextTip");
     ASSERT_FALSE(text.empty());
@@ -280,10 +272,67 @@ TEST_P(Sound, StartsAndEndsWithoutAClick) {
     EXPECT_LT(std::fabs(sum / w.samples.size()), 32767 * 0.002) << "DC offset";
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, Sound,
-                         ::testing::Values(SoundCase{"click", 0.02, 0.2, false}, SoundCase{"push", 0.15, 0.4, false},
-                                           SoundCase{"win", 0.8, 1.6, false}, SoundCase{"bgmusic", 30.0, 120.0, true}),
-                         [](const auto& info) { return info.param.name; });
+std::vector<SoundCase> shippedSounds() {
+    std::vector<SoundCase> all{{"click", 0.02, 0.2, false},        {"push", 0.15, 0.4, false},
+                               {"win", 0.8, 1.6, false},           {"bgmusic", 30.0, 120.0, true},
+                               {"stroke_start", 0.02, 0.1, false}, {"stroke_fail", 0.2, 0.8, false},
+                               {"stroke_done", 0.4, 1.2, false}};
+    for (int degree = 1; degree <= strokefeel::kScaleNotes; ++degree)
+        all.push_back({"stroke_link_" + std::to_string(degree), 0.1, 0.5, false});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, Sound, ::testing::ValuesIn(shippedSounds()), [](const auto& info) { return info.param.name; });
+
+// The stroke's sounds play over each other: a flick can light a link every frame, the last one's chord starts
+// with the win jingle, a failed stroke's thud comes over the tones still ringing. However they meet, the sum
+// stays under full scale, so the player never hears them clip.
+TEST(StrokeSounds, MixWithoutClippingHoweverTheyMeet) {
+    const auto samples = [](const std::string& name) {
+        const Wav w = readWav(kResourceDir + "/sound/" + name + ".wav");
+        EXPECT_EQ(w.problem, "") << name;
+        return w.samples;
+    };
+    constexpr size_t kFrame = 44100 / 60;
+    const auto mixPeak = [&](const std::vector<std::pair<std::string, size_t>>& sounds) {
+        std::vector<int> mix;
+        for (const auto& [name, at] : sounds) {
+            const std::vector<int16_t> s = samples(name);
+            if (mix.size() < at + s.size()) mix.resize(at + s.size());
+            for (size_t i = 0; i < s.size(); ++i) mix[at + i] += s[i];
+        }
+        int peak = 0;
+        for (int v : mix) peak = std::max(peak, std::abs(v));
+        return peak;
+    };
+    std::vector<std::pair<std::string, size_t>> flick{{"stroke_start", 0}};
+    for (int lit = 1; lit < strokefeel::kScaleNotes; ++lit)
+        flick.emplace_back(strokefeel::linkTone(lit, strokefeel::kScaleNotes), lit * kFrame);
+    std::vector<std::pair<std::string, size_t>> won = flick, failed = flick;
+    won.emplace_back("stroke_done", strokefeel::kScaleNotes * kFrame);
+    won.emplace_back("win", strokefeel::kScaleNotes * kFrame);
+    failed.emplace_back("stroke_fail", strokefeel::kScaleNotes * kFrame);
+    EXPECT_LT(mixPeak(won), 32767 * 98 / 100) << "a flick ending in the win";
+    EXPECT_LT(mixPeak(failed), 32767 * 98 / 100) << "a flick ending in a failed stroke";
+}
+
+// The tones climb: each degree's pitch, read from its zero crossings, lies above the one below it, and the
+// failed stroke's thud lies below them all.
+TEST(StrokeSounds, TheScaleRisesAndTheFailSitsBelowIt) {
+    const auto crossings = [](const std::string& name) {
+        const Wav w = readWav(kResourceDir + "/sound/" + name + ".wav");
+        int n = 0;
+        const size_t window = std::min<size_t>(w.samples.size(), 44100 / 10);
+        for (size_t i = 1; i < window; ++i) n += (w.samples[i - 1] < 0) != (w.samples[i] < 0);
+        return n;
+    };
+    int below = crossings("stroke_fail");
+    for (int degree = 1; degree <= strokefeel::kScaleNotes; ++degree) {
+        const int here = crossings("stroke_link_" + std::to_string(degree));
+        EXPECT_GT(here, below) << "stroke_link_" << degree;
+        below = here;
+    }
+}
 
 TEST(SpriteList, NamesEachSpriteOnceWithItsSize) {
     const std::vector<SpriteCase> sprites = listedSprites();

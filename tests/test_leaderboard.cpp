@@ -4,9 +4,11 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
 
 #include "Headless.h"
 #include "TestFolder.h"
+#include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
 #include "game/GameData.h"
@@ -270,3 +272,43 @@ TEST(LocalizedDate, FollowsTheLanguagesFormatAndLeavesOddTextsAlone) {
     EXPECT_EQ(localizedDate("2026-12-23 10:00:00"), "23.12.2026");
     EXPECT_EQ(localizedDate("yesterday"), "yesterday");
 }
+
+class LeaderboardRows : public ::testing::TestWithParam<int> {};
+
+// The tenth row lay under the close button. However many rows the page has, 0 to 10, no text of it touches
+// a control, and every text stays on the card.
+TEST_P(LeaderboardRows, StayClearOfEveryControl) {
+    GameData::getInstance() = GameData();
+    Headless h;
+    h.e().registerScene("Screen", [](engine::Engine& e) {
+        e.create("Localization").addComponent<Localization>().languages.push_back(*e.resources().text("lang/en"));
+    });
+    h.load("Screen");
+    std::vector<engine::ScoreEntry> best;
+    for (int i = 0; i < GetParam(); ++i) best.push_back({1000 - 10 * i, "2026-12-2" + std::to_string(i % 10) + " 10:00:00"});
+    LeaderboardOverlay::open(h.e(), best);
+    h.frames(1);
+    engine::GameObject& page = *h.e().find("LeaderboardOverlay");
+    std::vector<engine::Rect> controls, texts;
+    const std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& o) {
+        if (o.getComponent<engine::Button>()) controls.push_back(*engine::screenRectOf(h.e(), o));
+        if (auto* t = o.getComponent<engine::Text>(); t && !t->text.empty()) texts.push_back(t->screenRect());
+        for (const auto& child : o.children()) visit(*child);
+    };
+    visit(page);
+    const engine::Rect card = *engine::screenRectOf(h.e(), *page.child("boardPanel"));
+    ASSERT_FALSE(controls.empty());
+    EXPECT_EQ(texts.size(), static_cast<size_t>(GetParam() == 0 ? 3 : 2 + 3 * GetParam())) << "title, close caption and the rows";
+    for (const engine::Rect& t : texts) {
+        EXPECT_GE(t.y, card.y);
+        EXPECT_LE(t.y + t.h, card.y + card.h);
+        for (const engine::Rect& c : controls) {
+            const bool inside = t.x >= c.x && t.x + t.w <= c.x + c.w && t.y >= c.y && t.y + t.h <= c.y + c.h;  // its caption
+            const bool apart = t.y + t.h <= c.y || t.y >= c.y + c.h || t.x + t.w <= c.x || t.x >= c.x + c.w;
+            EXPECT_TRUE(inside || apart) << "a text from " << t.y << " to " << t.y + t.h << " touches a control from " << c.y
+                                         << " to " << c.y + c.h << " (" << GetParam() << " rows)";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Page, LeaderboardRows, ::testing::Range(0, 11));

@@ -104,6 +104,24 @@ TEST_F(MenuFixture, EveryLevelShowsItsThreeStarPlacesWithTheEarnedStarsOverThem)
     }
 }
 
+// A level won without a star looked like one never played: both showed three empty places.
+TEST_F(MenuFixture, ALevelWonWithoutAStarIsMarkedSolved) {
+    prefs().setInt(keys::levelPassed, 4);
+    prefs().setInt(keys::levelScore(0), 20);  // won, no star
+    prefs().setInt(keys::levelStar(0), 0);
+    prefs().setInt(keys::levelScore(1), 110);  // won with stars
+    prefs().setInt(keys::levelStar(1), 3);
+    // Level 3 was won in the last second: no score stored, yet the level after it opened.
+    prefs().setInt(keys::levelScore(7), 15);  // a locked level with a stored win (a store from elsewhere)
+    open("LevelMenu");
+    const auto solved = [this](int n) {
+        engine::GameObject* mark = levelButton(menu(), n)->child("solved");
+        return mark && mark->activeSelf();
+    };
+    for (auto [n, marked] : {std::pair{1, true}, {2, false}, {3, true}, {4, true}, {5, false}, {6, false}, {8, true}})
+        EXPECT_EQ(solved(n), marked) << "level " << n;
+}
+
 TEST_F(MenuFixture, TheBackCaptionStandsInTheMiddleOfItsButtonClearOfItsIcon) {
     for (const char* lang : {"en", "es", "fr", "de", "pt", "it"}) {
         h().device.language = lang;

@@ -2,9 +2,10 @@
 // stores, the buttons, the shop panel and the localised title picture.
 #include "MenuFixture.h"
 #include "engine/Log.h"
+#include "house/LeaderboardOverlay.h"
 #include "menus/PanelMain.h"
 #include "services/Const.h"
-#include "house/LeaderboardOverlay.h"
+#include "services/StoreAddress.h"
 
 namespace {
 
@@ -134,11 +135,13 @@ TEST_P(MenuButtons, EachButtonClicksThenDoesItsOneThing) {
     openSettled("MainMenu");
     tap(c.name);
     EXPECT_EQ(clicks(), 1);
-    const std::string url = urlFor(c.url);
-    if (url.empty()) {
-        EXPECT_TRUE(h().device.openedUrls.empty());
+    // The shipped settings hold placeholder store pages: they are never opened, the player is told instead.
+    EXPECT_TRUE(h().device.openedUrls.empty());
+    if (const std::string url = urlFor(c.url); !url.empty()) {
+        EXPECT_FALSE(storeaddress::isReal(url)) << url;
+        EXPECT_EQ(e().notice(), Localization::Get("storeUnset"));
     } else {
-        EXPECT_EQ(h().device.openedUrls, std::vector<std::string>{url});
+        EXPECT_EQ(e().notice(), "");
     }
     if (*c.openPanel) {
         EXPECT_NE(e().find(c.openPanel), nullptr);

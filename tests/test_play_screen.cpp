@@ -30,8 +30,8 @@ TEST_F(PlayFixture, TimerCountsDownAndTheGameOverPanelComesOnceAfterZero) {
 
 TEST_F(PlayFixture, GameOverRetryReloadsTheSameLevelWithAFullTimer) {
     play(1);
-    seconds(121.5);
-    tapOn("btnLoseRetry");  // still sliding in: ignored
+    seconds(121.2);
+    tapOn("btnLoseRetry");  // still sliding in, far off: ignored
     seconds(1);
     ASSERT_EQ(panelY("PanelGameOver"), 0);
     ASSERT_TRUE(e().find("PanelGameOver")->getComponent<LosePanel>()->isShowed);

@@ -26,7 +26,7 @@ protected:
         language = GetParam();
     }
     // Every text on the first level with all three panels in: the hint panel open with no hint left and
-    // its countdown running, the win and game-over panels moved in beside it.
+    // its countdown running, the win and game-over panels moved in beside it, a failed stroke's line.
     void everythingInView() {
         play();
         h().prefs.setInt(keys::tipRemain, 0);
@@ -35,6 +35,8 @@ protected:
         tapOn("btnTip");
         seconds(1.1);
         h().frames(21);  // the countdown is written
+        data().isfail = true;  // the failed stroke's line under the board
+        h().frames(1);
         for (const char* panel : {"PanelWin", "PanelGameOver"}) {
             engine::GameObject& p = *e().find(panel);
             p.setLocalPosition({p.localPosition().x, 0, 0});
@@ -49,7 +51,7 @@ TEST_P(PlayTexts, EveryLabelKeepsItsLinesInTheWidthItIsDrawnIn) {
     ASSERT_TRUE(ruler.ready()) << TTF_GetError();
     everythingInView();
     ASSERT_FALSE(recorder_.texts.empty());
-    for (const std::string name : {"lb_notip", "tipExplain", "txtGameOver", "txtComplete", "lb_ins"}) {
+    for (const std::string name : {"lb_notip", "tipExplain", "txtGameOver", "txtComplete", "lb_ins", "lb_fail"}) {
         const engine::Text* label = controls::labelIn(e(), name);
         ASSERT_NE(label, nullptr) << name;
         EXPECT_TRUE(label->enabled()) << name << " is not drawn, so this case would not look at it";
@@ -105,7 +107,7 @@ TEST_P(PlayTexts, NoticesAreWordedInTheLanguageAndFitTheirStrip) {
     // The longest name a damaged store is kept under.
     const std::string file = "prefs.db.broken-20261225-180657-9999";
     for (const std::string key : {"saveFailed", "noSaveFolder", "saveDiskFull", "saveReadOnly", "saveLocked",
-                                  "progressRecovered", "progressLost", "noBrowserStorage"}) {
+                                  "progressRecovered", "progressLost", "noBrowserStorage", "storeUnset", "windowSmall"}) {
         e().notify(key, "(the English)", {{"file", file}});
         e().render(true);
         std::string worded = Localization::Get(key);
@@ -117,6 +119,20 @@ TEST_P(PlayTexts, NoticesAreWordedInTheLanguageAndFitTheirStrip) {
         EXPECT_LE(ruler.height(drawn->file, drawn->size, drawn->text, static_cast<int>(drawn->box.w)), drawn->box.h)
             << key << " runs out of its strip";
     }
+}
+
+// A fresh wait reads 5:00, a clock, in every language: no unit to translate or to wrap.
+TEST_P(PlayTexts, TheHintWaitReadsAsAClock) {
+    play();
+    h().prefs.setInt(keys::tipRemain, 0);
+    h().prefs.setString(keys::tipStart, std::to_string(tipclock::now(e().device())));
+    tapOn("btnRetryB");
+    tapOn("btnTip");
+    seconds(1.1);
+    h().frames(21);
+    const std::string shown = controls::labelIn(e(), "lb_notip")->text;
+    EXPECT_EQ(shown, Localization::Get("nextTip") + "5:00");
+    EXPECT_EQ(shown.substr(shown.size() - 5), "\n5:00");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PlayTexts, ::testing::Values("en", "es", "fr", "de", "pt", "it"));

@@ -10,6 +10,7 @@
 #include "game/GameData.h"
 #include "scenes/SceneTable.h"
 #include "services/Const.h"
+#include "services/StoreAddress.h"
 #include "services/Localization.h"
 #include "services/RateMe.h"
 #include "services/musicScript.h"
@@ -84,12 +85,14 @@ TEST(RatePrompt, LabelsComeFromTheTextsAndTheDialogCoversTheScreen) {
     EXPECT_EQ(p.gameObject().getComponent<engine::Canvas>()->enabled(), true);
 }
 
-TEST(RatePrompt, RateOpensTheReviewPageAndEndsTheAsking) {
+// The shipped review page is a placeholder: the button tells the player instead of opening it.
+TEST(RatePrompt, RateEndsTheAskingAndOpensOnlyARealReviewPage) {
     Launch launch(5);
     launch.prompt().btnRatingRateIt();
     EXPECT_EQ(launch.counter(), 1000);
-    ASSERT_EQ(launch.h.device.openedUrls.size(), 1u);
-    EXPECT_EQ(launch.h.device.openedUrls[0], Const::rateURL() + std::to_string(Const::appid()));
+    EXPECT_FALSE(storeaddress::isReal(Const::rateURL() + std::to_string(Const::appid())));
+    EXPECT_TRUE(launch.h.device.openedUrls.empty());
+    EXPECT_EQ(launch.h.e().notice(), Localization::Instance()->GetString("storeUnset"));
     EXPECT_FALSE(launch.prompt().shown());
     EXPECT_EQ(launch.h.audio.playCount("click"), 1);
 }

@@ -424,10 +424,11 @@ TEST_F(ScriptRun, AHeadlessRunLogsTheAddressesItWouldOpenAndOpensNone) {
     const std::string log = readText(dir / "run.log");
     std::this_thread::sleep_for(std::chrono::milliseconds(200));  // an opener runs apart from the game
     EXPECT_FALSE(fs::exists(dir / "opened.txt")) << readText(dir / "opened.txt");
-    EXPECT_NE(log.find("device: no window, not opening http"), std::string::npos) << log;
+    // The shipped addresses are placeholders, which the buttons refuse before any device would open them
+    // (a real address, headless, would be logged by the device instead).
     std::size_t lines = 0;
-    for (std::size_t at = log.find("device: no window, not opening"); at != std::string::npos;
-         at = log.find("device: no window, not opening", at + 1))
+    for (std::size_t at = log.find(", not a store page; it is not opened"); at != std::string::npos;
+         at = log.find(", not a store page; it is not opened", at + 1))
         ++lines;
     EXPECT_EQ(lines, 2u) << "More games and Rate: " << log;
 }

@@ -439,6 +439,21 @@ TEST_F(SdlRender, AWindowShotHoldsTheFrameDrawn) {
     expectColour(pic, 70, 80, {0, 0, 0});
 }
 
+// The game keeps its window as large as its texts need to be read, where the screen has room.
+TEST_F(SdlRender, AWindowKeptAtLeastALeastSizeGrowsToIt) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto r = SdlRenderer::createWindow({90, 160});
+    ASSERT_TRUE(r);
+    r->keepAtLeast({180, 320});
+    EXPECT_EQ(r->outputSize(), (platform::PixelSize{180, 320}));
+    r->keepAtLeast({100, 100});
+    EXPECT_EQ(r->outputSize(), (platform::PixelSize{180, 320})) << "a window larger already stays as it is";
+    int w = 0, h = 0;
+    SDL_GetWindowMinimumSize(r->window(), &w, &h);
+    EXPECT_EQ(w, 100) << "the player may shrink it to the bound and no further";
+    EXPECT_EQ(h, 100);
+}
+
 TEST_F(SdlRender, ACutKeepsQuadsAndTextInsideIt) {
     auto r = SdlRenderer::createOffscreen({64, 64});
     ASSERT_TRUE(r);

@@ -25,6 +25,22 @@ TEST(TipClock, SecondsLeftCountDownFromThreeHundredAndNeverWrap) {
     EXPECT_EQ(tipclock::secondsLeft(std::numeric_limits<std::int64_t>::max(), 0), std::numeric_limits<int>::max());
 }
 
+struct ClockCase {
+    int seconds;
+    const char* shown;
+};
+
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.seconds << " s"; }
+
+class TipClockText : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(TipClockText, ReadsAsMinutesAndSeconds) { EXPECT_EQ(tipclock::clock(GetParam().seconds), GetParam().shown); }
+
+INSTANTIATE_TEST_SUITE_P(TipClock, TipClockText,
+                         ::testing::Values(ClockCase{300, "5:00"}, ClockCase{299, "4:59"}, ClockCase{200, "3:20"},
+                                           ClockCase{60, "1:00"}, ClockCase{59, "0:59"}, ClockCase{9, "0:09"},
+                                           ClockCase{0, "0:00"}, ClockCase{-40, "0:00"}, ClockCase{3600, "60:00"}));
+
 TEST(TipClock, ReadsAStartOrNoWait) {
     EXPECT_EQ(tipclock::start("63835344000"), 63835344000);
     EXPECT_EQ(tipclock::start("0"), std::nullopt);

@@ -110,10 +110,10 @@ TEST_F(TipFixture, WithNoHintLeftTheLabelCountsDownAndTheStockRefillsWithOne) {
     engine::Text& countdown = *controls::labelIn(e(), "lb_notip");
     EXPECT_TRUE(countdown.enabled());
     h().frames(21);
-    EXPECT_EQ(countdown.text, "Next hint in\n" + std::to_string(200) + " seconds");
+    EXPECT_EQ(countdown.text, "Next hint in\n3:20");
     h().device.clock += 150;  // the wait runs on the local clock, not on game time
     h().frames(21);
-    EXPECT_EQ(countdown.text, "Next hint in\n" + std::to_string(50) + " seconds");
+    EXPECT_EQ(countdown.text, "Next hint in\n0:50");
     engine::LogCapture log;
     h().device.clock += 60;
     h().frames(21);
@@ -122,7 +122,7 @@ TEST_F(TipFixture, WithNoHintLeftTheLabelCountsDownAndTheStockRefillsWithOne) {
     EXPECT_EQ(h().prefs.getString(keys::tipStart, ""), "0");
     EXPECT_EQ(text("btnTip"), "1");
     EXPECT_TRUE(interactable("btnYes"));
-    EXPECT_EQ(countdown.text, "Next hint in\n0 seconds");
+    EXPECT_EQ(countdown.text, "Next hint in\n0:00");
 }
 
 class DamagedRefillStart : public TipFixture, public ::testing::WithParamInterface<int> {};

@@ -93,11 +93,11 @@ TEST_F(PlayFixture, WinPanelIgnoresItsButtonsWhileSlidingAndLeadsOnOnce) {
     play(1);
     seconds(1.5);
     solve();
-    seconds(0.5);
+    seconds(0.2);  // still far off: the second tap of a double tap on the last node
     tapOn("btnContinue");
     tapOn("btnWinRetry");
     EXPECT_EQ(data().cLevel, 1) << "continue during the slide-in";
-    seconds(0.6);
+    seconds(0.9);
     auto* win = e().find("PanelWin")->getComponent<WinPanel>();
     ASSERT_TRUE(win->isShowed);
     tapOn("btnContinue");
@@ -143,3 +143,49 @@ TEST_F(PlayFixture, TheSlidInWinPanelAsksForAnInterstitial) {
     EXPECT_TRUE(log.contains("***lanza petición"));
     EXPECT_TRUE(h().prefs.hasKey(keys::interstitialCount)) << "the interstitial controller counted the completion";
 }
+
+namespace {
+
+struct ResultCase {
+    const char* name;
+    int scoreBefore;     // stored best of the level, -1 for none
+    double playSeconds;  // before the last link
+    const char* time;
+    int score, best;
+    bool newBest, solved;  // "New best!" and the check mark of a win without a star shown
+};
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
+
+class WinResultShown : public PlayFixture, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(WinResultShown, TellsTheTimeTheScoreAndTheBest) {
+    const ResultCase& c = GetParam();
+    play();
+    if (c.scoreBefore >= 0) h().prefs.setInt(keys::levelScore(0), c.scoreBefore);
+    seconds(c.playSeconds);
+    solve();
+    seconds(1.1);
+    EXPECT_EQ(text("txtWinTime"), std::string("Time ") + c.time);
+    EXPECT_EQ(text("txtWinScore"), "Score " + std::to_string(c.score));
+    EXPECT_EQ(text("txtWinBest"), "Best " + std::to_string(c.best));
+    engine::GameObject& panel = *e().find("PanelWin");
+    EXPECT_EQ(panel.child("txtNewBest")->activeSelf(), c.newBest);
+    EXPECT_EQ(panel.child("txtSolved")->activeSelf(), c.solved);
+    if (c.newBest) {
+        EXPECT_EQ(text("txtNewBest"), "New best!");
+    }
+    if (c.solved) {
+        EXPECT_EQ(text("txtSolved"), "\xE2\x9C\x93 Solved");
+    }
+}
+
+// Two links: 3 stars up to 2 s, none after 22 s.
+INSTANTIATE_TEST_SUITE_P(Cases, WinResultShown,
+                         ::testing::Values(ResultCase{"FirstWin", -1, 1.5, "0:01", 119, 119, true, false},
+                                           ResultCase{"BeatenBest", 100, 5.5, "0:05", 115, 115, true, false},
+                                           ResultCase{"BestStands", 117, 5.5, "0:05", 115, 117, false, false},
+                                           ResultCase{"NoStarStillSolved", 90, 70.5, "1:10", 50, 90, false, true},
+                                           ResultCase{"LastSecond", -1, 120.5, "2:00", 0, 0, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

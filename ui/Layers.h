@@ -16,6 +16,7 @@ struct Layers {
     static constexpr int nodes = 3;
     static constexpr int linkCues = 2;  // the colour cues on links: under the nodes
     static constexpr int nodeCues = 4;  // and on nodes
+    static constexpr int glow = 4;  // the win's glow running along the figure
 
     // Canvases.
     static constexpr int boardLabels = -1;  // the hint numbers over the nodes (a canvas in the world)

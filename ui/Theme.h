@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine/Math.h"
-#include "ui/Tints.h"
 
 namespace ui {
 
@@ -48,11 +47,13 @@ struct Theme {
     static constexpr engine::Color band{0.92f, 0.98f, 1.0f, 0.95f};
     static constexpr engine::Color light{0.55f, 0.80f, 1.0f, 0.3f};
     static constexpr engine::Color hintNumbers{1.0f, 0.86f, 0.35f, 1};
+    static constexpr engine::Color glow{0.85f, 0.97f, 1.0f, 0.95f};  // the win's glow along the figure
 
     // Text and the lit blue that leads on, on every screen.
     static constexpr engine::Color text{0.93f, 0.95f, 0.98f, 1};
     static constexpr engine::Color gold{1.0f, 0.80f, 0.31f, 1};  // rewards: a win, the score, the shop
-    static constexpr engine::Color lead = tints::visited;        // the button that leads on
+    // The button that leads on: the board's lit blue, darkened until its white caption reads at 4.5:1.
+    static constexpr engine::Color lead{0.09f, 0.40f, 0.60f, 1};
 
     // The colour cues: a failed link's gaps show the board's plate, its cross, the current node's ring and
     // the start node's dot stand out from the board and the node in lightness, whatever hues the eye tells.
@@ -66,12 +67,14 @@ struct Theme {
     static constexpr engine::Color hudQuiet{0.20f, 0.28f, 0.40f, 1};
     static constexpr engine::Color hint{0.96f, 0.68f, 0.22f, 1};
     static constexpr engine::Color panelShade{0.02f, 0.03f, 0.06f, 0.62f};
+    static constexpr engine::Color failText{1.0f, 0.58f, 0.52f, 1};  // the failed stroke's line, a light red
 
     // The menus.
     static constexpr engine::Color menuMuted{0.59f, 0.67f, 0.78f, 1};
     static constexpr engine::Color slate{0.18f, 0.26f, 0.38f, 1};      // secondary buttons
     static constexpr engine::Color slateDark{0.11f, 0.16f, 0.25f, 1};  // a switch that is off
     static constexpr engine::Color pageDot{0.85f, 0.92f, 1.0f, 1};
+    static constexpr engine::Color solved{0.45f, 0.90f, 0.55f, 1};  // the check mark of a level won without a star
     static constexpr engine::Color loading{0.72f, 0.78f, 0.88f, 1};  // "Loading…" under the splash's title
 
     // Dialogs: the shop and the leaderboard page share their frame; the rate dialog dims a little less.
@@ -83,8 +86,11 @@ struct Theme {
     static constexpr engine::Color rateTitle{0.95f, 0.96f, 1.0f, 1};
     static constexpr engine::Color rateBody{0.74f, 0.80f, 0.90f, 1};
     static constexpr engine::Color rateStar{1.0f, 0.78f, 0.25f, 1};  // also its "rate now" button
+    static constexpr engine::Color onGold{0.10f, 0.09f, 0.06f, 1};    // a caption on that button: white would not read
     static constexpr engine::Color rateNo{0.36f, 0.41f, 0.52f, 1};
     static constexpr engine::Color adClose{0.08f, 0.11f, 0.17f, 0.85f};  // the house interstitial's cross
+    static constexpr engine::Color adBackdrop{0.04f, 0.06f, 0.10f, 0.94f};  // behind the house interstitial's card
+    static constexpr engine::Color adPlate{0.14f, 0.20f, 0.31f, 1};       // the house banner
 
     // Sizes the dialogs share.
     static constexpr float dialogWidth = 620;

@@ -1,7 +1,6 @@
 #pragma once
 // The board's state colours, in one place: the node and link rules tint with them, artgen paints the pictures
-// that show the board in them, and the tests expect them. State 0 keeps the template's own colour. The lit blue
-// is also the colour of the button that leads on, on every screen and dialog.
+// that show the board in them, and the tests expect them. State 0 keeps the template's own colour.
 #include "engine/Math.h"
 
 namespace tints {

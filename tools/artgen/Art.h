@@ -64,10 +64,10 @@ std::vector<Sprite> pieceSprites();
 std::vector<Sprite> iconSprites();
 std::vector<Sprite> promoSprites();
 
-// The pointing hand of the instructions, also shown in the house ad.
+// The pointing hand of the instructions.
 Canvas handPicture();
 
-// The game's mark, shared by the titles and the house ads: three linked nodes, the last one current.
+// The game's mark on the titles: three linked nodes, the last one current.
 void drawMark(Canvas& c, Vec2 centre, float size);
 
 }  // namespace artgen

@@ -1,4 +1,4 @@
-// The game's name in pictures: the title and the house ads that show Linklight itself, in each language.
+// The game's name in pictures: the title, in each language.
 #include <algorithm>
 #include <cmath>
 
@@ -30,17 +30,6 @@ void nodeAt(Canvas& c, Vec2 p, float r, NodeState state) {
         c.fill(circle(p, r), radial(p, r * 0.5f, mix(palette::current, grey(1), 0.35f), r, palette::current));
         break;
     }
-}
-
-// A pill-shaped call to action in the lit colour, with its darker lip.
-void playButton(Canvas& c, Fonts& f, float x, float y, float w, float h, const std::string& label) {
-    Rgba lip = mix(palette::lit, rgb(0, 0, 0), 0.35f);
-    c.glow(roundRect(x, y, w, h, h / 2), withAlpha(palette::lit, 0.35f), h * 0.12f);
-    c.fill(roundRect(x, y, w, h, h / 2), lip);
-    c.fill(roundRect(x, y, w, h - h * 0.08f, h / 2), mix(palette::lit, grey(1), 0.08f));
-    TTF_Font* font = f.bold(f.fit(true, label, static_cast<int>(h * 0.48f), w * 0.8f));
-    Vec2 size = textSize({font, label});
-    drawText(c, {font, label}, {x + (w - size.x) / 2, y + (h * 0.92f - size.y) / 2}, grey(1));
 }
 
 // The word with its two i dots turned into nodes: one lit, one current, as on the board.
@@ -107,75 +96,16 @@ Canvas title(Fonts& f, const std::string& tagline) {
     return c;
 }
 
-// The words on the titles and house ads, in each of the game's languages.
+// The title's tagline in each of the game's languages.
 struct PromoTexts {
     const char* lang;
-    const char* tagline;       // under the title
-    const char* bannerLine;    // the banner's second line
-    const char* bannerButton;  // the banner's button, in capitals
-    const char* pitch;         // the interstitial's line under the name
-    const char* challenge;     // the interstitial's line under the board
-    const char* button;        // the interstitial's button
+    const char* tagline;
 };
 
 const PromoTexts promoTexts[] = {
-    {"en", "One-stroke puzzle", "260 one-stroke puzzles. Free!", "PLAY", "Light every link in one stroke",
-     "260 levels. Can you get three stars?", "Play now"},
-    {"es", "Puzle de un solo trazo", "260 puzles de un solo trazo. ¡Gratis!", "JUGAR",
-     "Ilumina todas las líneas de un solo trazo", "260 niveles. ¿Consigues las tres estrellas?", "Jugar ahora"},
-    {"fr", "Casse-tête en un seul trait", "260 casse-tête en un seul trait. Gratuit\u00a0!", "JOUER",
-     "Allumez toutes les lignes d’un seul trait", "260 niveaux. Saurez-vous décrocher les trois étoiles\u00a0?",
-     "Jouer maintenant"},
-    {"de", "Rätsel in einem Zug", "260 Rätsel in einem Zug. Kostenlos!", "SPIELEN",
-     "Bring alle Linien in einem Zug zum Leuchten", "260 Level. Schaffst du alle drei Sterne?", "Jetzt spielen"},
-    {"pt", "Quebra-cabeça de um só traço", "260 quebra-cabeças de um só traço. Grátis!", "JOGAR",
-     "Acenda todas as linhas com um só traço", "260 níveis. Você consegue as três estrelas?", "Jogar agora"},
-    {"it", "Rompicapo in un solo tratto", "260 rompicapi in un solo tratto. Gratis!", "GIOCA",
-     "Illumina tutte le linee con un solo tratto", "260 livelli. Riesci a conquistare tre stelle?", "Gioca ora"},
+    {"en", "One-stroke puzzle"},          {"es", "Puzle de un solo trazo"},     {"fr", "Casse-tête en un seul trait"},
+    {"de", "Rätsel in einem Zug"},        {"pt", "Quebra-cabeça de um só traço"}, {"it", "Rompicapo in un solo tratto"},
 };
-
-Canvas adBanner(Fonts& f, const PromoTexts& t) {
-    Canvas c(640, 100);
-    Shape plate = roundRect(0, 0, 640, 100, 12);
-    c.fill(plate, vertical(0, rgb(26, 42, 68), 100, rgb(14, 24, 42)));
-    c.fill(plate - grow(plate, -2), withAlpha(palette::lit, 0.6f));
-    drawMark(c, {56, 52}, 70);
-    drawText(c, {f.bold(40), "Linklight"}, {104, 10}, palette::text);
-    drawText(c, {f.regular(f.fit(false, t.bannerLine, 21, 350)), t.bannerLine}, {106, 60}, palette::muted);
-    playButton(c, f, 470, 24, 150, 52, t.bannerButton);
-    return c;
-}
-
-Canvas adInterstitial(Fonts& f, const PromoTexts& t) {
-    Canvas c(720, 1280);
-    c.fillAll(vertical(0, palette::navyTop, 1280, palette::navyBottom));
-    c.fillAll(radial({360, 260}, 0, withAlpha(palette::lit, 0.16f), 700, withAlpha(palette::lit, 0.0f)));
-
-    drawMark(c, {360, 140}, 150);
-    drawName(c, f.bold(112), {360 - textSize({f.bold(112), "Linklight"}).x / 2, 246});
-    drawTextCentred(c, {f.regular(f.fit(false, t.pitch, 40, 660)), t.pitch}, 360, 404, palette::text);
-
-    // A board in play: the house drawn without lifting the finger, five links lit, the band reaching on.
-    Shape plate = roundRect(80, 480, 560, 520, 44);
-    c.fill(moved(plate, {0, 6}), rgb(0, 0, 0, 0.35f), 8);
-    c.fill(plate, vertical(480, rgb(31, 47, 72), 1000, rgb(24, 38, 59)));
-    c.fill(plate - grow(plate, -3), grey(1, 0.10f));
-    const Vec2 bl{190, 910}, br{530, 910}, tl{190, 700}, tr{530, 700}, roof{360, 570};
-    openLink(c, tr, roof, 8);
-    openLink(c, roof, tl, 8);
-    openLink(c, tl, br, 8);
-    for (auto [a, b] : {std::pair{bl, tl}, {tl, tr}, {tr, bl}, {bl, br}, {br, tr}}) litLink(c, a, b, 9);
-    const Vec2 finger{430, 650};
-    c.fill(capsule(tr, finger, 6), grey(1, 0.85f), 2.5f);
-    for (Vec2 p : {bl, tl, br}) nodeAt(c, p, 30, NodeState::visited);
-    nodeAt(c, roof, 30, NodeState::open);
-    nodeAt(c, tr, 30, NodeState::current);
-    c.composite(handPicture(), 1.0f, static_cast<int>(finger.x) - 52, static_cast<int>(finger.y) - 8);
-
-    drawTextCentred(c, {f.regular(f.fit(false, t.challenge, 34, 660)), t.challenge}, 360, 1040, palette::muted);
-    playButton(c, f, 170, 1110, 380, 100, t.button);
-    return c;
-}
 
 }  // namespace
 
@@ -196,8 +126,6 @@ std::vector<Sprite> promoSprites() {
     for (const PromoTexts& t : promoTexts) {
         const std::string lang = t.lang;
         out.push_back({"title_" + lang, [&t](Fonts& f) { return title(f, t.tagline); }});
-        out.push_back({"ad_banner_" + lang, [&t](Fonts& f) { return adBanner(f, t); }});
-        out.push_back({"ad_interstitial_" + lang, [&t](Fonts& f) { return adInterstitial(f, t); }});
     }
     return out;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Sounds.h"
+#include "StrokeSounds.h"
 #include "Wav.h"
 
 int main(int argc, char** argv) {
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const auto& [name, make] : sounds)
         if (!writeWav((out / (std::string(name) + ".wav")).string(), make())) ++failures;
+    if (!writeStrokeSounds(out)) ++failures;
     return failures == 0 ? 0 : 1;
 }

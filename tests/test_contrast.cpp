@@ -1,0 +1,109 @@
+// Every text on every screen, in each of the six languages, reaches 4.5:1 against what lies behind it,
+// measured on screenshots (ContrastMeter.h), and is drawn at least readable::kSmallestText canvas pixels
+// high: the main menu with its shop, the rate dialog and the leaderboard page, the level select, the play
+// screen with its instructions, its failed-stroke line, and each of its three panels.
+#include <string>
+#include <vector>
+
+#include "ContrastMeter.h"
+#include "app/ReadableWindow.h"
+#include "MenuFixture.h"
+#include "TestFolder.h"
+#include "board/MainScript.h"
+#include "house/LeaderboardOverlay.h"
+#include "panels/TipClock.h"
+#include "scenes/SceneTable.h"
+#include "services/RateMe.h"
+
+namespace {
+
+constexpr double kLeast = 4.5;
+
+class Contrast : public MenuFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        sdl_ = platform::SdlRenderer::createOffscreen({720, 1280});
+        ASSERT_TRUE(sdl_);
+        recorder_ = std::make_unique<contrast::InkRecorder>(*sdl_);
+        drawingTo(*recorder_);
+        h().device.language = GetParam();
+        folder_ = std::make_unique<TestFolder>("contrast");
+    }
+    void TearDown() override {
+        MenuFixture::TearDown();
+        recorder_.reset();
+        sdl_.reset();
+    }
+    // Measures what is on screen now; `where` names it in a failure.
+    void check(const std::string& where) {
+        const auto texts = contrast::measure(e(), *recorder_, folder_->path);
+        EXPECT_FALSE(texts.empty()) << where << ": no text measured";
+        for (const contrast::Measured& t : texts) {
+            EXPECT_GE(t.ratio, kLeast) << where << ": \"" << t.text << "\" reaches " << t.ratio << ":1 (" << t.ink << " pixels of ink)";
+            // Drawn on the 720 x 1280 reference canvas, a text's pixels are its canvas size.
+            EXPECT_GE(t.size, readable::kSmallestText) << where << ": \"" << t.text << "\" is " << t.size << " px";
+        }
+    }
+    // Brings one of the play screen's panels to rest, the others out of sight.
+    void panelIn(const char* name) {
+        for (const char* panel : {"PanelWin", "PanelGameOver", "PanelTip"}) {
+            engine::GameObject& p = object(panel);
+            p.setLocalPosition({p.localPosition().x, std::string(panel) == name ? 0.0f : 670.0f, 0});
+        }
+    }
+    std::unique_ptr<platform::SdlRenderer> sdl_;
+    std::unique_ptr<contrast::InkRecorder> recorder_;
+    std::unique_ptr<TestFolder> folder_;
+};
+
+}  // namespace
+
+TEST_P(Contrast, MenusAndTheirDialogs) {
+    openSettled("MainMenu");
+    check("main menu");
+    tap("btnShop");
+    check("shop");
+    e().post(engine::InputEvent::back());  // closes the shop
+    h().frames(2);
+    prefs().setInt(RateMe::RATEMEKEY, 5);  // the launch on which the dialog asks
+    h().device.online = true;
+    scenes::buildRatePrompt(e());
+    h().frames(2);
+    ASSERT_TRUE(e().findComponent<RateMe>()->shown());
+    check("rate dialog");
+    e().findComponent<RateMe>()->btnRatingRemindMeLater();
+    std::vector<engine::ScoreEntry> best;
+    for (int i = 0; i < 10; ++i) best.push_back({2400 - 37 * i, "2026-12-1" + std::to_string(i) + " 10:00:00"});
+    LeaderboardOverlay::open(e(), best);
+    h().frames(1);
+    check("leaderboard page");
+    e().find("LeaderboardOverlay")->getComponent<LeaderboardOverlay>()->close();
+    h().frames(1);
+    openSettled("LevelMenu");
+    check("level select");
+}
+
+TEST_P(Contrast, ThePlayScreenAndItsPanels) {
+    data().cLevel = 0;
+    openSettled("Game");
+    check("first level");
+    MainScript& main = *e().find("main")->getComponent<MainScript>();
+    GameData::getInstance().isfail = true;  // as a stroke over a lit link leaves it
+    h().frames(2);
+    check("failed stroke");
+    GameData::getInstance().isfail = false;
+    prefs().setInt(keys::tipRemain, 0);
+    prefs().setString(keys::tipStart, std::to_string(tipclock::now(e().device()) - 100));
+    main.OnRetryClick();
+    panelIn("PanelTip");
+    h().frames(22);
+    check("hint panel");
+    panelIn("PanelGameOver");
+    h().frames(1);
+    check("game-over panel");
+    panelIn("PanelWin");
+    h().frames(1);
+    check("win panel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Contrast, ::testing::Values("en", "es", "fr", "de", "pt", "it"));
