@@ -5,6 +5,9 @@
 #include "board/PulsorNode.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
+#include "game/Settings.h"
+
+void CurrentHalo::start() { still_ = Settings::read(engine().prefs()).reduceMotion; }
 
 CurrentHalo::Seen CurrentHalo::now() const {
     const engine::SpriteRenderer* node = PulsorNode::currentNode.get();
@@ -14,7 +17,7 @@ CurrentHalo::Seen CurrentHalo::now() const {
 
 int CurrentHalo::stepsAtRest() const {
     if (!seen_ || *seen_ != now()) return 0;
-    return !seen_->node || rest_.settled(engine()) ? kAtRest : 0;
+    return !seen_->node || still_ || rest_.settled(engine()) ? kAtRest : 0;
 }
 
 void CurrentHalo::update() {
@@ -28,7 +31,7 @@ void CurrentHalo::update() {
     }
     const engine::Vec3 at = node->gameObject().position();
     gameObject().setPosition({at.x, at.y, gameObject().position().z});
-    const float lively = rest_.step(engine());
+    const float lively = still_ ? 0.0f : rest_.step(engine());
     const float wave = 0.5f + 0.5f * std::sin(static_cast<float>(engine().time().time()) * 3.0f);
     const float breath = lively * wave + (1.0f - lively);
     engine::Color c = node->color;

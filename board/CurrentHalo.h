@@ -1,7 +1,7 @@
 #pragma once
 // The glow behind the node the stroke stands on: it follows the current node, takes that node's own
 // colour (lit blue at the start, green after a move) and breathes slowly so the eye finds the stroke's end.
-// Left alone, it holds its breath at the full glow.
+// Left alone, or with reduced motion chosen, it holds its breath at the full glow.
 #include <optional>
 
 #include "board/AmbientRest.h"
@@ -16,6 +16,7 @@ public:
     int stepsAtRest() const override;
 
 protected:
+    void start() override;
     void update() override;
 
 private:
@@ -29,4 +30,5 @@ private:
     Seen now() const;
     AmbientRest rest_;
     std::optional<Seen> seen_;
+    bool still_ = false;
 };

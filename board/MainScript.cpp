@@ -64,6 +64,7 @@ void MainScript::clearGame() {
         if (engine::GameObject* o = ref.get()) engine().destroyImmediate(*o);
     nodes.clear();
     PulsorNode::currentNode.reset();
+    PulsorNode::startNode.reset();
     controls::setInteractable(engine(), "btnTip", true);
 }
 

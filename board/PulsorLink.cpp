@@ -1,6 +1,7 @@
 #include "board/PulsorLink.h"
 
 #include "board/PulsorNode.h"
+#include "board/StateCues.h"
 #include "engine/Bind.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
@@ -26,6 +27,7 @@ void PulsorLink::changeState(int s) {
     if (kind != LinkKind::Double || s == 2) tint(gameObject(), stateColour(true, s));
     if (kind == LinkKind::Double)
         if (engine::GameObject* second = secondStrand()) tint(*second, stateColour(true, s));
+    cues::showLink(gameObject(), s);
     if (s == 2) GameData::getInstance().FailLink = true;
 }
 

@@ -43,6 +43,7 @@ void PulsorNode::pressNode() {
     if (!current) {
         changeState(1);
         currentNode = engine::Ref<engine::SpriteRenderer>(sprite);
+        startNode = currentNode;
         if (node) strokefeel::started(*node);
         return;
     }

@@ -12,6 +12,8 @@ class PulsorNode : public engine::ComponentOf<PulsorNode> {
 public:
     // The sprite of the node the stroke stands on; empty before the first press of an attempt.
     static inline engine::Ref<engine::SpriteRenderer> currentNode;
+    // The sprite of the node the attempt's stroke began at.
+    static inline engine::Ref<engine::SpriteRenderer> startNode;
 
     void pressNode();
     void changeState(int s);

@@ -87,6 +87,11 @@ void Toggle::setIsOn(bool on) {
     if (onValueChanged) onValueChanged(*this);
 }
 
+void Toggle::showIsOn(bool on) {
+    isOn_ = on;
+    if (GameObject* g = graphic.get()) g->setActive(on);
+}
+
 void Toggle::onPointerClick() {
     if (interactable) setIsOn(!isOn_);
 }

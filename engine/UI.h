@@ -109,6 +109,8 @@ public:
     bool isOn() const { return isOn_; }
     // Notifies only when the value changes.
     void setIsOn(bool on);
+    // Shows a state without notifying: a screen showing what is stored changes nothing.
+    void showIsOn(bool on);
 
 protected:
     bool handlesPointer() const override { return true; }

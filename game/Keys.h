@@ -12,6 +12,12 @@ inline constexpr const char* tipStart = "tipStart";
 inline constexpr const char* counterRater = "CounterRater";
 inline constexpr const char* interstitialCount = "N_VECES_MOTRAR_INTERSTITIAL";
 
+// The settings page's choices (game/Settings.h); an absent key reads as the setting's default.
+inline constexpr const char* colourCues = "colourCues";
+inline constexpr const char* reduceMotion = "reduceMotion";
+inline constexpr const char* highContrast = "highContrast";
+inline constexpr const char* language = "language";  // a language file's index, or -1: the device's language
+
 // Level numbers in keys are plain decimal with no leading zeros.
 inline std::string levelScore(int level) { return "levelScore_" + std::to_string(level); }
 inline std::string levelStar(int level) { return "levelStar_" + std::to_string(level); }

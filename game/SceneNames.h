@@ -10,6 +10,7 @@ inline constexpr const char* kSplash = "Splash";
 inline constexpr const char* kLoading = "mainMenu";
 inline constexpr const char* kMainMenu = "MainMenu";
 inline constexpr const char* kLevelMenu = "LevelMenu";
+inline constexpr const char* kSettings = "Settings";
 // The variant level select, reached with --scene.
 inline constexpr const char* kLevelMenuVariant = "LevelMenu1";
 inline constexpr const char* kGame = "Game";

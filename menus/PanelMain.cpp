@@ -10,25 +10,13 @@
 #include "services/GameManager.h"
 #include "services/Localization.h"
 
-namespace {
-
-// Sets a switch to the stored state without running its handler: the start shows the state, it changes nothing.
-void showSwitch(engine::Toggle* toggle, bool on) {
-    if (!toggle) return;
-    auto handler = std::move(toggle->onValueChanged);
-    toggle->setIsOn(on);
-    toggle->onValueChanged = std::move(handler);
-}
-
-}  // namespace
-
 void PanelMain::start() {
     GameManager::getInstance().init();
     GameData& data = GameData::getInstance();
     data.cLevel = -1;
     fadeOut();
-    showSwitch(toggleMusic.get(), data.isSoundOn == 1);
-    showSwitch(toggleSFX.get(), data.isSfxOn == 1);
+    if (engine::Toggle* music = toggleMusic.get()) music->showIsOn(data.isSoundOn == 1);
+    if (engine::Toggle* sfx = toggleSFX.get()) sfx->showIsOn(data.isSfxOn == 1);
     if (engine::GameObject* start = engine().find("btnStart"))
         if (auto* label = start->getComponentInChildren<engine::Text>()) label->text = Localization::Get("btnStart");
     showTitle();
@@ -48,7 +36,7 @@ void PanelMain::showTitle() {
 void PanelMain::OnClick(engine::GameObject& g) {
     const std::string& name = g.name();
     if (name != "btnStart" && name != "btnRules" && name != "btnMore" && name != "btnReview" && name != "btnShop" &&
-        name != "btnGC")
+        name != "btnGC" && name != "btnSettings")
         return;
     GameManager& hub = GameManager::getInstance();
     hub.playSfx("click");
@@ -61,6 +49,8 @@ void PanelMain::OnClick(engine::GameObject& g) {
             storeaddress::open(engine(), Const::moreGamesURL(), "moreGamesURL");
     } else if (name == "btnReview") {
         storeaddress::open(engine(), Const::rateURL() + std::to_string(Const::appid()), "rateURL");
+    } else if (name == "btnSettings") {
+        fadeIn(scenes::kSettings);
     } else if (name == "btnShop") {
         if (engine::GameObject* shop = panelShop.get()) shop->setActive(true);
     } else if (!fade_.closing()) {

@@ -8,10 +8,12 @@
 #include "board/PulsorLink.h"
 #include "board/PulsorNode.h"
 #include "board/StartLesson.h"
+#include "board/StateCues.h"
 #include "engine/Physics.h"
 #include "engine/Sprite.h"
 #include "engine/UI.h"
 #include "game/Datas.h"
+#include "game/Settings.h"
 #include "scenes/GameParts.h"
 #include "scenes/SceneTable.h"
 #include "scenes/ScreenKit.h"
@@ -74,7 +76,7 @@ void bandTemplate(Engine& e) {
 }
 
 // Soft lights rising behind the board; "particle" is switched off when the screen leaves for the main menu.
-void lights(Engine& e) {
+GameObject& lights(Engine& e) {
     GameObject& particle = e.create("particle");
     particle.setLocalPosition({0, 0, 8});
     for (int i = 0; i < 14; ++i) {
@@ -87,6 +89,19 @@ void lights(Engine& e) {
         sprite(e, light, "particle", {size, size}, Theme::light, Layers::lights);
     }
     particle.addComponent<LightDrift>();
+    return particle;
+}
+
+// The colour cues' marks on nodes: a ring round the current node, a dot on the start node.
+void nodeCues(Engine& e) {
+    GameObject& marks = e.create("nodeCues");
+    marks.setLocalPosition({kTemplateX, 0, 0});
+    GameObject& ring = e.create("ring", &marks);
+    const float ringSize = Theme::nodeSize * 1.3f;
+    sprite(e, ring, "node_ring", {ringSize, ringSize}, Theme::cueMark, Layers::nodeCues);
+    GameObject& dot = e.create("startDot", &marks);
+    sprite(e, dot, "dot", {Theme::nodeSize * 0.3f, Theme::nodeSize * 0.3f}, Theme::startDot, Layers::nodeCues);
+    marks.addComponent<NodeCues>();
 }
 
 }  // namespace
@@ -94,9 +109,15 @@ void lights(Engine& e) {
 void buildGameWorld(Engine& e) {
     screenKit(e).camera("gameCam");
 
+    const Settings settings = Settings::read(e.prefs());
     GameObject& bg = e.create("bg");
     bg.setLocalPosition({0, 0, 10});
-    sprite(e, bg, "bg", {Theme::viewWidth, Theme::cameraHalfHeight * 2}, Theme::white, Layers::background);
+    auto& night = sprite(e, bg, "bg", {Theme::viewWidth, Theme::cameraHalfHeight * 2}, Theme::white, Layers::background);
+    // High contrast: a plain dark ground behind the board.
+    if (settings.highContrast) {
+        night.sprite = e.resources().sprite(Theme::spritePath("white"));
+        night.color = Theme::background;
+    }
 
     GameObject& board = e.create("chessboard");
     board.setLocalPosition({0, Theme::boardCentreY, 5});
@@ -105,7 +126,9 @@ void buildGameWorld(Engine& e) {
     GameObject& container = e.create("container");
     container.setLocalPosition({-Theme::boardWidth / 2, Theme::boardCentreY - Theme::boardHeight / 2, 0});
 
-    lights(e);
+    // Neither high contrast nor reduced motion has lights drifting behind the board.
+    GameObject& drift = lights(e);
+    if (settings.highContrast || settings.reduceMotion) drift.setActive(false);
     nodeTemplate(e);
     linkTemplate(e);
     bandTemplate(e);
@@ -114,6 +137,7 @@ void buildGameWorld(Engine& e) {
     halo.setLocalPosition({kTemplateX, 0, 1});
     sprite(e, halo, "node_halo", {Theme::haloSize, Theme::haloSize}, Theme::clear, Layers::halo);
     halo.addComponent<CurrentHalo>();
+    nodeCues(e);
 
     // In front of the nodes, so a stroke that starts on a node begins a drag; the drag presses the node.
     GameObject& area = e.create("drawArea");

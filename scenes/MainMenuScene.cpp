@@ -1,5 +1,5 @@
 // The main menu "MainMenu": the title, the play button, the music and sound switches, the store,
-// shop and leaderboard buttons, the shop panel and the fade mask.
+// shop, leaderboard and settings buttons, the shop panel and the fade mask.
 #include "engine/Bind.h"
 #include "engine/UI.h"
 #include "menus/PanelMain.h"
@@ -89,6 +89,9 @@ void buildMainMenu(engine::Engine& e) {
 
     panel.btnMore = engine::Ref<engine::Text>(&menuButton(kit, "btnMore", root, {-170, -330}, "icon_more", "btnMoreGames", onClick));
     panel.btnReview = engine::Ref<engine::Text>(&menuButton(kit, "btnReview", root, {170, -330}, "icon_rate", "btnRate", onClick));
+    // The settings: a round button in the top corner, clear of the title.
+    GameObject& settings = kit.button(root, "btnSettings", {282, 572}, {{104, 104}, Theme::slate, "button_round"}, onClick).gameObject();
+    kit.picture(settings, "icon", "icon_settings", {}, {64, 64}, Theme::text);
     menuButton(kit, "btnShop", root, {-170, -452}, "icon_shop", "btnShop", onClick);
     menuButton(kit, "btnGC", root, {170, -452}, "icon_trophy", "btnLeaderboard", onClick);
 

@@ -18,6 +18,7 @@ inline constexpr const char* kStartScene = kSplash;
     SCENE(kGame, buildGame)             \
     SCENE(kGameVariant, buildGame)      \
     SCENE(kMainMenu, buildMainMenu)     \
+    SCENE(kSettings, buildSettings)     \
     SCENE(kLevelMenu, buildLevelMenu)   \
     SCENE(kLevelMenuVariant, buildLevelMenu1) \
     SCENE(kRulesMenu, buildRulesMenu)

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "game/Keys.h"
 #include "services/KeyValueText.h"
 #include "ui/Theme.h"
 
@@ -68,7 +69,12 @@ void Localization::SetLanguage(int id) {
             subscriber.second();
 }
 
-int Localization::GetSystemLaguage() const { return languageIndexOf(engine().device().language()); }
+int Localization::GetSystemLaguage() const {
+    // A language chosen on the settings page stands over the device's; an index beyond the files is ignored.
+    const int chosen = engine().prefs().getInt(keys::language, -1);
+    if (chosen >= 0 && chosen < static_cast<int>(languageCodes.size())) return chosen;
+    return languageIndexOf(engine().device().language());
+}
 
 namespace {
 

@@ -33,7 +33,8 @@ public:
     std::string GetString(const std::string& key);
     // Chooses language `id` and notifies every subscriber; an id beyond the files changes nothing.
     void SetLanguage(int id);
-    // The device language (or --lang) as an index: es 1, fr 2, de 3, pt 4, it 5, anything else 0.
+    // The language the settings page chose, else the device language (or --lang), as an index: es 1, fr 2,
+    // de 3, pt 4, it 5, anything else 0.
     int GetSystemLaguage() const;
     // Switches to the device's language (SetLanguage with GetSystemLaguage).
     void useSystemLanguage() { SetLanguage(GetSystemLaguage()); }
@@ -64,6 +65,8 @@ std::string localizedSpritePath(const std::string& key);
 // The languages' codes, in the order of the language files: a language's index is its place here, and
 // every other language reads English.
 inline constexpr std::array<const char*, 6> languageCodes{"en", "es", "fr", "de", "pt", "it"};
+// Each language's name in itself, as the settings page offers it, in the same order.
+inline constexpr std::array<const char*, 6> languageNames{"English", "Español", "Français", "Deutsch", "Português", "Italiano"};
 
 // The language index of a language code ("fr", "pt-BR", "de_AT", ...).
 int languageIndexOf(const std::string& code);

@@ -81,6 +81,10 @@ TEST_P(Contrast, MenusAndTheirDialogs) {
     h().frames(1);
     openSettled("LevelMenu");
     check("level select");
+    openSettled("Settings");
+    check("settings page");
+    for (const char* name : {"colourCues", "reduceMotion"}) tap(name);  // one switch off, one on
+    check("settings page, switches moved");
 }
 
 TEST_P(Contrast, ThePlayScreenAndItsPanels) {

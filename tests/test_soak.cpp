@@ -202,7 +202,9 @@ TEST(Soak, RandomPlayOverEveryScreenNeverCrashesLeaksOrGetsStuck) {
 // redraw gives, on whatever screen play has reached.
 TEST(Soak, FramesRepaintedInPartsShowWhatWholeFramesShow) {
     const auto seed = static_cast<std::uint32_t>(envNumber("LINKLIGHT_SOAK_SEED", 20261224));
-    const long events = envNumber("LINKLIGHT_SOAK_EVENTS", 20000) / 20;
+    // A tenth of the long soak: the walk also reaches the settings page, and a board with reduced motion
+    // has no drifting lights repainted in parts, so it takes this long to gather enough such frames.
+    const long events = envNumber("LINKLIGHT_SOAK_EVENTS", 20000) / 10;
     SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(events) + " events");
     engine::log::setQuiet(true);
     GameData::getInstance() = GameData();

@@ -55,6 +55,13 @@ struct Theme {
     // The button that leads on: the board's lit blue, darkened until its white caption reads at 4.5:1.
     static constexpr engine::Color lead{0.09f, 0.40f, 0.60f, 1};
 
+    // The colour cues: a failed link's gaps show the board's plate, its cross, the current node's ring and
+    // the start node's dot stand out from the board and the node in lightness, whatever hues the eye tells.
+    static constexpr engine::Color boardPlate{0.11f, 0.17f, 0.26f, 1};
+    static constexpr engine::Color cueMark = text;
+    static constexpr engine::Color startDot = background;
+    static constexpr float litLinkWidth = 1.8f;  // times the link's thickness
+
     // The play screen: slate for quiet buttons, amber for hints, its panels' dimmed backdrop.
     static constexpr engine::Color hudMuted{0.60f, 0.68f, 0.78f, 1};
     static constexpr engine::Color hudQuiet{0.20f, 0.28f, 0.40f, 1};

@@ -144,6 +144,20 @@ Canvas shop() {
     return c;
 }
 
+// A cog: eight teeth round a wheel with a hole the tint shows through.
+Canvas settings() {
+    Canvas c(96, 96);
+    Shape cog = circle({48, 48}, 28);
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * kPi / 4;
+        const Vec2 out{48 + 36 * std::cos(a), 48 + 36 * std::sin(a)};
+        cog = cog | capsule({48, 48}, out, 7);
+    }
+    c.fill(cog, kWhite);
+    c.erase(circle({48, 48}, 12));
+    return c;
+}
+
 }  // namespace
 
 std::vector<Sprite> iconSprites() {
@@ -153,7 +167,7 @@ std::vector<Sprite> iconSprites() {
         icon("icon_sfx_off", sfxOff), icon("icon_home", home),         icon("icon_levels", levels),
         icon("icon_retry", retry),   icon("icon_hint", hint),          icon("icon_next", next),
         icon("icon_trophy", trophy), icon("icon_rate", rate),          icon("icon_more", more),
-        icon("icon_shop", shop),     icon("icon_arrow", arrow),
+        icon("icon_shop", shop),     icon("icon_arrow", arrow),         icon("icon_settings", settings),
     };
 }
 

@@ -89,6 +89,13 @@ Canvas nodeHalo() {
     return c;
 }
 
+// The colour cues' ring round the current node: crisp, with no glow, so it reads as a shape.
+Canvas nodeRing() {
+    Canvas c(128, 128);
+    c.fill(ring({64, 64}, 56, 7), grey(1));
+    return c;
+}
+
 Canvas line() {
     Canvas c(256, 32);
     c.fill(capsule({16, 16}, {240, 16}, 11), grey(1));
@@ -246,6 +253,7 @@ std::vector<Sprite> pieceSprites() {
         {"board", plain(board)},
         {"node", plain(node)},
         {"node_halo", plain(nodeHalo)},
+        {"node_ring", plain(nodeRing)},
         {"line", plain(line)},
         {"band", plain(band)},
         {"star_full", plain(starFull)},

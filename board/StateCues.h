@@ -1,0 +1,26 @@
+#pragma once
+// The colour cues: what tells the board's states apart besides their colours, so a player who does not see
+// blue, red and green apart still reads the board. A lit link is drawn wider, a failed link dashed with a
+// cross at its middle (`showLink`); the current node carries a ring and the start node a dot (`NodeCues`).
+// The state colours stay as they are. With the setting off the board looks as it always has.
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+
+namespace cues {
+
+// Gives the link whose line is `line` (its "mc") the cues of `state` (0 untravelled, 1 lit, 2 failed).
+void showLink(engine::GameObject& line, int state);
+
+}  // namespace cues
+
+// Puts its two children, "ring" and "startDot", on the current node and on the node the stroke began at,
+// and hides them where there is none.
+class NodeCues : public engine::ComponentOf<NodeCues> {
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    bool shown_ = true;
+};

@@ -1,0 +1,59 @@
+#include "menus/SettingsPage.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "game/Settings.h"
+#include "game/SceneNames.h"
+#include "services/GameManager.h"
+#include "services/Localization.h"
+
+void SettingsPage::start() {
+    fadeOut();
+    const Settings s = Settings::read(engine().prefs());
+    for (auto [toggle, on] : {std::pair{colourCues.get(), s.colourCues}, {reduceMotion.get(), s.reduceMotion}, {highContrast.get(), s.highContrast}})
+        if (toggle) toggle->showIsOn(on);
+    showLanguage();
+}
+
+void SettingsPage::OnToggle(engine::Toggle& toggle) {
+    GameManager::getInstance().playSfx("click");
+    Settings s = Settings::read(engine().prefs());
+    const std::string& name = toggle.gameObject().name();
+    if (name == "colourCues") s.colourCues = toggle.isOn();
+    else if (name == "reduceMotion") s.reduceMotion = toggle.isOn();
+    else if (name == "highContrast") s.highContrast = toggle.isOn();
+    else return;
+    s.write(engine().prefs());
+}
+
+void SettingsPage::OnLanguage(engine::GameObject&) {
+    GameManager::getInstance().playSfx("click");
+    Settings s = Settings::read(engine().prefs());
+    const int count = static_cast<int>(languageCodes.size());
+    s.language = s.language + 1 >= count ? -1 : std::max(s.language + 1, 0);
+    s.write(engine().prefs());
+    // Every label on the page follows the new language at once.
+    if (Localization* texts = Localization::Instance()) texts->SetLanguage(texts->GetSystemLaguage());
+    showLanguage();
+}
+
+void SettingsPage::showLanguage() {
+    engine::Text* label = languageName.get();
+    if (!label) return;
+    const int chosen = Settings::read(engine().prefs()).language;
+    label->text = chosen >= 0 && chosen < static_cast<int>(languageNames.size()) ? languageNames[static_cast<size_t>(chosen)]
+                                                                                  : Localization::Get("languageDevice");
+}
+
+void SettingsPage::OnBack(engine::GameObject&) {
+    GameManager::getInstance().playSfx("click");
+    back();
+}
+
+void SettingsPage::back() {
+    // The device's language may have been chosen again: the menu's texts follow it.
+    if (Localization* texts = Localization::Instance()) texts->SetLanguage(texts->GetSystemLaguage());
+    fadeIn(scenes::kMainMenu);
+}

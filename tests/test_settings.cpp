@@ -1,0 +1,238 @@
+// The settings page and what its settings change: each choice stored under its own key and shown again, the
+// language applied at once, and on the play screen the colour cues (checked under simulated colour blindness)
+// and reduced motion.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "MenuFixture.h"
+#include "PlayFixture.h"
+#include "game/Keys.h"
+#include "ui/Theme.h"
+
+namespace {
+
+using engine::Color;
+
+// ---- The page ----
+
+class SettingsPageTest : public MenuFixture {};
+
+TEST_F(SettingsPageTest, EachSwitchIsStoredUnderItsOwnKeyAndShownWhenThePageOpensAgain) {
+    openSettled("Settings");
+    EXPECT_TRUE(object("colourCues").getComponent<engine::Toggle>()->isOn()) << "colour cues are on by default";
+    for (const char* name : {"colourCues", "reduceMotion", "highContrast"}) tap(name);
+    EXPECT_EQ(prefs().getInt(keys::colourCues, -1), 0);
+    EXPECT_EQ(prefs().getInt(keys::reduceMotion, -1), 1);
+    EXPECT_EQ(prefs().getInt(keys::highContrast, -1), 1);
+    EXPECT_EQ(clicks(), 3);
+    openSettled("Settings");
+    EXPECT_FALSE(object("colourCues").getComponent<engine::Toggle>()->isOn());
+    for (const char* name : {"reduceMotion", "highContrast"})
+        EXPECT_TRUE(object(name).getComponent<engine::Toggle>()->isOn()) << name;
+}
+
+TEST_F(SettingsPageTest, TheLanguageButtonGoesRoundTheSixAndTheDevicesAndThePageFollowsAtOnce) {
+    openSettled("Settings");
+    const auto title = [&] { return object("title").getComponent<engine::Text>()->text; };
+    const auto choice = [&] { return object("btnLanguage").getComponentInChildren<engine::Text>()->text; };
+    EXPECT_EQ(choice(), "Follow the device");
+    EXPECT_EQ(title(), "Settings");
+    tap("btnLanguage");
+    EXPECT_EQ(choice(), "English");
+    tap("btnLanguage");
+    EXPECT_EQ(choice(), "Español");
+    EXPECT_EQ(title(), "Ajustes");
+    EXPECT_EQ(prefs().getInt(keys::language, -2), 1);
+    for (int i = 0; i < 4; ++i) tap("btnLanguage");
+    EXPECT_EQ(choice(), "Italiano");
+    EXPECT_EQ(title(), "Impostazioni");
+    tap("btnLanguage");
+    EXPECT_EQ(prefs().getInt(keys::language, -2), -1);
+    EXPECT_EQ(choice(), "Follow the device");
+    EXPECT_EQ(title(), "Settings");
+}
+
+TEST_F(SettingsPageTest, TheChosenLanguageStandsOverTheDevicesOnTheOtherScreens) {
+    prefs().setInt(keys::language, 3);
+    openSettled("MainMenu");
+    EXPECT_EQ(object("btnStart").getComponentInChildren<engine::Text>()->text, "Spielen");
+}
+
+TEST_F(SettingsPageTest, TheMainMenuLeadsThereAndTheBackButtonAndKeyLeadBack) {
+    openSettled("MainMenu");
+    tap("btnSettings");
+    seconds(1.2f);
+    EXPECT_EQ(e().currentSceneName(), "Settings");
+    seconds(1.1f);
+    tap("btnBack");
+    seconds(1.2f);
+    EXPECT_EQ(e().currentSceneName(), "MainMenu");
+    openSettled("Settings");
+    e().post(engine::InputEvent::back());
+    seconds(1.2f);
+    EXPECT_EQ(e().currentSceneName(), "MainMenu");
+}
+
+// ---- The colour cues ----
+
+// Colour-vision simulation at full severity (Machado, Oliveira and Fernandes 2009), on linear RGB.
+using Matrix = std::array<std::array<float, 3>, 3>;
+struct Vision {
+    const char* name;
+    Matrix m;
+    friend void PrintTo(const Vision& v, std::ostream* os) { *os << v.name; }
+};
+const Vision kVisions[] = {
+    {"protanopia", {{{0.152286f, 1.052583f, -0.204868f}, {0.114503f, 0.786281f, 0.099216f}, {-0.003882f, -0.048116f, 1.051998f}}}},
+    {"deuteranopia", {{{0.367322f, 0.860646f, -0.227968f}, {0.280085f, 0.672501f, 0.047413f}, {-0.011820f, 0.042940f, 0.968881f}}}},
+    {"tritanopia", {{{1.255528f, -0.076749f, -0.178779f}, {-0.078411f, 0.930809f, 0.147602f}, {0.004733f, 0.691367f, 0.303900f}}}},
+};
+
+float linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+
+// The relative luminance of a colour as the simulated eye sees it.
+float luminance(Color c, const Matrix& m) {
+    const float rgb[3] = {linear(c.r), linear(c.g), linear(c.b)};
+    float seen[3];
+    for (int i = 0; i < 3; ++i) seen[i] = std::clamp(m[i][0] * rgb[0] + m[i][1] * rgb[1] + m[i][2] * rgb[2], 0.0f, 1.0f);
+    return 0.2126f * seen[0] + 0.7152f * seen[1] + 0.0722f * seen[2];
+}
+
+float contrast(Color a, Color b, const Matrix& m) {
+    const float la = luminance(a, m), lb = luminance(b, m);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// How a link is told apart without its colour.
+struct LinkLook {
+    float width;
+    bool dashed, crossed;
+    friend bool operator==(const LinkLook&, const LinkLook&) = default;
+};
+
+// A triangle 1-2-3 with a tail 3-4: after 1, 2, 3, 2 the link 1-2 is lit, 2-3 failed (travelled again),
+// 3-4 untravelled, node 3 current and node 1 the start.
+const std::vector<std::string> kFourStates{R"([[[1,0,0],[2,200,0],[3,100,150],[4,300,150]],[[1,2],[2,3],[1,3],[3,4]],[4,3,1,2,3]])"};
+
+class ColourCues : public PlayFixture {
+protected:
+    void board(bool cues) {
+        play(0, kFourStates);
+        if (!cues) {
+            h().prefs.setInt(keys::colourCues, 0);
+            h().load("Game");
+            h().frames(1);
+        }
+        for (int n : {1, 2, 3, 2}) press(n);
+        settle();
+    }
+    LinkLook look(int a, int b) {
+        engine::GameObject* l = link(a, b);
+        engine::GameObject* marks = l->child("cues");
+        return {l->child("mc")->localScale().y, marks && marks->child("gap"), marks && marks->child("crossA") && marks->child("crossB")};
+    }
+    engine::SpriteRenderer* mark(const char* name) { return e().find("nodeCues")->child(name)->getComponent<engine::SpriteRenderer>(); }
+    bool markOn(const char* name, int n) {
+        engine::SpriteRenderer* s = mark(name);
+        const engine::Vec3 at = s->gameObject().position(), node = this->node(n)->child("pulsor")->position();
+        return s->enabled() && std::hypot(at.x - node.x, at.y - node.y) < 1e-3f;
+    }
+};
+
+TEST_F(ColourCues, EachStateHasItsOwnShapeAndTheColoursStayAsDesigned) {
+    board(true);
+    ASSERT_EQ(linkState(1, 2), 1);
+    ASSERT_EQ(linkState(2, 3), 2);
+    const LinkLook idle = look(3, 4), lit = look(1, 2), failed = look(2, 3);
+    EXPECT_EQ(idle, (LinkLook{1, false, false}));
+    EXPECT_EQ(lit, (LinkLook{ui::Theme::litLinkWidth, false, false}));
+    EXPECT_EQ(failed, (LinkLook{1, true, true}));
+    EXPECT_TRUE(markOn("ring", 3)) << "the current node carries the ring";
+    EXPECT_TRUE(markOn("startDot", 1)) << "the start node carries the dot";
+    EXPECT_EQ(linkColour(1, 2), kLit);
+    EXPECT_EQ(linkColour(2, 3), kRed);
+    EXPECT_EQ(nodeColour(3), kGreen);
+}
+
+TEST_F(ColourCues, OffTheBoardLooksAsItAlwaysHas) {
+    board(false);
+    for (auto [a, b] : {std::pair{3, 4}, {1, 2}, {2, 3}}) EXPECT_EQ(look(a, b), (LinkLook{1, false, false})) << a << "-" << b;
+    EXPECT_FALSE(mark("ring")->enabled());
+    EXPECT_FALSE(mark("startDot")->enabled());
+}
+
+TEST_F(ColourCues, ARetryTakesTheMarksAway) {
+    board(true);
+    tapOn("btnRetryB");
+    h().frames(2);
+    EXPECT_FALSE(mark("ring")->enabled());
+    EXPECT_FALSE(mark("startDot")->enabled());
+    press(1);
+    h().frames(1);
+    EXPECT_TRUE(markOn("startDot", 1));
+}
+
+class ColourCuesSeen : public ColourCues, public ::testing::WithParamInterface<Vision> {};
+
+// Whatever hues the eye tells apart, each cue stands out from what it is drawn on by at least 3:1: the lit
+// link and the failed link's cross from the board, the ring from the board and the current node, the dot from
+// the start node.
+TEST_P(ColourCuesSeen, EveryCueStandsOutByLightness) {
+    board(true);
+    const Matrix& m = GetParam().m;
+    const Color plate = ui::Theme::boardPlate;
+    const auto colourOf = [](engine::GameObject* o) { return o->getComponent<engine::SpriteRenderer>()->color; };
+    EXPECT_GE(contrast(linkColour(1, 2), plate, m), 3.0f) << "lit link";
+    EXPECT_GE(contrast(colourOf(link(2, 3)->child("cues")->child("crossA")), plate, m), 3.0f) << "failed link's cross";
+    EXPECT_GE(contrast(mark("ring")->color, plate, m), 3.0f) << "ring on the board";
+    EXPECT_GE(contrast(mark("startDot")->color, nodeColour(1), m), 3.0f) << "start dot on its node";
+}
+
+INSTANTIATE_TEST_SUITE_P(Visions, ColourCuesSeen, ::testing::ValuesIn(kVisions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Reduced motion ----
+
+class ReducedMotion : public PlayFixture {
+protected:
+    void open(bool reduce) {
+        play();
+        if (reduce) {
+            h().prefs.setInt(keys::reduceMotion, 1);
+            h().load("Game");
+            h().frames(1);
+        }
+    }
+};
+
+TEST_F(ReducedMotion, NoLightsDriftAndTheHaloHoldsStill) {
+    open(true);
+    EXPECT_EQ(e().find("light"), nullptr) << "no light is out";
+    press(1);
+    h().frames(5);
+    const float scale = e().find("halo")->localScale().x;
+    seconds(0.7);
+    EXPECT_EQ(e().find("halo")->localScale().x, scale);
+}
+
+// Frame by frame, the win panel is either out of view or shown: never on its way.
+TEST_F(ReducedMotion, TheWinPanelAppearsInsteadOfSliding) {
+    for (bool reduce : {false, true}) {
+        open(reduce);
+        solve();
+        int between = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            h().frames(1);
+            const float y = panelY("PanelWin");
+            if (y > 0.5f && y < 669.5f) ++between;
+        }
+        EXPECT_EQ(panelY("PanelWin"), 0.0f) << reduce;
+        if (reduce) EXPECT_EQ(between, 0);
+        else EXPECT_GT(between, 10) << "the panel slides without the setting";
+    }
+}
+
+}  // namespace
