@@ -65,6 +65,21 @@ void showLink(engine::GameObject& line, int state) {
 
 void NodeCues::start() { shown_ = Settings::read(engine().prefs()).colourCues; }
 
+bool NodeCues::placed(const char* name, const engine::SpriteRenderer* node) const {
+    const engine::GameObject* mark = gameObject().child(name);
+    const auto* sprite = mark ? mark->getComponent<engine::SpriteRenderer>() : nullptr;
+    if (!sprite) return true;
+    const bool on = shown_ && node && node->gameObject().activeInHierarchy();
+    if (sprite->enabled() != on) return false;
+    if (!on) return true;
+    const engine::Vec3 at = node->gameObject().position(), mine = mark->position();
+    return mine.x == at.x && mine.y == at.y;
+}
+
+int NodeCues::stepsAtRest() const {
+    return placed("ring", PulsorNode::currentNode.get()) && placed("startDot", PulsorNode::startNode.get()) ? kAtRest : 0;
+}
+
 void NodeCues::update() {
     const auto place = [this](const char* name, const engine::SpriteRenderer* node) {
         engine::GameObject* mark = gameObject().child(name);

@@ -7,6 +7,10 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace cues {
 
 // Gives the link whose line is `line` (its "mc") the cues of `state` (0 untravelled, 1 lit, 2 failed).
@@ -17,10 +21,15 @@ void showLink(engine::GameObject& line, int state);
 // Puts its two children, "ring" and "startDot", on the current node and on the node the stroke began at,
 // and hides them where there is none.
 class NodeCues : public engine::ComponentOf<NodeCues> {
+public:
+    // At rest while both marks already stand where update would put them.
+    int stepsAtRest() const override;
+
 protected:
     void start() override;
     void update() override;
 
 private:
+    bool placed(const char* name, const engine::SpriteRenderer* node) const;
     bool shown_ = true;
 };
