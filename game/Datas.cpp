@@ -19,6 +19,8 @@ std::vector<std::string> levelLines(const std::string& text) {
 }
 
 std::vector<std::string> Datas::getData() {
+    // A figure is a one-line level of its own, played as level 0.
+    if (const GameData& data = GameData::getInstance(); !data.figureLine.empty()) return {data.figureLine};
     datas = engine().resources().text(GameData::getInstance().playing().file);
     if (!datas) return {};
     return levelLines(datas->text);

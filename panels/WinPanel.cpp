@@ -45,7 +45,7 @@ void WinPanel::OnShowCompleted() {
 void WinPanel::OnHideCompleted() {
     isShowed = false;
     canShow = true;
-    if (GameData::getInstance().isWin) engine().loadScene(scenes::kGame);
+    if (GameData::getInstance().isWin) engine().loadScene(toMenu ? scenes::kMainMenu : scenes::kGame);
 }
 
 void WinPanel::OnContinueEventHandler() {
@@ -54,6 +54,12 @@ void WinPanel::OnContinueEventHandler() {
     GameManager::getInstance().playSfx("click");
     showHidePanel(0);
     GameData& data = GameData::getInstance();
+    if (!data.figureLine.empty()) {
+        data.figureLine.clear();
+        data.dailyDate.clear();
+        toMenu = true;
+        return;
+    }
     data.cLevel = data.cLevel < data.playing().total - 1 ? data.cLevel + 1 : 0;
 }
 
