@@ -12,7 +12,8 @@ void recordDailyWin(engine::PreferenceStore& prefs, const std::string& date, int
     if (best <= 0 || seconds < best) prefs.setInt(keys::dailyBest(date), seconds);
 
     const auto last = parseDate(prefs.getString(keys::dailyLast, ""));
-    if (last && *last == *day) return;
+    // A day already counted, or an earlier one played again (by --daily): the streak stands.
+    if (last && dayNumber(*day) <= dayNumber(*last)) return;
     const int streak = prefs.getInt(keys::dailyStreak, 0);
     const bool follows = last && dayNumber(*last) + 1 == dayNumber(*day) && streak > 0;
     prefs.setInt(keys::dailyStreak, follows ? streak + 1 : 1);
