@@ -27,7 +27,9 @@ void MainScript::refreshView() {
     const GameData& data = GameData::getInstance();
     if (engine::Text* hints = controls::labelIn(engine(), "btnTip")) hints->text = std::to_string(data.tipRemain);
     if (engine::Text* level = controls::labelIn(engine(), "lb_level"))
-        level->text = Localization::Get("level") + " " + std::to_string(data.cLevel + 1);
+        level->text = !data.dailyDate.empty() ? Localization::Get("btnDaily") + " " + data.dailyDate
+                      : !data.figureLine.empty() ? Localization::Get("sharedFigure")
+                                                 : Localization::Get("level") + " " + std::to_string(data.cLevel + 1);
     // The campaign's first level shows how to draw; another pack's lessons explain the rule they bring.
     const LevelPack& pack = data.playing();
     const bool campaign = &pack == &packs::campaign;

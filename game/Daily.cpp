@@ -157,6 +157,11 @@ CalendarDate dateOfDay(int day) {
     return {yoe + era * 400 + (m <= 2 ? 1 : 0), m, d};
 }
 
+CalendarDate dateOfClock(std::int64_t localSeconds) {
+    const std::int64_t day = localSeconds >= 0 ? localSeconds / 86400 : (localSeconds - 86399) / 86400;
+    return dateOfDay(static_cast<int>(day));
+}
+
 int weekday(const CalendarDate& date) { return ((dayNumber(date) % 7) + 7 + 3) % 7; }  // 1970-01-01: a Thursday
 
 int strokeDifficulty(const Figure& figure) {

@@ -2,6 +2,7 @@
 // The daily puzzle: one figure per calendar day, made from the date alone with integer arithmetic and a PRNG of
 // our own, so every build on every device gives the same figure for the same date. Figures are mirror-symmetric
 // like the campaign's, checked drawable and fair to a finger, at a difficulty that climbs from Monday to Sunday.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,8 @@ std::string dateText(const CalendarDate& date);
 // Days since 1970-01-01, and back.
 int dayNumber(const CalendarDate& date);
 CalendarDate dateOfDay(int day);
+// The day a local clock (seconds since the epoch, local time) is in.
+CalendarDate dateOfClock(std::int64_t localSeconds);
 // 0 for Monday .. 6 for Sunday.
 int weekday(const CalendarDate& date);
 
