@@ -69,6 +69,11 @@ void openScenes(engine::Engine& e, const Options& o, const GameHooks& hooks) {
     hooks.registerScenes(e);
     std::function<void()> prepare;
     if (o.level > 0 && hooks.setLevel) prepare = [set = hooks.setLevel, level = o.level] { set(level); };
+    if (!o.figureLine.empty() && hooks.setFigure) {
+        prepare = [set = hooks.setFigure, line = o.figureLine, date = o.dailyDate] { set(line, date); };
+        e.startAt(hooks.startScene, o.scene.empty() ? hooks.playScene : o.scene, std::move(prepare));
+        return;
+    }
     e.startAt(hooks.startScene, o.scene, std::move(prepare));
 }
 

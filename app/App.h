@@ -15,6 +15,10 @@ struct GameHooks {
     std::string menuScene;
     // Makes level N (1-based) the one a start in the play screen shows.
     std::function<void(int level)> setLevel;
+    // Makes a figure (a level line; with the day when it is a daily) the one the play screen shows, and the
+    // scene that shows it.
+    std::function<void(const std::string& line, const std::string& dailyDate)> setFigure;
+    std::string playScene;
     std::string version;
 };
 

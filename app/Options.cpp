@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "game/Daily.h"
 #include "game/GameData.h"
+#include "game/ShareCode.h"
 
 namespace app {
 
@@ -17,6 +19,8 @@ const char* const kUsage =
     "  --log FILE          also write every log line to FILE\n"
     "  --scene NAME        start in the scene NAME\n"
     "  --level N           play level N, 1 to 260 (with --scene Game)\n"
+    "  --play CODE         play the figure of a share code\n"
+    "  --daily YYYY-MM-DD  play that day's daily puzzle\n"
     "  --size WxH          window (or headless canvas) size in pixels; default: a window fitting the screen,\n"
     "                      a 720x1280 canvas\n"
     "  --fullscreen        fill the screen (F11 switches while playing)\n"
@@ -58,6 +62,18 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
         else if (a == "--level") {
             if (!value(v) || !toInt(v, o.level) || o.level < 1 || o.level > GameData::totalLevel)
                 return fail("--level needs a level number from 1 to " + std::to_string(GameData::totalLevel));
+        } else if (a == "--play") {
+            std::string why;
+            if (!value(v)) return fail("--play needs a share code");
+            const auto line = levelLineOfCode(v, &why);
+            if (!line) return fail("--play: " + why);
+            o.figureLine = *line;
+            o.dailyDate.clear();
+        } else if (a == "--daily") {
+            const auto date = value(v) ? parseDate(v) : std::nullopt;
+            if (!date) return fail("--daily needs a day as YYYY-MM-DD, from 2000 to 2199");
+            o.figureLine = dailyPuzzle(*date).line;
+            o.dailyDate = dateText(*date);
         } else if (a == "--size") {
             const auto x = value(v) ? v.find('x') : std::string::npos;
             if (x == std::string::npos || !toInt(std::string_view(v).substr(0, x), o.width) ||

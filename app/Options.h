@@ -13,6 +13,9 @@ struct Options {
     std::string logFile;
     std::string scene;    // start in this scene after the start-up scene's services exist
     int level = 0;        // the level shown as N (1-based); 0: not given
+    // --play CODE or --daily DATE: the level line of the figure to play, and the day when it is a daily.
+    std::string figureLine;
+    std::string dailyDate;
     std::string resources;  // the game's resources; empty: beside the executable, then under the install prefix
     // The window (or headless canvas) in pixels; 0: a window fitting the screen, a 720 x 1280 canvas.
     int width = 0, height = 0;

@@ -10,6 +10,13 @@ int main(int argc, char** argv) {
     hooks.startScene = scenes::kStartScene;
     hooks.menuScene = scenes::kMainMenu;
     hooks.setLevel = [](int level) { GameData::getInstance().cLevel = level - 1; };
+    hooks.setFigure = [](const std::string& line, const std::string& dailyDate) {
+        GameData& data = GameData::getInstance();
+        data.figureLine = line;
+        data.dailyDate = dailyDate;
+        data.cLevel = 0;
+    };
+    hooks.playScene = scenes::kGame;
     hooks.version = LINKLIGHT_VERSION;
     return app::runApp(argc, argv, hooks);
 }

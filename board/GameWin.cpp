@@ -1,12 +1,13 @@
 // A won level: stars from the time taken against the par of its link count, the win panel, the next
 // level unlocked, a better score and its stars stored, the total re-summed and submitted (the campaign's;
-// another pack keeps its progress under its own keys).
+// another pack keeps its progress under its own keys; a figure from a code keeps none, the daily its own).
 #include <algorithm>
 
 #include "board/MainScript.h"
 #include "board/Rating.h"
 #include "board/ScreenControls.h"
 #include "engine/Engine.h"
+#include "game/DailyRecord.h"
 #include "game/GameData.h"
 #include "game/Keys.h"
 #include "game/Packs.h"
@@ -25,6 +26,10 @@ void MainScript::gameWin() {
     controls::setInteractable(engine(), "btnTip", false);
 
     engine::PreferenceStore& prefs = engine().prefs();
+    if (!data.figureLine.empty()) {
+        if (!data.dailyDate.empty()) recordDailyWin(prefs, data.dailyDate, 120 - timeCount);
+        return;
+    }
     const LevelPack& pack = data.playing();
     const bool campaign = &pack == &packs::campaign;
     const std::string passedKey = packKey(pack, keys::levelPassed);

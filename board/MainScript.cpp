@@ -27,12 +27,15 @@ void MainScript::refreshView() {
     const GameData& data = GameData::getInstance();
     if (engine::Text* hints = controls::labelIn(engine(), "btnTip")) hints->text = std::to_string(data.tipRemain);
     if (engine::Text* level = controls::labelIn(engine(), "lb_level"))
-        level->text = Localization::Get("level") + " " + std::to_string(data.cLevel + 1);
-    // The campaign's first level shows how to draw; another pack's lessons explain the rule they bring.
+        level->text = !data.dailyDate.empty() ? Localization::Get("btnDaily") + " " + data.dailyDate
+                      : !data.figureLine.empty() ? Localization::Get("sharedFigure")
+                                                 : Localization::Get("level") + " " + std::to_string(data.cLevel + 1);
+    // The campaign's first level shows how to draw (a figure, played as level 0, does not); another pack's
+    // lessons explain the rule they bring.
     const LevelPack& pack = data.playing();
     const bool campaign = &pack == &packs::campaign;
     const char* lesson = campaign ? nullptr : lessonText(pack, data.cLevel);
-    if (!campaign || data.cLevel >= 1)
+    if (!campaign || data.cLevel >= 1 || !data.figureLine.empty())
         if (engine::GameObject* instructions = engine().find("lb_ins")) {
             instructions->setActive(lesson != nullptr);
             if (engine::GameObject* hand = engine().find("Sprite 2")) hand->setActive(false);

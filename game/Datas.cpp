@@ -19,6 +19,11 @@ std::vector<std::string> levelLines(const std::string& text) {
 }
 
 const std::vector<std::string>& Datas::getData() {
+    // A figure is a one-line level of its own, played as level 0.
+    if (const GameData& data = GameData::getInstance(); !data.figureLine.empty()) {
+        figure_ = {data.figureLine};
+        return figure_;
+    }
     const std::string& file = GameData::getInstance().playing().file;
     if (!lines_ || linesFrom_ != file) {
         const std::optional<engine::TextResource> text = engine().resources().text(file);

@@ -10,12 +10,14 @@
 class Datas : public Singleton<Datas> {
 public:
     // The level lines of the pack being played ("datas/datas" for the campaign; see levelLines), read on the
-    // first call for that pack and kept. A missing file gives no lines (the loader has logged it).
+    // first call for that pack and kept; a figure being played (a code, the daily) is its one line. A missing
+    // file gives no lines (the loader has logged it).
     const std::vector<std::string>& getData();
 
 private:
     std::string linesFrom_;  // the file lines_ came from
     std::optional<std::vector<std::string>> lines_;
+    std::vector<std::string> figure_;  // a figure from a code or the daily, when one is played
 };
 
 // Splits at every line feed; a text ending with one gives an empty last line.

@@ -36,6 +36,10 @@ public:
     std::vector<int> lvStar;
     bool isfail = false;
     const LevelPack* pack = nullptr;  // the pack cLevel counts in; none is the campaign
+    // A figure played instead of a pack's level (from a share code or the day's puzzle): its level line, and
+    // the day ("YYYY-MM-DD") when it is that day's puzzle. Its wins touch no pack's progress.
+    std::string figureLine;
+    std::string dailyDate;
 
     // The pack being played: `pack`, or the campaign.
     const LevelPack& playing() const;

@@ -22,4 +22,10 @@ inline constexpr const char* language = "language";  // a language file's index,
 inline std::string levelScore(int level) { return "levelScore_" + std::to_string(level); }
 inline std::string levelStar(int level) { return "levelStar_" + std::to_string(level); }
 
+// The daily puzzle's own keys, beside the packs' and under a prefix of their own: the best time (seconds taken)
+// of each day, the run of consecutive days solved, and the last day solved.
+inline std::string dailyBest(const std::string& date) { return "daily_best_" + date; }
+inline constexpr const char* dailyStreak = "daily_streak";
+inline constexpr const char* dailyLast = "daily_last";
+
 }  // namespace keys

@@ -1,6 +1,7 @@
 #include "menus/PanelMain.h"
 
 #include "engine/Engine.h"
+#include "game/Daily.h"
 #include "game/GameData.h"
 #include "game/Keys.h"
 #include "game/SceneNames.h"
@@ -35,8 +36,8 @@ void PanelMain::showTitle() {
 
 void PanelMain::OnClick(engine::GameObject& g) {
     const std::string& name = g.name();
-    if (name != "btnStart" && name != "btnRules" && name != "btnMore" && name != "btnReview" && name != "btnShop" &&
-        name != "btnGC" && name != "btnSettings")
+    if (name != "btnStart" && name != "btnRules" && name != "btnDaily" && name != "btnMore" && name != "btnReview" &&
+        name != "btnShop" && name != "btnGC" && name != "btnSettings")
         return;
     GameManager& hub = GameManager::getInstance();
     hub.playSfx("click");
@@ -44,6 +45,13 @@ void PanelMain::OnClick(engine::GameObject& g) {
         fadeIn(scenes::kLevelMenu);
     } else if (name == "btnRules") {
         fadeIn(scenes::kRulesMenu);
+    } else if (name == "btnDaily") {
+        const CalendarDate today = dateOfClock(engine().device().localClockSeconds());
+        GameData& data = GameData::getInstance();
+        data.figureLine = dailyPuzzle(today).line;
+        data.dailyDate = dateText(today);
+        data.cLevel = 0;
+        fadeIn(scenes::kGame);
     } else if (name == "btnMore") {
         if (engine().device().platformId() != engine::PlatformId::WindowsPhone8)
             storeaddress::open(engine(), Const::moreGamesURL(), "moreGamesURL");

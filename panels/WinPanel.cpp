@@ -63,7 +63,7 @@ void WinPanel::OnShowCompleted() {
 void WinPanel::OnHideCompleted() {
     isShowed = false;
     canShow = true;
-    if (GameData::getInstance().isWin) engine().loadScene(scenes::kGame);
+    if (GameData::getInstance().isWin) engine().loadScene(toMenu ? scenes::kMainMenu : scenes::kGame);
 }
 
 int WinPanel::stepsAtRest() const {
@@ -89,6 +89,12 @@ void WinPanel::OnContinueEventHandler() {
 void WinPanel::leadOn() {
     showHidePanel(0);
     GameData& data = GameData::getInstance();
+    if (!data.figureLine.empty()) {
+        data.figureLine.clear();
+        data.dailyDate.clear();
+        toMenu = true;
+        return;
+    }
     data.cLevel = data.cLevel < data.playing().total - 1 ? data.cLevel + 1 : 0;
 }
 

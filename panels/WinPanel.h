@@ -16,6 +16,7 @@ public:
     engine::Ref<InterstitialAdController> _interstitialAdController;  // set by the scene; may be empty
     bool isShowed = false;
     bool canShow = true;
+    bool toMenu = false;  // continued after a figure: there is no next level, so back to the main menu
 
     // Slides in (enabling the "star" + nStarGet image) when hidden, out when shown; ignored while sliding.
     void showHidePanel(int nStarGet) override;

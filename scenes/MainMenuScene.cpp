@@ -84,6 +84,10 @@ void buildMainMenu(engine::Engine& e) {
     GameObject& rules = kit.button(root, "btnRules", {0, 218}, {{400, 92}, Theme::slate}, onClick).gameObject();
     kit.label(rules, "label", {}, {370, 70}, {34, Theme::text, Font::bold}, "btnRules");
 
+    // Today's puzzle, above the title.
+    GameObject& daily = kit.button(root, "btnDaily", {0, 560}, {{320, 84}, Theme::lead}, onClick).gameObject();
+    kit.label(daily, "label", {}, {300, 64}, {34, Theme::text, Font::bold}, "btnDaily");
+
     panel.toggleMusic = engine::Ref<engine::Toggle>(&soundSwitch(kit, "ToggleMusic", root, -130, "icon_music", "icon_music_off", "musicLabel", panel));
     panel.toggleSFX = engine::Ref<engine::Toggle>(&soundSwitch(kit, "ToggleSfx", root, 130, "icon_sfx", "icon_sfx_off", "sfxLabel", panel));
 

@@ -9,5 +9,8 @@ int runCheck(const std::vector<std::string>& args);
 int runSolve(const std::vector<std::string>& args);
 int runStats(const std::vector<std::string>& args);
 int runGenerate(const std::vector<std::string>& args);
+int runCode(const std::vector<std::string>& args);
+int runDecode(const std::vector<std::string>& args);
+int runDaily(const std::vector<std::string>& args);
 
 }  // namespace leveltool

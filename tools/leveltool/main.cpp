@@ -13,7 +13,10 @@ void usage() {
         "  check FILE             report every problem of every level line as FILE:LINE: message\n"
         "  solve LINE-OR-FILE     print a one-stroke answer path for a level line, or for every line of a file\n"
         "  stats ARGS...          level statistics\n"
-        "  generate ARGS...       make level lines\n",
+        "  generate ARGS...       make level lines\n"
+        "  code FILE N            print the share code of level N (from 1) of FILE\n"
+        "  decode CODE            print the level line of a share code\n"
+        "  daily YYYY-MM-DD       print the level line of that date's daily puzzle\n",
         stderr);
 }
 
@@ -30,6 +33,9 @@ int main(int argc, char** argv) {
     if (command == "solve") return leveltool::runSolve(args);
     if (command == "stats") return leveltool::runStats(args);
     if (command == "generate") return leveltool::runGenerate(args);
+    if (command == "code") return leveltool::runCode(args);
+    if (command == "decode") return leveltool::runDecode(args);
+    if (command == "daily") return leveltool::runDaily(args);
     if (command == "help" || command == "--help" || command == "-h") {
         usage();
         return 0;
