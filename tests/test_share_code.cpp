@@ -141,8 +141,13 @@ TEST(ShareCode, AnyOneWrongSymbolIsCaught) {
 }
 
 TEST(ShareCode, ADrawnFigureOfTwentyLinksFitsInAboutSixtySymbols) {
-    // Level 64, the campaign's star in a pentagon: ten nodes laid out in mirror image, twenty links.
-    const LevelData level = readLevelLine(shippedLines("datas.txt")[63], 63);
+    // A star in a pentagon: ten nodes laid out in mirror image, twenty links.
+    const LevelData level = readLevelLine(
+        "[[[1,280,482.3],[2,53.3,317.6],[3,139.9,51],[4,420.1,51],[5,506.7,317.6],[6,193.4,215.7],[7,226.5,317.6],"
+        "[8,280,152.8],[9,366.6,215.7],[10,333.5,317.6]],[[1,7],[7,6],[6,3],[2,6],[6,8],[8,4],[3,8],[8,9],[9,5],"
+        "[4,9],[9,10],[10,1],[5,10],[10,7],[7,2],[1,2],[2,3],[3,4],[4,5],[5,1]],"
+        "[1,7,6,3,8,6,2,7,10,9,8,4,9,5,10,1,2,3,4,5,1]]",
+        0);
     ASSERT_EQ(level.links.size(), 20u);
     EXPECT_LE(shareCode(*figureOf(level, nullptr)).size(), 62u);
 }
