@@ -58,7 +58,7 @@ std::string StartLesson::strokeStart() {
     // where the finger did.
     const engine::GameObject* board = engine().find("container");
     const auto* glow = board ? board->getComponent<StrokeGlow>() : nullptr;
-    const engine::GameObject* first = glow ? glow->start() : nullptr;
+    const engine::GameObject* first = glow ? glow->firstNode() : nullptr;
     return first ? first->name() : std::string();
 }
 

@@ -26,7 +26,7 @@ public:
     engine::Vec3 pointAt(float along) const;
     size_t steps() const { return path_.size(); }
     // The node the stroke began on, while it is on the board.
-    const engine::GameObject* start() const { return path_.empty() ? nullptr : path_.front().get(); }
+    const engine::GameObject* firstNode() const { return path_.empty() ? nullptr : path_.front().get(); }
 
 private:
     std::vector<engine::Ref<engine::GameObject>> path_;
