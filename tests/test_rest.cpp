@@ -49,10 +49,11 @@ TEST_P(AtRest, AsTheScreenLeavesIt) {
     EXPECT_LE(rest, GetParam().most);
 }
 
-Routine waitOneSecond() { co_await waitSeconds(1); }
-Routine waitAFrame() {
+// Lambdas: clang 14 cannot emit two such coroutine functions in one file under the fuzzer's coverage.
+const auto waitOneSecond = []() -> Routine { co_await waitSeconds(1); };
+const auto waitAFrame = []() -> Routine {
     for (;;) co_await waitFrame();
-}
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AtRest,
