@@ -1,6 +1,6 @@
 // The settings page and what its settings change: each choice stored under its own key and shown again, the
 // language applied at once, and on the play screen the colour cues (checked under simulated colour blindness)
-// and reduced motion.
+// and reduced motion (on the menus too).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,8 @@
 
 #include "MenuFixture.h"
 #include "PlayFixture.h"
+#include "board/LinkMarks.h"
+#include "board/PulsorLink.h"
 #include "game/Keys.h"
 #include "ui/Theme.h"
 
@@ -175,6 +177,36 @@ TEST_F(ColourCues, ARetryTakesTheMarksAway) {
     EXPECT_TRUE(markOn("startDot", 1));
 }
 
+// A double link 3-4 beside plain links: each strand is drawn wide once it is lit, and a failure dashes both.
+TEST_F(ColourCues, EachStrandOfADoubleLinkCarriesTheCues) {
+    play(0, {R"([[[1,0,0],[2,200,0],[3,200,200],[4,0,200]],[[1,2],[2,3],[3,4,2],[4,1]],[3,4,1,2,3,4]])"});
+    const float built = kStrandShare, wide = kStrandShare * ui::Theme::litLinkWidth;
+    const auto widths = [&] {
+        return std::pair{link(3, 4)->child("mc")->localScale().y, link(3, 4)->child(kSecondStrand)->localScale().y};
+    };
+    EXPECT_EQ(widths(), std::pair(built, built));
+    press(3);
+    press(4);
+    settle();
+    EXPECT_EQ(widths(), std::pair(wide, built)) << "the first pass widens the strand it lit";
+    press(3);
+    settle();
+    EXPECT_EQ(widths(), std::pair(wide, wide));
+    press(4);
+    settle();
+    ASSERT_EQ(linkState(3, 4), 2);
+    EXPECT_EQ(widths(), std::pair(built, built));
+    EXPECT_EQ(look(3, 4), (LinkLook{built, true, true}));
+    // The gaps reach across both strands, so each of them reads dashed.
+    const engine::GameObject* gap = link(3, 4)->child("cues")->child("gap");
+    const float across = gap->getComponent<engine::SpriteRenderer>()->size.y;
+    for (const engine::GameObject* strand : {link(3, 4)->child("mc"), link(3, 4)->child(kSecondStrand)}) {
+        const engine::Vec3 off = strand->localPosition();
+        const float reach = std::hypot(off.x, off.y) + ui::Theme::lineThickness * built / 2;
+        EXPECT_GE(across / 2, reach);
+    }
+}
+
 class ColourCuesSeen : public ColourCues, public ::testing::WithParamInterface<Vision> {};
 
 // Whatever hues the eye tells apart, each cue stands out from what it is drawn on by at least 3:1: the lit
@@ -233,6 +265,60 @@ TEST_F(ReducedMotion, TheWinPanelAppearsInsteadOfSliding) {
         if (reduce) EXPECT_EQ(between, 0);
         else EXPECT_GT(between, 10) << "the panel slides without the setting";
     }
+}
+
+// A failed stroke and a win move nothing: the board does not shake, the retry ring stands still round its
+// button, no glow runs along the figure; the failure is still told by the line and the ring.
+TEST_F(ReducedMotion, AFailedStrokeAndAWinMoveNothing) {
+    open(true);
+    const float boardX = e().find("chessboard")->localPosition().x, piecesX = e().find("container")->localPosition().x;
+    press(1);
+    press(2);
+    press(1);
+    ASSERT_TRUE(data().isfail);
+    engine::GameObject& ring = *e().find("retryPulse");
+    h().frames(1);
+    const float width = ring.localScale().x;
+    EXPECT_GT(width, 1.0f) << "the ring shows round the button";
+    for (int frame = 0; frame < 60; ++frame) {
+        h().frames(1);
+        EXPECT_EQ(e().find("chessboard")->localPosition().x, boardX);
+        EXPECT_EQ(e().find("container")->localPosition().x, piecesX);
+        EXPECT_EQ(ring.localScale().x, width);
+    }
+    EXPECT_TRUE(ring.getComponent<engine::Image>()->enabled());
+    tapOn("btnRetryB");
+    solve();
+    ASSERT_TRUE(data().isWin);
+    for (int frame = 0; frame < 60; ++frame) {
+        h().frames(1);
+        EXPECT_EQ(e().find("strokeGlow"), nullptr);
+    }
+}
+
+class ReducedMotionMenus : public MenuFixture {};
+
+// Each fade and page slide is over on the next frame, and what waits for its end (a scene loaded, paging
+// opened again) still follows it.
+TEST_F(ReducedMotionMenus, FadesAndPageSlidesAreOverAFrameLater) {
+    prefs().setInt(keys::reduceMotion, 1);
+    open("MainMenu");
+    h().frames(2);
+    EXPECT_FALSE(object("Canvas").child("PanelFade")->activeSelf()) << "the opening fade is over";
+    tap("btnSettings");
+    h().frames(3);
+    EXPECT_EQ(e().currentSceneName(), "Settings");
+    h().frames(2);
+    EXPECT_FALSE(object("Canvas").child("PanelFade")->activeSelf());
+    open("LevelMenu");
+    h().frames(2);
+    EXPECT_FALSE(object("Canvas").child("mask")->activeSelf());
+    LevelMenu& m = menu();
+    m.GoRight();
+    h().frames(2);
+    EXPECT_EQ(m.page, 1);
+    EXPECT_NEAR(m.groups[1]->position().x, 0, 0.01);
+    EXPECT_TRUE(m.canmove);
 }
 
 }  // namespace
