@@ -27,6 +27,8 @@ void SettingsPage::OnToggle(engine::Toggle& toggle) {
     else return;
     s.write(engine().prefs());
     fade_.seconds = motionSeconds(engine().prefs(), engine::ScreenFade::kSeconds);  // the way back follows at once
+    // The page is built in the look the setting gives: built again, it shows the new one at once.
+    if (name == "highContrast") engine().loadScene(scenes::kSettings);
 }
 
 void SettingsPage::OnLanguage(engine::GameObject&) {

@@ -1,6 +1,6 @@
 // The settings page and what its settings change: each choice stored under its own key and shown again, the
 // language applied at once, and on the play screen the colour cues (checked under simulated colour blindness)
-// and reduced motion (on the menus too).
+// reduced motion (on the menus too) and high contrast on every screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "MenuFixture.h"
+#include "PngPicture.h"
 #include "PlayFixture.h"
 #include "board/LinkMarks.h"
 #include "board/PulsorLink.h"
@@ -34,6 +35,16 @@ TEST_F(SettingsPageTest, EachSwitchIsStoredUnderItsOwnKeyAndShownWhenThePageOpen
     EXPECT_FALSE(object("colourCues").getComponent<engine::Toggle>()->isOn());
     for (const char* name : {"reduceMotion", "highContrast"})
         EXPECT_TRUE(object(name).getComponent<engine::Toggle>()->isOn()) << name;
+}
+
+TEST_F(SettingsPageTest, HighContrastShowsOnThePageAtOnce) {
+    openSettled("Settings");
+    EXPECT_EQ(object("btnBack").child("outline"), nullptr);
+    tap("highContrast");
+    h().frames(2);
+    EXPECT_EQ(object("bg").getComponent<engine::Image>()->color, ui::Theme::background);
+    EXPECT_NE(object("btnBack").child("outline"), nullptr);
+    EXPECT_TRUE(object("highContrast").getComponent<engine::Toggle>()->isOn());
 }
 
 TEST_F(SettingsPageTest, TheLanguageButtonGoesRoundTheSixAndTheDevicesAndThePageFollowsAtOnce) {
@@ -319,6 +330,61 @@ TEST_F(ReducedMotionMenus, FadesAndPageSlidesAreOverAFrameLater) {
     EXPECT_EQ(m.page, 1);
     EXPECT_NEAR(m.groups[1]->position().x, 0, 0.01);
     EXPECT_TRUE(m.canmove);
+}
+
+// ---- High contrast ----
+
+// Each control that shows a face carries its rim ("outline"); a switch's is the last of its parts, over its
+// "on" picture. A clear press area has none, nor does a grid of level buttons gain a cell.
+void expectRims(engine::GameObject& o, const std::string& where) {
+    const auto* face = o.getComponent<engine::Image>();
+    const bool toggle = o.getComponent<engine::Toggle>() != nullptr;
+    if (o.getComponent<engine::GridLayout>()) {
+        EXPECT_EQ(o.child("outline"), nullptr) << where << ": " << o.path();
+    }
+    if ((toggle || o.getComponent<engine::Button>()) && face && face->color.a > 0 && face->size.x < engine::kCanvasWidth) {
+        EXPECT_NE(o.child("outline"), nullptr) << where << ": " << o.path() << " has no rim";
+        if (toggle && !o.children().empty()) {
+            EXPECT_EQ(o.children().back()->name(), "outline") << where << ": " << o.path();
+        }
+    }
+    for (const auto& child : o.children()) expectRims(*child, where);
+}
+
+class HighContrastScreens : public MenuFixture, public ::testing::WithParamInterface<const char*> {};
+
+// The whole of a screen's left edge, where no control stands, is the one plain dark colour, and every control
+// carries its rim.
+TEST_P(HighContrastScreens, StandOnAPlainDarkGroundWithEveryControlOutlined) {
+    drawing(360, 640);
+    prefs().setInt(keys::highContrast, 1);
+    openSettled(GetParam(), 360, 640);
+    expectRims(object("Canvas"), GetParam());
+    e().render(true);
+    ASSERT_TRUE(renderer_->savePng(testing::TempDir() + "contrast-ground.png"));
+    const Picture shot = readPng(testing::TempDir() + "contrast-ground.png");
+    const auto channel = [](float c) { return static_cast<int>(std::lround(c * 255)); };
+    const engine::Color ground = ui::Theme::background;
+    for (int y = 0; y < shot.h; y += 8) {
+        const Rgb p = shot.at(3, y);
+        EXPECT_NEAR(p.r, channel(ground.r), 1) << GetParam() << " at y " << y;
+        EXPECT_NEAR(p.g, channel(ground.g), 1) << GetParam() << " at y " << y;
+        EXPECT_NEAR(p.b, channel(ground.b), 1) << GetParam() << " at y " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HighContrast, HighContrastScreens, ::testing::Values("MainMenu", "LevelMenu", "LevelMenu1", "Settings"));
+
+class HighContrastPlay : public PlayFixture {};
+
+TEST_F(HighContrastPlay, OutlinesTheNodesAndTheControlsAndHasNoLights) {
+    play();
+    h().prefs.setInt(keys::highContrast, 1);
+    h().load("Game");
+    h().frames(2);
+    EXPECT_EQ(e().find("light"), nullptr);
+    for (int n : {1, 2, 3}) EXPECT_NE(node(n)->child("pulsor")->child("outline"), nullptr) << "node " << n;
+    expectRims(*e().find("UI"), "play screen");
 }
 
 }  // namespace
