@@ -43,7 +43,7 @@ Decoded decode(const std::string& file) {
 }
 
 // A PNG is decoded when it is first drawn (what is never drawn, headless, costs only its header), or, in a
-// window, on a thread of its own from the moment it is loaded, so that the first screen's pictures are
+// window where threads can be made, on a thread of its own from the moment it is loaded, so that the first screen's pictures are
 // decoded side by side while the screen is built; other pictures when they are loaded.
 struct SdlTexture : engine::Texture {
     mutable SDL_Texture* texture = nullptr;
@@ -405,7 +405,9 @@ std::shared_ptr<engine::Texture> SdlRenderer::loadTexture(const std::string& fil
         made->width = size->w;
         made->height = size->h;
         made->pending = file;
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
         if (window_) made->ahead = std::async(std::launch::async, decode, file);
+#endif
     } else {
         SDL_Surface* picture = IMG_Load(file.c_str());
         if (!picture) {
