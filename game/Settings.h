@@ -8,6 +8,11 @@ struct Settings {
     bool reduceMotion = false;
     bool highContrast = false;
     int language = -1;  // -1 follows the device
+    bool largeText = false;
+
+    // How much larger than their own size the screens' texts are drawn.
+    static constexpr float kLargeText = 1.3f;
+    float textScale() const { return largeText ? kLargeText : 1.0f; }
 
     static Settings read(const engine::PreferenceStore& prefs);
     void write(engine::PreferenceStore& prefs) const;

@@ -48,7 +48,10 @@ public:
     // How a label follows the player's language under a key (the game's texts live above this layer).
     using Localize = std::function<void(engine::Text& label, const std::string& key)>;
 
-    explicit Kit(engine::Engine& e, Localize localize = {}) : e_(e), localize_(std::move(localize)) {}
+    // `textScale`: every label drawn that many times its style's size (the player's text size), in a box that
+    // many times as tall.
+    explicit Kit(engine::Engine& e, Localize localize = {}, float textScale = 1)
+        : e_(e), localize_(std::move(localize)), textScale_(textScale) {}
 
     // The camera of a screen: it paints the bars round the view and shows the world, if there is one.
     engine::Camera& camera(const std::string& name) const;
@@ -70,6 +73,9 @@ public:
     // the game draws wherever it is made; it lets presses through.
     engine::Image& mask(engine::GameObject& parent, const std::string& name) const;
 
+    // How many times its style's size a label is drawn at: the screens lay out a little differently where
+    // large text needs the room.
+    float textScale() const { return textScale_; }
     // A label; with a key, its text is the language's text of the key.
     engine::Text& label(engine::GameObject& parent, const std::string& name, engine::Vec2 at, engine::Vec2 size,
                         const TextStyle& style, const std::string& key = "") const;
@@ -90,6 +96,7 @@ private:
 
     engine::Engine& e_;
     Localize localize_;
+    float textScale_;
 };
 
 }  // namespace ui
