@@ -31,6 +31,8 @@ struct Screen {
     const char* scene;
     std::function<void(LargeText&)> then;
     bool relaxed = false;
+    int level = 0;                     // on the play screen
+    const LevelPack* pack = nullptr;   // none: the campaign
     friend void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 };
 
@@ -97,11 +99,14 @@ protected:
     house::HouseAds house_;
 };
 
-void solveTheBoard(LargeText& f) {
-    const MainScript& main = *f.e().find("main")->getComponent<MainScript>();
-    const std::vector<std::string> path = main.lvAnswerData;  // the last press may end the board's frame
+void pressNodes(LargeText& f, const std::vector<std::string>& path) {
     for (const std::string& n : path)
         if (GameObject* node = f.e().find("node_" + n)) node->getComponentInChildren<PulsorNode>()->pressNode();
+}
+
+void solveTheBoard(LargeText& f) {
+    const MainScript& main = *f.e().find("main")->getComponent<MainScript>();
+    pressNodes(f, main.lvAnswerData);
     f.seconds(1.3f);
 }
 
@@ -145,11 +150,18 @@ const Screen kScreens[] = {
     {"GameOver", "Game", [](LargeText& f) { f.seconds(122); }},
     {"RelaxedLevel", "Game", {}, true},
     {"RelaxedWin", "Game", solveTheBoard, true},
+    {"RelaxedFailedStroke", "Game", [](LargeText& f) {
+         pressNodes(f, {"1", "2", "1"});  // level 2's triangle, its first link drawn again
+         f.seconds(0.5f);
+     }, true, 1},
+    {"OneWayLesson", "Game", {}, false, 0, &packs::rules},
+    {"DoubleLinkLesson", "Game", {}, false, 3, &packs::rules},
 };
 
 TEST_P(LargeText, EveryTextFitsItsBoxAndRunsIntoNothingElse) {
     const Screen& screen = std::get<0>(GetParam());
-    data().cLevel = 0;
+    data().cLevel = screen.level;
+    data().pack = screen.pack;
     data().relaxed = screen.relaxed;
     openSettled(screen.scene);
     if (screen.then) screen.then(*this);
