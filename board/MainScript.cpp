@@ -1,8 +1,9 @@
-// The play screen's controller: start sequence, labels, play timer, retry, navigation and fades.
+// The play screen's controller: start sequence, labels, play timer, retry, undo, navigation and fades.
 #include "board/MainScript.h"
 
 #include "board/PulsorNode.h"
 #include "board/ScreenControls.h"
+#include "board/StrokeSteps.h"
 #include "engine/Engine.h"
 #include "game/GameData.h"
 #include "game/Packs.h"
@@ -18,7 +19,8 @@ void MainScript::start() {
     if (container) startPosition = container->position();
     initData();
     refreshView();
-    startRoutine(waitAsecond());
+    // The relaxed game has no timer.
+    if (!GameData::getInstance().relaxed) startRoutine(waitAsecond());
     fadeOut(motionSeconds(engine().prefs(), engine::ScreenFade::kSeconds));
     if (BannerViewController* banner = _bannerViewController.get()) banner->LoadAd(engine::AdPosition::Bottom);
 }
@@ -69,6 +71,7 @@ void MainScript::clearGame() {
     nodes.clear();
     PulsorNode::currentNode.reset();
     PulsorNode::startNode.reset();
+    StrokeSteps::clear();
     controls::setInteractable(engine(), "btnTip", true);
 }
 
@@ -78,12 +81,17 @@ void MainScript::OnRetryClick() {
     initData();
 }
 
+void MainScript::OnUndoClick() {
+    GameManager::getInstance().playSfx("click");
+    StrokeSteps::undo(engine());
+}
+
 void MainScript::buttonHandler(engine::GameObject& control) {
     GameManager::getInstance().playSfx("click");
     if (control.name() == "btnMain")
         fadeIn(scenes::kMainMenu);
     else if (control.name() == "btnMenu")
-        fadeIn(scenes::levelSelectOf(GameData::getInstance().playing()));
+        fadeIn(scenes::levelSelectOf(GameData::getInstance()));
 }
 
 void MainScript::loadMainScene() {
@@ -91,6 +99,6 @@ void MainScript::loadMainScene() {
     engine().loadScene(scenes::kMainMenu);
 }
 
-void MainScript::loadLevelScene() { engine().loadScene(scenes::levelSelectOf(GameData::getInstance().playing())); }
+void MainScript::loadLevelScene() { engine().loadScene(scenes::levelSelectOf(GameData::getInstance())); }
 
 BannerViewController* MainScript::GetBanneController() const { return _bannerViewController.get(); }

@@ -1,6 +1,7 @@
 #pragma once
 // The play screen's controller: builds the level's board, fills the screen's labels, runs the 120-second
-// play timer, retries the level in place, leaves for the menus behind a fade, and rates a win.
+// play timer (none in the relaxed game, which has Undo), retries the level in place, leaves for the menus
+// behind a fade, and rates a win.
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     void clearGame();
     // Rebuilds the same level in place; the timer runs on.
     void OnRetryClick();
+    // The relaxed game's Undo: the stroke's last step taken back.
+    void OnUndoClick();
     // "btnMain" leads to the main menu and "btnMenu" to the level select, behind the closing fade.
     void buttonHandler(engine::GameObject& control);
     void loadMainScene();

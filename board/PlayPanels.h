@@ -17,6 +17,7 @@ struct WinResult {
     int best = 0;          // the level's best score, this win counted
     bool newBest = false;  // this win set it
     int stars = 0;
+    bool relaxed = false;  // a relaxed win: solved, with no stars, time or score
 };
 
 class WinningPanel : public engine::Component {
@@ -24,6 +25,6 @@ public:
     // Slides in with `nStarGet` stars when hidden, out when shown; ignored while sliding.
     virtual void showHidePanel(int nStarGet) = 0;
     // Writes the time, the score, the best and "New best!" into the panel's labels; a win without a star
-    // says "Solved" with a check mark, so it reads as the win it is.
+    // says "Solved" with a check mark, so it reads as the win it is; a relaxed win says only that.
     virtual void showResult(const WinResult& result) = 0;
 };

@@ -32,6 +32,16 @@ void PulsorLink::changeState(int s) {
     if (s == 2) GameData::getInstance().FailLink = true;
 }
 
+void PulsorLink::takeBack(int s, int strands, engine::Color idle) {
+    state = s;
+    strandsLit = strands;
+    const engine::Color lit = stateColour(true, 1);
+    tint(gameObject(), s == 1 || strands > 0 ? lit : idle);
+    if (kind == LinkKind::Double)
+        if (engine::GameObject* second = secondStrand()) tint(*second, s == 1 ? lit : idle);
+    cues::showLink(gameObject(), s);
+}
+
 void PulsorLink::tint(engine::GameObject& strand, engine::Color to) {
     auto* sprite = strand.getComponent<engine::SpriteRenderer>();
     const engine::Color from = sprite ? sprite->color : engine::Color{};

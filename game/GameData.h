@@ -40,6 +40,9 @@ public:
     // the day ("YYYY-MM-DD") when it is that day's puzzle. Its wins touch no pack's progress.
     std::string figureLine;
     std::string dailyDate;
+    // The level is played in the relaxed game: no timer, no stars, an Undo button; its wins keep only the
+    // relaxed game's own marks (game/Relaxed.h).
+    bool relaxed = false;
 
     // The pack being played: `pack`, or the campaign.
     const LevelPack& playing() const;

@@ -18,8 +18,12 @@ inline constexpr const char* kGame = "Game";
 inline constexpr const char* kGameVariant = "game";
 // The level select of the pack of new rules.
 inline constexpr const char* kRulesMenu = "RulesMenu";
+// The relaxed game's level select: the campaign's levels, no timer, its own solved marks.
+inline constexpr const char* kRelaxedMenu = "RelaxedMenu";
 
 // The level select the play screen of a pack leads back to.
 inline const char* levelSelectOf(const LevelPack& pack) { return &pack == &packs::rules ? kRulesMenu : kLevelMenu; }
+// The level select the level being played leads back to: the relaxed game's, or its pack's.
+inline const char* levelSelectOf(const GameData& data) { return data.relaxed ? kRelaxedMenu : levelSelectOf(data.playing()); }
 
 }  // namespace scenes

@@ -29,7 +29,7 @@ void LeaderboardOverlay::open(engine::Engine& e, const std::vector<engine::Score
     if (GameObject* old = e.find("LeaderboardOverlay")) e.destroyImmediate(*old);
     // The page is made and closed while one language holds, so its texts are written once.
     const ui::Kit kit(e, [](engine::Text& label, const std::string& key) { label.text = Localization::Get(key); },
-                      Settings::read(e.prefs()).highContrast);
+                      Settings::read(e.prefs()).look());
     ui::DialogLook look;
     look.name = "LeaderboardOverlay";
     look.card = "boardPanel";

@@ -87,14 +87,24 @@ void LevelPages::initView() {
     prepareBuild(*first);
     for (int n = 1; n * perpage < total; ++n) gContainer.emplace_back(&copyPage(*first, n, pageWidth));
 
-    for (int i = 0; i < total; ++i) buildButton(i, progress_.stars, progress_.levelPassed);
+    for (int i = 0; i < total; ++i) buildButton(i);
     // Place the buttons now rather than at the layouts' first frame step, so the first frame is right.
     for (const auto& c : gContainer)
         if (auto* grid = c->getComponent<engine::GridLayout>()) grid->arrange();
     fillLabels();
 }
 
-void LevelPages::buildButton(int i, const std::vector<int>& stars, int levelPassed) {
+LevelPages::LevelMark LevelPages::markOf(int i) const {
+    const std::vector<int>& stars = progress_.stars;
+    LevelMark mark;
+    mark.stars = static_cast<size_t>(i) < stars.size() ? stars[static_cast<size_t>(i)] : 0;
+    // Only a win moves the furthest unlocked level past a level; a win in the last second stores no score.
+    mark.won = i < progress_.levelPassed || engine().prefs().hasKey(packKey(pack(), keys::levelScore(i)));
+    mark.open = i == 0 || i <= progress_.levelPassed;
+    return mark;
+}
+
+void LevelPages::buildButton(int i) {
     engine::GameObject& container = *gContainer[static_cast<size_t>(i / perpage)];
     engine::GameObject& button = engine().clone(*levelButton, &container);
     button.setLocalPosition({});
@@ -108,15 +118,17 @@ void LevelPages::buildButton(int i, const std::vector<int>& stars, int levelPass
     }
     label->text = std::to_string(i + 1);
     engine::GameObject* holder = label->gameObject().parent();
-    const int starCount = static_cast<size_t>(i) < stars.size() ? stars[static_cast<size_t>(i)] : 0;
-    for (int s = 1; s <= starCount && s <= 3; ++s)
-        if (engine::GameObject* star = holder->child("star" + std::to_string(s)))
-            if (auto* img = star->getComponent<engine::Image>()) img->setEnabled(true);
-    // A level won without a star shows a check mark, so it does not look like one never won. Only a win
-    // moves the furthest unlocked level past a level; a win in the last second stores no score.
-    const bool won = i < levelPassed || engine().prefs().hasKey(packKey(pack(), keys::levelScore(i)));
-    if (engine::GameObject* solved = holder->child("solved"); solved && won && starCount <= 0) solved->setActive(true);
-    if (i != 0 && i > levelPassed) {
+    const LevelMark mark = markOf(i);
+    for (int s = 1; s <= 3; ++s) {
+        if (!mark.starPlaces)
+            if (engine::GameObject* place = holder->child("place" + std::to_string(s))) place->setActive(false);
+        if (s <= mark.stars)
+            if (engine::GameObject* star = holder->child("star" + std::to_string(s)))
+                if (auto* img = star->getComponent<engine::Image>()) img->setEnabled(true);
+    }
+    // A level won without a star shows a check mark, so it does not look like one never won.
+    if (engine::GameObject* solved = holder->child("solved"); solved && mark.won && mark.stars <= 0) solved->setActive(true);
+    if (!mark.open) {
         label->setEnabled(false);  // only the lock shows, and there is nothing to press
         return;
     }
@@ -127,9 +139,15 @@ void LevelPages::buildButton(int i, const std::vector<int>& stars, int levelPass
         if (auto* img = lock->getComponent<engine::Image>()) img->setEnabled(false);
 }
 
+std::string LevelPages::summary() const {
+    return Localization::Get("totalScore") + style().scoreSeparator + std::to_string(progress_.bestScore);
+}
+
+int LevelPages::continueAt() const { return progress_.levelPassed; }
+
 void LevelPages::fillLabels() {
     if (engine::Text* score = firstLabel(engine().find("txtScore")))
-        score->text = Localization::Get("totalScore") + style().scoreSeparator + std::to_string(progress_.bestScore);
+        score->text = summary();
     if (engine::Text* go = firstLabel(engine().find("confirm"))) go->text = Localization::Get("continue");
 }
 
@@ -236,10 +254,7 @@ void LevelPages::clickLevel(engine::GameObject& tbtn) {
     if (!isMoving) {
         const engine::Text* label = firstLabel(&tbtn);
         if (const auto n = label ? leadingNumber(label->text) : std::nullopt) {
-            GameData& data = GameData::getInstance();
-            data.cLevel = *n - 1;
-            data.pack = &pack();
-            fadeIn(style().playScene);
+            choose(*n - 1);
         } else {
             engine::log::write("level select: the pressed button \"" + tbtn.name() + "\" shows no level number");
         }
@@ -248,12 +263,17 @@ void LevelPages::clickLevel(engine::GameObject& tbtn) {
 }
 
 void LevelPages::continueLevel() {
-    GameData& data = GameData::getInstance();
     // A damaged store could hold any number; the play screen only has levels 0 to the last.
-    data.cLevel = std::clamp(progress_.levelPassed, 0, pack().total - 1);
-    data.pack = &pack();
-    fadeIn(style().playScene);
+    choose(std::clamp(continueAt(), 0, pack().total - 1));
     if (style().clickOnChoice) GameManager::getInstance().playSfx("click");
+}
+
+void LevelPages::choose(int level) {
+    GameData& data = GameData::getInstance();
+    data.cLevel = level;
+    data.pack = &pack();
+    data.relaxed = relaxed();
+    fadeIn(style().playScene);
 }
 
 void LevelPages::backMain() {

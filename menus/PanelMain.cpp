@@ -16,6 +16,7 @@ void PanelMain::start() {
     GameManager::getInstance().init();
     GameData& data = GameData::getInstance();
     data.cLevel = -1;
+    data.relaxed = false;  // only the relaxed game's level select plays relaxed
     fadeOut(motionSeconds(engine().prefs(), engine::ScreenFade::kSeconds));
     if (engine::Toggle* music = toggleMusic.get()) music->showIsOn(data.isSoundOn == 1);
     if (engine::Toggle* sfx = toggleSFX.get()) sfx->showIsOn(data.isSfxOn == 1);
@@ -37,7 +38,7 @@ void PanelMain::showTitle() {
 
 void PanelMain::OnClick(engine::GameObject& g) {
     const std::string& name = g.name();
-    if (name != "btnStart" && name != "btnRules" && name != "btnDaily" && name != "btnMore" && name != "btnReview" &&
+    if (name != "btnStart" && name != "btnRules" && name != "btnRelaxed" && name != "btnDaily" && name != "btnMore" && name != "btnReview" &&
         name != "btnShop" && name != "btnGC" && name != "btnSettings")
         return;
     GameManager& hub = GameManager::getInstance();
@@ -46,6 +47,8 @@ void PanelMain::OnClick(engine::GameObject& g) {
         fadeIn(scenes::kLevelMenu);
     } else if (name == "btnRules") {
         fadeIn(scenes::kRulesMenu);
+    } else if (name == "btnRelaxed") {
+        fadeIn(scenes::kRelaxedMenu);
     } else if (name == "btnDaily") {
         const CalendarDate today = dateOfClock(engine().device().localClockSeconds());
         GameData& data = GameData::getInstance();

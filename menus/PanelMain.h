@@ -1,7 +1,7 @@
 #pragma once
 // The main menu's controller: loads the saved progress when the menu opens, shows the localised start
 // label and title picture, keeps the music and sound switches in step with the game state, and answers the
-// menu's buttons (play, more games, rate, shop, leaderboard, settings).
+// menu's buttons (play, relaxed, more games, rate, shop, leaderboard, settings).
 #include <string>
 
 #include "engine/Component.h"

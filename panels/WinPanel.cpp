@@ -43,6 +43,11 @@ void WinPanel::showResult(const WinResult& result) {
     };
     show("txtNewBest", result.newBest);
     show("txtSolved", result.stars == 0);
+    for (const char* told : {"txtWinTime", "txtWinScore", "txtWinBest"}) show(told, !result.relaxed);
+    if (result.relaxed)
+        for (int n = 0; n <= 3; ++n)
+            if (engine::GameObject* star = gameObject().child("star" + std::to_string(n)))
+                if (auto* image = star->getComponent<engine::Image>()) image->setEnabled(false);
     const auto write = [this](const char* name, const std::string& text) {
         if (engine::Text* label = controls::labelIn(engine(), name)) label->text = text;
     };
@@ -57,6 +62,8 @@ void WinPanel::OnShowCompleted() {
     isShowed = true;
     canShow = true;
     engine::log::write("***lanza petición");
+    // The relaxed game leaves the ad counter as the timed game left it.
+    if (GameData::getInstance().relaxed) return;
     if (InterstitialAdController* ads = _interstitialAdController.get()) ads->MostrarInterstitialCadaVariasVeces();
 }
 

@@ -8,7 +8,7 @@ namespace scenes {
 
 ui::Kit screenKit(engine::Engine& e) {
     return ui::Kit(e, [](engine::Text& label, const std::string& key) { label.gameObject().addComponent<TextLocalizer>(key); },
-                   Settings::read(e.prefs()).highContrast);
+                   Settings::read(e.prefs()).look());
 }
 
 }  // namespace scenes

@@ -481,3 +481,52 @@ TEST_F(ScriptRun, WinsALevelOfEachNewRuleFromTheMainMenu) {
     EXPECT_EQ(key("levelScore_0"), "absent");
     EXPECT_EQ(key("levelScore_3"), "absent");
 }
+
+// The relaxed game as a player reaches it: from the main menu to its level select, level 1 begun and taken back
+// with Undo, won, on to level 2; after a restart its level select still shows level 1 solved and level 2 open,
+// and the store holds nothing of the timed game's progress, scores or ad counter.
+TEST_F(ScriptRun, PlaysRelaxedFromTheMainMenuAndKeepsItsMarksAcrossARestart) {
+    std::ifstream in(std::string(LINKLIGHT_SOURCE_DIR) + "/scripts/examples/relaxed.txt");
+    std::stringstream script;
+    script << in.rdbuf();
+    const RunResult r = launch(script.str());
+    ASSERT_EQ(r.status, 0) << r.log;
+    const auto menu = dump("relaxed-menu.json");
+    EXPECT_TRUE(hasComponent(menu, "RelaxedMenu"));
+    EXPECT_NE(byName(menu, "level1"), nullptr);
+    EXPECT_EQ(byName(menu, "level2"), nullptr) << "a fresh store opens level 1 only";
+    const auto begun = dump("begun.json");
+    EXPECT_EQ(byName(begun, "timeTxt"), nullptr) << "no timer";
+    // Node 1's colour: lit while the stroke stands on it, back to the untouched node's once Undo took it back.
+    const auto nodeOneRed = [](const nlohmann::json& all) {
+        for (const auto& o : all)
+            if (o["path"].get<std::string>().find("node_1/pulsor") != std::string::npos) return o["color"][0].get<double>();
+        return -1.0;
+    };
+    EXPECT_NEAR(nodeOneRed(begun), 0.2, 0.01) << "the stroke stands on node 1";
+    EXPECT_NEAR(nodeOneRed(dump("undone.json")), 0.86, 0.01) << "Undo took the stroke back past its start";
+    const auto won = dump("relaxed-won.json");
+    ASSERT_NE(byName(won, "txtSolved"), nullptr);
+    EXPECT_EQ((*byName(won, "txtSolved"))["active"], true);
+    EXPECT_EQ((*byName(won, "txtWinScore"))["active"], false) << "no score";
+    EXPECT_EQ(byName(won, "btnCloseAd"), nullptr) << "a relaxed win brings no interstitial";
+    EXPECT_EQ((*byName(dump("relaxed-next.json"), "lb_level"))["text"], "Level 2");
+    EXPECT_TRUE(hasComponent(dump("relaxed-after.json"), "RelaxedMenu"));
+
+    const RunResult again = launch("waitsec 2\ntap @btnRelaxed\nwaitsec 2.2\ndump restart.json\n");
+    ASSERT_EQ(again.status, 0) << again.log;
+    const auto restart = dump("restart.json");
+    const auto* one = byName(restart, "level1");
+    ASSERT_NE(one, nullptr);
+    bool marked = false;
+    for (const auto& o : restart)
+        if (o["name"] == "solved" && o["active"] == true && o["path"].get<std::string>().find("/level1/") != std::string::npos) marked = true;
+    EXPECT_TRUE(marked) << "level 1 keeps its solved mark";
+    EXPECT_NE(byName(restart, "level2"), nullptr) << "the level after a relaxed solve is open";
+    EXPECT_EQ(byName(restart, "level3"), nullptr);
+
+    const auto keys = storedKeys(dir / "data" / "prefs.db");
+    EXPECT_EQ(keys.count("relaxed_solved_0") ? keys.at("relaxed_solved_0") : "", "1");
+    for (const char* timed : {"levelPassed", "levelScore_0", "levelStar_0", "N_VECES_MOTRAR_INTERSTITIAL", "tipRemain"})
+        EXPECT_EQ(keys.count(timed), 0u) << timed << " belongs to the timed game";
+}

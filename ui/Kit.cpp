@@ -94,8 +94,10 @@ engine::Image& Kit::mask(GameObject& parent, const std::string& name) const {
 engine::Text& Kit::label(GameObject& parent, const std::string& name, Vec2 at, Vec2 size, const TextStyle& style,
                          const std::string& key) const {
     auto& t = placed(e_, parent, name, at).addComponent<engine::Text>();
-    t.size = size;
-    t.fontSize = style.size;
+    // A larger text takes a taller box, so a line that fits at its own size still does; the width stays, so
+    // the rows keep their places.
+    t.size = {size.x, size.y * textScale_};
+    t.fontSize = style.size * textScale_;
     t.color = style.colour;
     t.alignment = style.align;
     if (style.font == Font::bold) t.font = e_.resources().font(std::string(Theme::boldFont));
@@ -118,17 +120,19 @@ engine::Button& Kit::iconButton(GameObject& parent, const std::string& name, Vec
                                OnClick onClick) const {
     engine::Button& b = button(parent, name, at, Face{look.size, look.colour}, std::move(onClick));
     GameObject& o = b.gameObject();
-    const float iconSize = look.size.y * 0.56f;
+    // Large text takes some of the icon's room for the caption.
+    const bool large = textScale_ > 1;
+    const float iconSize = look.size.y * (large ? 0.44f : 0.56f);
     const bool captioned = !look.captionKey.empty();
     if (!look.icon.empty()) {
         // Beside a caption the icon keeps to the left end; alone it sits in the middle.
-        const float x = captioned ? -look.size.x / 2 + look.size.y * 0.52f : 0;
+        const float x = captioned ? -look.size.x / 2 + look.size.y * (large ? 0.42f : 0.52f) : 0;
         picture(o, "icon", look.icon, {x, 2}, {iconSize, iconSize});
     }
     if (captioned) {
         // Beside an icon the caption's box starts a few pixels right of the icon's edge (0.80 of the
         // height), so a long word centred in it never runs into the icon.
-        const float left = look.icon.empty() ? 0 : look.size.y * 0.80f + 2;
+        const float left = look.icon.empty() ? 0 : look.size.y * (large ? 0.62f : 0.80f) + 2;
         label(o, "caption", {left / 2, 2}, {look.size.x - left - 12, look.size.y - 12}, {look.fontSize, Theme::white, Font::bold},
               look.captionKey);
     }

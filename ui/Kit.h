@@ -43,14 +43,21 @@ struct ButtonLook {
 
 using OnClick = std::function<void(engine::GameObject&)>;
 
+// The player's look for what a kit builds.
+struct Look {
+    // Every screen stands on a plain dark ground and every control carries a strong outline.
+    bool highContrast = false;
+    // Every label drawn that many times its style's size (the player's text size), in a box that many times as tall.
+    float textScale = 1;
+};
+
 class Kit {
 public:
     // How a label follows the player's language under a key (the game's texts live above this layer).
     using Localize = std::function<void(engine::Text& label, const std::string& key)>;
 
-    // With `highContrast` every screen stands on a plain dark ground and every control carries a strong outline.
-    explicit Kit(engine::Engine& e, Localize localize = {}, bool highContrast = false)
-        : e_(e), localize_(std::move(localize)), highContrast_(highContrast) {}
+    explicit Kit(engine::Engine& e, Localize localize = {}, Look look = {})
+        : e_(e), localize_(std::move(localize)), highContrast_(look.highContrast), textScale_(look.textScale) {}
 
     // The camera of a screen: it paints the bars round the view and shows the world, if there is one.
     engine::Camera& camera(const std::string& name) const;
@@ -75,6 +82,9 @@ public:
     // the game draws wherever it is made; it lets presses through.
     engine::Image& mask(engine::GameObject& parent, const std::string& name) const;
 
+    // How many times its style's size a label is drawn at: the screens lay out a little differently where
+    // large text needs the room.
+    float textScale() const { return textScale_; }
     // A label; with a key, its text is the language's text of the key.
     engine::Text& label(engine::GameObject& parent, const std::string& name, engine::Vec2 at, engine::Vec2 size,
                         const TextStyle& style, const std::string& key = "") const;
@@ -95,7 +105,8 @@ private:
 
     engine::Engine& e_;
     Localize localize_;
-    bool highContrast_ = false;
+    bool highContrast_;
+    float textScale_;
 };
 
 }  // namespace ui
