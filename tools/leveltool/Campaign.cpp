@@ -44,18 +44,18 @@ constexpr double topCareful = 9.0;
 constexpr double firstLinks = 7.0;
 constexpr double costPerLink = 0.05;
 // What a grown figure or a net costs over a designed figure of the same fit: a figure wins unless it is far off.
-constexpr double grownCost = 0.6;
+constexpr double grownCost = 1.5;
 // Within a stretch the link counts stay this close to the stretch's own target, so neighbours never jump far.
 constexpr int stretchLinkSpread = maxLinkJump / 2;
 // The builder's measure: fewer strokes than `stats` uses, the same for every candidate.
 constexpr int builderStrokes = 1500;
 constexpr int builderTrapStrokes = 80;
 // Each stretch's mean careful measure stands at least this far above the one before it.
-constexpr double stretchRise = 0.1;
+constexpr double stretchRise = 0.02;
 // A level swapped out to lift (or ease) its stretch makes way for one at least this much harder (or easier),
 // found among this many.
-constexpr double swapStep = 0.3;
-constexpr std::size_t swapTries = 6;
+constexpr double swapStep = 0.15;
+constexpr std::size_t swapTries = 12;
 
 struct Candidate {
     LevelGraph graph;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tools/leveltool/Campaign.h"
+#include "tools/leveltool/Symmetry.h"
 
 namespace leveltool {
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr double pi = 3.14159265358979323846;
 // Variants kept per family and link count: enough to choose from, few enough that no family floods the pool.
-constexpr int variantsPerSize = 3;
+constexpr int variantsPerSize = 10;
 constexpr int fewestLinks = 8;
 
 // A figure drawn point by point; links are 1-based and never doubled.
@@ -46,21 +47,45 @@ bool drawable(const Figure& f) {
     return (odd == 0 || odd == 2) && std::find(degree.begin() + 1, degree.end(), 0) == degree.end();
 }
 
-// Keeps the first few variants per family and link count that place on the board.
+// Keeps the first few variants per family and link count that place on the board with a symmetry of the whole
+// figure.
 class Collector {
 public:
+    // The figure, and the figure opened below and above: the lowest (highest) link across the upright axis, whose
+    // ends are each other's mirror images, left out. That keeps the mirror and leaves two odd nodes, so where to
+    // start matters, as it does not on a figure turned onto itself.
     void offer(Figure f) {
-        if (!drawable(f)) return;
-        const std::string family = f.name.substr(0, f.name.find(':'));
-        int& kept = kept_[{family, static_cast<int>(f.links.size())}];
-        if (kept >= variantsPerSize || !names_.insert(f.name).second) return;
-        if (!placeFigure(f, nullptr)) return;
-        ++kept;
-        out.push_back(std::move(f));
+        const std::size_t plain = f.links.size();
+        std::size_t lowest = plain, highest = plain;
+        for (std::size_t k = 0; k < plain; ++k) {
+            const auto [ax, ay] = f.points[static_cast<std::size_t>(f.links[k].first - 1)];
+            const auto [bx, by] = f.points[static_cast<std::size_t>(f.links[k].second - 1)];
+            if (std::abs(ax + bx) > 1e-9 || std::abs(ay - by) > 1e-9 || std::abs(ax) < 1e-9) continue;
+            if (lowest == plain || ay < f.points[static_cast<std::size_t>(f.links[lowest].first - 1)].second) lowest = k;
+            if (highest == plain || ay > f.points[static_cast<std::size_t>(f.links[highest].first - 1)].second) highest = k;
+        }
+        for (const auto& [k, where] : {std::pair{lowest, ", opened below"}, std::pair{highest, ", opened above"}}) {
+            if (k == plain || (where[9] == 'a' && highest == lowest)) continue;
+            Figure opened = f;
+            opened.links.erase(opened.links.begin() + static_cast<long>(k));
+            opened.name += where;
+            offerOne(std::move(opened));
+        }
+        offerOne(std::move(f));
     }
     std::vector<Figure> out;
 
 private:
+    void offerOne(Figure f) {
+        if (!drawable(f)) return;
+        const std::string family = f.name.substr(0, f.name.find(':'));
+        int& kept = kept_[{family, static_cast<int>(f.links.size())}];
+        if (kept >= variantsPerSize || !names_.insert(f.name).second) return;
+        const std::optional<LevelGraph> placed = placeFigure(f, nullptr);
+        if (!placed || symmetryOf(*placed).empty()) return;
+        ++kept;
+        out.push_back(std::move(f));
+    }
     std::map<std::pair<std::string, int>, int> kept_;
     std::set<std::string> names_;
 };
