@@ -64,13 +64,14 @@ public:
             if (lowest == plain || ay < f.points[static_cast<std::size_t>(f.links[lowest].first - 1)].second) lowest = k;
             if (highest == plain || ay > f.points[static_cast<std::size_t>(f.links[highest].first - 1)].second) highest = k;
         }
-        for (const auto& [k, where] : {std::pair{lowest, ", opened below"}, std::pair{highest, ", opened above"}}) {
-            if (k == plain || (where[9] == 'a' && highest == lowest)) continue;
+        auto open = [&](std::size_t k, const char* where) {
             Figure opened = f;
             opened.links.erase(opened.links.begin() + static_cast<long>(k));
             opened.name += where;
             offerOne(std::move(opened));
-        }
+        };
+        if (lowest != plain) open(lowest, ", opened below");
+        if (highest != lowest) open(highest, ", opened above");
         offerOne(std::move(f));
     }
     std::vector<Figure> out;
