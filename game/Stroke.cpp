@@ -134,32 +134,46 @@ private:
     long steps_ = 0;
 };
 
+// What both finders need to know of a figure before searching: its passes, and where odd nodes and one-way links
+// allow a start. None when the figure cannot be drawn at all.
+struct Drawing {
+    std::vector<Pass> passes;
+    bool directed = false;
+    std::vector<int> odd;          // nodes an odd number of passes meet
+    std::vector<int> net, degree;  // per node: one-way links leaving less those arriving; passes meeting it
+};
+
+std::optional<Drawing> drawingOf(const Figure& figure) {
+    if (!figureFault(figure).empty()) return std::nullopt;
+    Drawing d;
+    d.passes = passesIn(figure);
+    if (!linksConnected(figure, d.passes)) return std::nullopt;
+    const size_t n = figure.nodes.size();
+    d.directed = std::any_of(d.passes.begin(), d.passes.end(), [](const Pass& p) { return p.oneWay; });
+    d.net.assign(n, 0);
+    d.degree.assign(n, 0);
+    for (const Pass& p : d.passes) {
+        ++d.degree[static_cast<size_t>(p.a)], ++d.degree[static_cast<size_t>(p.b)];
+        if (p.oneWay) ++d.net[static_cast<size_t>(p.a)], --d.net[static_cast<size_t>(p.b)];
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (d.degree[i] % 2) d.odd.push_back(static_cast<int>(i));
+    if (!d.directed && d.odd.size() > 2) return std::nullopt;
+    return d;
+}
+
 }  // namespace
 
 std::optional<std::vector<int>> findStroke(const Figure& figure) {
-    if (!figureFault(figure).empty()) return std::nullopt;
-    const std::vector<Pass> passes = passesIn(figure);
-    if (!linksConnected(figure, passes)) return std::nullopt;
-    const size_t n = figure.nodes.size();
-    const bool directed = std::any_of(passes.begin(), passes.end(), [](const Pass& p) { return p.oneWay; });
-    if (!directed) {
-        std::vector<int> degree(n, 0);
-        for (const Pass& p : passes) ++degree[static_cast<size_t>(p.a)], ++degree[static_cast<size_t>(p.b)];
-        std::vector<int> odd;
-        for (size_t i = 0; i < n; ++i)
-            if (degree[i] % 2) odd.push_back(static_cast<int>(i));
-        if (odd.size() > 2) return std::nullopt;
-        return eulerWalk(n, passes, odd.empty() ? passes.front().a : odd.front());
-    }
+    const std::optional<Drawing> d = drawingOf(figure);
+    if (!d) return std::nullopt;
+    if (!d->directed) return eulerWalk(figure.nodes.size(), d->passes, d->odd.empty() ? d->passes.front().a : d->odd.front());
     // A stroke can only start where more one-way links leave than arrive, or at an odd node: those first.
-    std::vector<int> net(n, 0), degree(n, 0);
-    for (const Pass& p : passes) {
-        ++degree[static_cast<size_t>(p.a)], ++degree[static_cast<size_t>(p.b)];
-        if (p.oneWay) ++net[static_cast<size_t>(p.a)], --net[static_cast<size_t>(p.b)];
-    }
-    std::vector<int> starts(n);
-    for (size_t i = 0; i < n; ++i) starts[i] = static_cast<int>(i);
-    auto rank = [&](int v) { return net[static_cast<size_t>(v)] > 0 ? 0 : degree[static_cast<size_t>(v)] % 2 ? 1 : 2; };
+    std::vector<int> starts(figure.nodes.size());
+    for (size_t i = 0; i < starts.size(); ++i) starts[i] = static_cast<int>(i);
+    auto rank = [&](int v) {
+        return d->net[static_cast<size_t>(v)] > 0 ? 0 : d->degree[static_cast<size_t>(v)] % 2 ? 1 : 2;
+    };
     std::stable_sort(starts.begin(), starts.end(), [&](int a, int b) { return rank(a) < rank(b); });
     Search search(figure);
     for (const int start : starts) {
@@ -167,4 +181,15 @@ std::optional<std::vector<int>> findStroke(const Figure& figure) {
         if (auto path = search.from(start)) return path;
     }
     return std::nullopt;
+}
+
+std::optional<std::vector<int>> findStrokeFrom(const Figure& figure, int start) {
+    const std::optional<Drawing> d = drawingOf(figure);
+    if (!d || start < 0 || start >= static_cast<int>(figure.nodes.size()) || d->degree[static_cast<size_t>(start)] == 0)
+        return std::nullopt;
+    if (!d->directed) {
+        if (!d->odd.empty() && start != d->odd.front() && start != d->odd.back()) return std::nullopt;
+        return eulerWalk(figure.nodes.size(), d->passes, start);
+    }
+    return Search(figure).from(start);
 }

@@ -11,3 +11,6 @@
 // one-way links are solved directly; with them the search is bounded, and a figure it cannot settle within
 // the bound counts as not drawable (far beyond any figure a player meets).
 std::optional<std::vector<int>> findStroke(const Figure& figure);
+// A stroke that starts on node `start` (0-based), or none when no stroke from there draws the figure (within the
+// same bound). The level tool asks this of every node to learn where a stroke can start.
+std::optional<std::vector<int>> findStrokeFrom(const Figure& figure, int start);

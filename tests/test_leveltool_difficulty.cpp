@@ -13,11 +13,14 @@
 #include "TestFolder.h"
 #include "game/Datas.h"
 #include "tools/leveltool/Campaign.h"
+#include "tools/leveltool/CampaignCheck.h"
 #include "tools/leveltool/Careful.h"
 #include "tools/leveltool/Check.h"
 #include "tools/leveltool/Difficulty.h"
+#include "tools/leveltool/Families.h"
 #include "tools/leveltool/Figures.h"
 #include "tools/leveltool/GraphKey.h"
+#include "tools/leveltool/Outlines.h"
 #include "tools/leveltool/Plot.h"
 #include "tools/leveltool/Symmetry.h"
 
@@ -282,6 +285,83 @@ TEST_F(ShippedCampaign, FollowsTheCarefulPlayerWithDesignedFigures) {
     for (int i = 60; i < campaignLevels; ++i) crossing += countCrossings(graphs[i]) > 0 ? 1 : 0;
     EXPECT_GE(3 * crossing, campaignLevels - 60) << crossing << " levels from level 61 on have crossing links";
     for (int i = stretchLength; i < campaignLevels; ++i) EXPECT_LT(chance[i], 1.0) << "level " << i + 1;
+}
+
+// The campaign's whole-file rules, on its first three stretches (small levels, so quick to measure): as shipped
+// they pass; each way of breaking them is reported.
+std::string shippedLine(int index) {
+    return levelLines(readFile(std::string(LINKLIGHT_SOURCE_DIR) + "/resources/datas/datas.txt"))[static_cast<std::size_t>(index)];
+}
+
+struct CampaignFault {
+    const char* name;
+    void (*spoil)(std::vector<std::string>& lines, std::vector<std::string>& sources);
+    const char* expected;  // part of a finding
+};
+
+class CampaignRules : public ::testing::TestWithParam<CampaignFault> {
+protected:
+    void SetUp() override {
+        lines = levelLines(readFile(std::string(LINKLIGHT_SOURCE_DIR) + "/resources/datas/datas.txt"));
+        sources = levelLines(readFile(std::string(LINKLIGHT_SOURCE_DIR) + "/tools/leveltool/campaign-sources.txt"));
+        ASSERT_EQ(lines.size(), sources.size());
+        lines.resize(3 * stretchLength);
+        sources.resize(3 * stretchLength);
+    }
+    std::vector<std::string> lines, sources;
+};
+
+TEST_F(CampaignRules, HoldForTheShippedOpening) {
+    for (const Finding& f : checkCampaign(lines, &sources)) ADD_FAILURE() << "line " << f.line << ": " << f.message;
+}
+
+TEST_P(CampaignRules, ReportEachWayOfBreakingThem) {
+    GetParam().spoil(lines, sources);
+    std::string all;
+    for (const Finding& f : checkCampaign(lines, &sources)) all += f.message + "\n";
+    EXPECT_NE(all.find(GetParam().expected), std::string::npos) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CampaignRules,
+    ::testing::Values(
+        CampaignFault{"ASourceThatMakesAnotherLevel", [](auto&, auto& s) { std::swap(s[30], s[31]); },
+                      "level 31 is not what its source"},
+        CampaignFault{"AnUnknownSource", [](auto&, auto& s) { s[40] = "teapot"; }, "no figure is named \"teapot\""},
+        CampaignFault{"AFamilyCrowdingAStretch",
+                      [](auto&, auto& s) {
+                          for (int i = 20; i < 26; ++i) s[i] = "mirror: seed " + std::to_string(i) + ", 9 links";
+                      },
+                      "family \"mirror\" gives more than 5 levels of levels 21-40"},
+        CampaignFault{"AStretchNoHarderThanTheOneBefore",
+                      [](auto& l, auto& s) {
+                          std::swap_ranges(l.begin() + 20, l.begin() + 40, l.begin() + 40);
+                          std::swap_ranges(s.begin() + 20, s.begin() + 40, s.begin() + 40);
+                      },
+                      "levels 41-60 average"},
+        CampaignFault{"ARestHarderThanTheLevelBefore",
+                      [](auto& l, auto& s) { std::swap(l[25], l[39]), std::swap(s[25], s[39]); },
+                      "level 26 is a rest level"},
+        CampaignFault{"AJumpInSize", [](auto& l, auto&) { l[45] = shippedLine(campaignLevels - 1); },
+                      "neighbours in a stretch differ by 10 at most"},
+        CampaignFault{"TooFewSymmetricFigures",
+                      [](auto& l, auto& s) {
+                          for (int i = 20; i < 60; i += 4) l[i] = l[10], s[i] = s[10];  // a net, no symmetry
+                      },
+                      "levels after the first stretch have a symmetry of the whole figure"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every outline figure places on the board with a symmetry of the whole figure, and every family gives some.
+TEST(Outlines, EveryOutlineIsASymmetricFigure) {
+    const std::vector<Figure> outlines = outlineFigures();
+    std::set<std::string> families;
+    for (const Figure& f : outlines) {
+        const std::optional<LevelGraph> g = placeFigure(f, nullptr);
+        ASSERT_TRUE(g.has_value()) << f.name;
+        EXPECT_NE(symmetryOf(*g), "") << f.name;
+        families.insert(familyOf(f.name));
+    }
+    EXPECT_EQ(families, (std::set<std::string>{"combined", "fish", "flower", "house", "lattice", "nested polygons", "star"}));
 }
 
 // Known answers: a careful player from any node of a loop always wins; on the house of Nikolaus only the two

@@ -79,6 +79,20 @@ TEST(MarkedStrokes, SolveFollowsTheArrowsAndTravelsDoublesTwice) {
     EXPECT_EQ(winnableStarts(g), (std::vector<int>{3, 4}));
 }
 
+// Where a stroke can start, as the game's stroke finder answers for each node: on a plain house of Nikolaus only its
+// two bottom corners (the odd nodes), each stroke found starting there; on a loop any node.
+TEST(MarkedStrokes, StartsAreWhereTheGamesFinderDrawsFrom) {
+    const LevelGraph house = graph(
+        R"([[[1,0,0],[2,200,0],[3,200,200],[4,0,200],[5,100,320]],[[1,2],[2,3],[3,4],[4,1],[1,3],[2,4],[3,5],[5,4]],[1,2,3,4,1,3,5,4,2]])");
+    EXPECT_EQ(winnableStarts(house), (std::vector<int>{1, 2}));
+    const std::optional<std::vector<int>> stroke = ruleStroke(house);
+    ASSERT_TRUE(stroke);
+    EXPECT_EQ(stroke->front(), 1);
+    EXPECT_EQ(stroke->size(), house.links.size() + 1);
+    const LevelGraph loop = graph(R"([[[1,0,0],[2,200,0],[3,100,170]],[[1,2],[2,3],[3,1]],[1,2,3,1]])");
+    EXPECT_EQ(winnableStarts(loop), (std::vector<int>{1, 2, 3}));
+}
+
 // Known chances from a random start node: a one-way link is won only from its first node, a double link from
 // either end, a path only from its ends.
 TEST(MarkedStrokes, TheCarefulChanceStartsAnywhere) {

@@ -3,6 +3,7 @@
 // the hand-made, parametric and grown figures (and a few generated nets) to follow a rising curve of the
 // careful-player measure and of size; no puzzle comes twice, nor nearly; each stretch is then ordered by that
 // measure, with smaller, easier rest levels between its steps.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,16 @@ inline constexpr int crossingFrom = 3 * stretchLength;
 inline constexpr int lessonCount = 10;
 // From the second stretch on, at least this share of each stretch has a symmetry of the whole figure, and no
 // family gives more than familyCap levels of a stretch.
-inline constexpr int asymmetricCap = 4;
+inline constexpr int asymmetricCap = 2;
 inline constexpr int familyCap = 5;
 // Neighbouring levels differ by at most this many links, but across the start of a stretch.
 inline constexpr int maxLinkJump = 10;
+// Rest levels: from the second stretch on, levels 6, 11 and 16 of a stretch (these places within it) are easier
+// by the careful measure and smaller than the level before them, so a stretch climbs in steps with a breather
+// between them.
+inline constexpr std::array<int, 3> restSlots{5, 10, 15};
+// From the second stretch on, at least this share of the levels have a symmetry of the whole figure.
+inline constexpr double symmetricShare = 0.8;
 
 struct CampaignLevel {
     LevelGraph graph;

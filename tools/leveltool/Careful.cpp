@@ -24,8 +24,8 @@ public:
         reset();
     }
     void reset() {
-        std::fill(left_.begin(), left_.end(), 1);
-        remaining_ = static_cast<int>(left_.size());
+        remaining_ = 0;
+        for (std::size_t k = 0; k < left_.size(); ++k) remaining_ += left_[k] = g_.links[k].passes;
     }
     int remaining() const { return remaining_; }
     const std::vector<int>& linksAt(int node) const { return at_[node]; }
@@ -33,7 +33,7 @@ public:
     int across(int k, int node) const {
         if (left_[k] == 0) return -1;
         const WalkGraph::Link& l = g_.links[k];
-        return l.a == node ? l.b : l.b == node ? l.a : -1;
+        return l.a == node ? l.b : l.b == node && !l.oneWay ? l.a : -1;
     }
     void take(int k) { --left_[k], --remaining_; }
     void untake(int k) { ++left_[k], ++remaining_; }
@@ -126,18 +126,39 @@ bool carefulStroke(Stroke& s, int start, SplitMix64& rng, int* hidden) {
     return true;
 }
 
+// The exact pStart over the valid starts, when the figure is small enough.
+std::optional<double> exactStart(const WalkGraph& g, const std::vector<int>& valid, int exactUpTo) {
+    std::vector<Strand> strands;
+    for (const WalkGraph::Link& l : g.links)
+        for (int pass = 0; pass < l.passes; ++pass) strands.push_back({l.a + 1, l.b + 1, l.oneWay});
+    if (static_cast<int>(strands.size()) > exactUpTo) return std::nullopt;
+    std::vector<int> starts;
+    for (int v : valid) starts.push_back(v + 1);
+    const std::optional<double> p = exactChance(g.nodes, strands, starts, true);
+    if (!p) return std::nullopt;
+    return *p * static_cast<double>(valid.size()) / g.nodes;
+}
+
+// carefulChance's strokes, where the exact search does not reach.
+constexpr int chanceStrokes = 40000;
+constexpr std::uint64_t chanceSeed = 0x5eed;
+
 }  // namespace
 
 WalkGraph walkGraphOf(const LevelGraph& g) {
     WalkGraph w;
     w.nodes = static_cast<int>(g.nodes.size());
-    for (const auto& [a, b] : g.links)
-        if (a >= 1 && b >= 1 && a <= w.nodes && b <= w.nodes) w.links.push_back({a - 1, b - 1});
+    for (std::size_t k = 0; k < g.links.size(); ++k) {
+        const auto [a, b] = g.links[k];
+        const LinkKind kind = kindOf(g, k);
+        if (a >= 1 && b >= 1 && a <= w.nodes && b <= w.nodes)
+            w.links.push_back({a - 1, b - 1, kind == LinkKind::OneWay, passesOf(kind)});
+    }
     w.crossings = countCrossings(g);
     return w;
 }
 
-CarefulFigures carefulMeasure(const WalkGraph& g, int strokes, int trapStrokes, std::uint64_t seed) {
+CarefulFigures carefulMeasure(const WalkGraph& g, int strokes, int trapStrokes, std::uint64_t seed, int exactUpTo) {
     CarefulFigures out;
     out.links = static_cast<int>(g.links.size());
     out.crossings = g.crossings;
@@ -147,9 +168,11 @@ CarefulFigures carefulMeasure(const WalkGraph& g, int strokes, int trapStrokes, 
     for (int v = 0; v < g.nodes; ++v)
         if (s.canLeave(v) && s.finishable(v)) valid.push_back(v);
     if (!valid.empty()) {
+        const std::optional<double> exact = exactStart(g, valid, exactUpTo);
         SplitMix64 rng{seed};
-        const int per = std::max(1, strokes / static_cast<int>(valid.size()));
-        const int trapsPer = std::clamp(trapStrokes / static_cast<int>(valid.size()), 1, per);
+        const int trapsPer = std::max(1, trapStrokes / static_cast<int>(valid.size()));
+        // With the exact chance in hand, strokes are walked only to count the traps.
+        const int per = exact ? trapsPer : std::max(trapsPer, strokes / static_cast<int>(valid.size()));
         double finished = 0, traps = 0;
         for (int v : valid) {
             int done = 0, hidden = 0;
@@ -157,7 +180,8 @@ CarefulFigures carefulMeasure(const WalkGraph& g, int strokes, int trapStrokes, 
             finished += static_cast<double>(done) / per;
             traps += static_cast<double>(hidden) / trapsPer;
         }
-        out.pStart = finished / static_cast<double>(g.nodes);
+        out.exact = exact.has_value();
+        out.pStart = exact ? *exact : finished / static_cast<double>(g.nodes);
         out.hiddenTraps = traps / static_cast<double>(valid.size());
     }
     // A chance of 0 (no stroke finished) counts as just under one in the strokes tried.
@@ -168,11 +192,9 @@ CarefulFigures carefulMeasure(const WalkGraph& g, int strokes, int trapStrokes, 
 }
 
 double carefulChance(const LevelGraph& g, bool* exact) {
-    std::vector<int> starts;
-    for (int v = 1; v <= static_cast<int>(g.nodes.size()); ++v) starts.push_back(v);
-    const StrokeChance c = strokeChance(g, starts);
-    if (exact) *exact = c.exact;
-    return c.careful;
+    const CarefulFigures f = carefulMeasure(walkGraphOf(g), chanceStrokes, 0, chanceSeed, carefulExactStrands);
+    if (exact) *exact = f.exact;
+    return f.pStart;
 }
 
 std::vector<double> carefulChances(const std::vector<LevelGraph>& levels) {

@@ -13,6 +13,7 @@
 #include "game/HintLabels.h"
 #include "game/LevelReader.h"
 #include "game/Packs.h"
+#include "tools/leveltool/CampaignCheck.h"
 #include "tools/leveltool/Commands.h"
 #include "tools/leveltool/Geometry.h"
 #include "tools/leveltool/GraphKey.h"
@@ -372,16 +373,32 @@ std::optional<std::vector<std::string>> readLevelFile(const std::string& file, c
 }
 
 int runCheck(const std::vector<std::string>& args) {
-    const bool rules = args.size() == 2 && args[0] == "--rules";
-    if (args.size() != 1 && !rules) {
-        std::fputs("usage: leveltool check [--rules] FILE\n", stderr);
+    bool rules = false;
+    std::string sourcesFile;
+    std::size_t at = 0;
+    for (; at + 1 < args.size(); ++at) {
+        if (args[at] == "--rules")
+            rules = true;
+        else if (args[at] == "--sources" && at + 2 < args.size())
+            sourcesFile = args[++at];
+        else
+            break;
+    }
+    if (at + 1 != args.size() || (rules && !sourcesFile.empty())) {
+        std::fputs("usage: leveltool check [--rules | --sources SOURCES] FILE\n", stderr);
         return 2;
     }
     const std::string& file = args.back();
     const auto read = readLevelFile(file, "check");
     if (!read) return 1;
     const std::vector<std::string>& lines = *read;
-    const std::vector<Finding> findings = checkLines(lines, rules ? packs::rules.total : packs::campaign.total);
+    std::vector<Finding> findings = checkLines(lines, rules ? packs::rules.total : packs::campaign.total);
+    // The campaign's curve is a rule of the whole file; the pack of new rules keeps its own (its test).
+    if (!rules && lines.size() == static_cast<std::size_t>(packs::campaign.total)) {
+        std::optional<std::vector<std::string>> sources;
+        if (!sourcesFile.empty() && !(sources = readLevelFile(sourcesFile, "check"))) return 1;
+        for (Finding& f : checkCampaign(lines, sources ? &*sources : nullptr)) findings.push_back(std::move(f));
+    }
     for (const Finding& f : findings) std::printf("%s:%d: %s\n", file.c_str(), f.line, f.message.c_str());
     if (!findings.empty()) return 1;
     std::printf("%s: %zu levels, no problems\n", file.c_str(), lines.size());

@@ -9,6 +9,7 @@
 #include "tools/leveltool/Commands.h"
 #include "tools/leveltool/Families.h"
 #include "tools/leveltool/Figures.h"
+#include "tools/leveltool/Outlines.h"
 #include "tools/leveltool/RulesPack.h"
 
 namespace leveltool {
@@ -22,7 +23,9 @@ int usage() {
         "       leveltool generate --seed N --links K --symmetry mirror|turn:R|snowflake:R [--crossing]\n"
         "                                               one grown figure with that symmetry (R turns a circle)\n"
         "       leveltool generate --figures            every hand-made and parametric figure, one line each\n"
-        "       leveltool generate --campaign           the whole shipped level file\n"
+        "       leveltool generate --campaign [--sources OUT]\n"
+        "                                               the whole shipped level file; with --sources, where each\n"
+        "                                               level comes from, one a line, written to OUT\n"
         "       leveltool generate --rules              the pack of new rules' level file\n",
         stderr);
     return 2;
@@ -47,9 +50,18 @@ std::optional<FamilyOptions> symmetryNamed(const std::string& s) {
     return std::nullopt;
 }
 
-int printCampaign() {
+int printCampaign(const std::string& sourcesFile) {
     const std::vector<CampaignLevel> campaign = buildCampaign();
     for (const CampaignLevel& level : campaign) std::printf("%s\n", toLevelLine(level.graph).c_str());
+    if (!sourcesFile.empty()) {
+        std::FILE* out = std::fopen(sourcesFile.c_str(), "wb");
+        if (!out) {
+            std::fprintf(stderr, "leveltool generate: cannot write %s\n", sourcesFile.c_str());
+            return 1;
+        }
+        for (const CampaignLevel& level : campaign) std::fprintf(out, "%s\n", level.source.c_str());
+        std::fclose(out);
+    }
     // What went into each stretch, for whoever rebuilds the file.
     for (std::size_t s = 0; s * stretchLength < campaign.size(); ++s) {
         int figures = 0, crossing = 0;
@@ -80,6 +92,7 @@ int printFigures() {
     int failures = 0;
     std::vector<Figure> all = handMadeFigures();
     for (Figure& f : parametricFigures()) all.push_back(std::move(f));
+    for (Figure& f : outlineFigures()) all.push_back(std::move(f));
     for (const Figure& f : all) {
         std::string error;
         if (const std::optional<LevelGraph> g = placeFigure(f, &error)) {
@@ -95,7 +108,8 @@ int printFigures() {
 }  // namespace
 
 int runGenerate(const std::vector<std::string>& args) {
-    if (args.size() == 1 && args[0] == "--campaign") return printCampaign();
+    if (args.size() == 1 && args[0] == "--campaign") return printCampaign("");
+    if (args.size() == 3 && args[0] == "--campaign" && args[1] == "--sources") return printCampaign(args[2]);
     if (args.size() == 1 && args[0] == "--figures") return printFigures();
     if (args.size() == 1 && args[0] == "--rules") return printRulesPack();
     std::uint64_t seed = 0;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <unordered_map>
 
+#include "game/Stroke.h"
+
 #include "tools/leveltool/Difficulty.h"
 #include "tools/leveltool/GraphKey.h"
 
@@ -23,9 +25,9 @@ struct Moves {
     std::uint64_t all = 0;
     std::vector<std::vector<std::pair<int, int>>> from;  // from[v]: (strand, other end)
 
-    explicit Moves(const LevelGraph& g) {
-        const std::vector<Strand> s = strandsOf(g);
-        nodes = static_cast<int>(g.nodes.size());
+    explicit Moves(const LevelGraph& g) : Moves(static_cast<int>(g.nodes.size()), strandsOf(g)) {}
+    Moves(int nodeCount, const std::vector<Strand>& s) {
+        nodes = nodeCount;
         strands = static_cast<int>(s.size());
         from.resize(static_cast<std::size_t>(nodes) + 1);
         degree.assign(static_cast<std::size_t>(nodes) + 1, 0);
@@ -134,25 +136,28 @@ double monteCarlo(const Moves& m, const std::vector<int>& starts, bool careful, 
     return static_cast<double>(won) / kStrokes;
 }
 
-// A winning stroke from v, depth first, remembering the states from which none finishes.
-std::optional<std::vector<int>> strokeFrom(const Moves& m, int v) {
-    std::unordered_map<StateKey, bool, StateHash> dead;
-    std::vector<int> path;
-    std::function<bool(int, std::uint64_t)> walk = [&](int at, std::uint64_t used) {
-        path.push_back(at);
-        if (used == m.all) return true;
-        if (!dead.count({used, at}))
-            for (const auto& [k, u] : m.from[static_cast<std::size_t>(at)])
-                if (!((used >> k) & 1) && walk(u, used | (1ull << k))) return true;
-        dead.emplace(StateKey{used, at}, true);
-        path.pop_back();
-        return false;
-    };
-    if (m.from[static_cast<std::size_t>(v)].empty() || !walk(v, 0)) return std::nullopt;
+// A winning stroke from v (1-based), found by the game's own stroke finder: positions do not matter to it.
+std::optional<std::vector<int>> strokeFrom(const LevelGraph& g, int v) {
+    Figure f;
+    f.nodes.resize(g.nodes.size());
+    for (std::size_t k = 0; k < g.links.size(); ++k) f.links.push_back({g.links[k].first - 1, g.links[k].second - 1, kindOf(g, k)});
+    std::optional<std::vector<int>> path = findStrokeFrom(f, v - 1);
+    if (path)
+        for (int& node : *path) ++node;
     return path;
 }
 
 }  // namespace
+
+std::optional<double> exactChance(int nodes, const std::vector<Strand>& strands, const std::vector<int>& starts, bool careful) {
+    const Moves m(nodes, strands);
+    if (m.strands > kMaxExactStrands || starts.empty()) return std::nullopt;
+    ExactWalk walk(m, careful);
+    double sum = 0;
+    for (int v : starts) sum += v >= 1 && v <= m.nodes ? walk.from(v, 0) : 0;
+    if (!walk.complete) return std::nullopt;
+    return sum / static_cast<double>(starts.size());
+}
 
 std::vector<Strand> strandsOf(const LevelGraph& g) {
     std::vector<Strand> out;
@@ -178,7 +183,7 @@ std::optional<std::vector<int>> ruleStroke(const LevelGraph& g, std::string* err
     const std::vector<bool> parity = m.parityStarts();
     for (int v = 1; v <= m.nodes; ++v)
         if (parity[static_cast<std::size_t>(v)])
-            if (std::optional<std::vector<int>> path = strokeFrom(m, v)) return path;
+            if (std::optional<std::vector<int>> path = strokeFrom(g, v)) return path;
     return fail("no stroke travels every link in its direction, a double link twice");
 }
 
@@ -216,7 +221,7 @@ std::vector<int> winnableStarts(const LevelGraph& g) {
     if (m.strands == 0 || m.strands > maxStrands) return out;
     const std::vector<bool> parity = m.parityStarts();
     for (int v = 1; v <= m.nodes; ++v)
-        if (parity[static_cast<std::size_t>(v)] && strokeFrom(m, v)) out.push_back(v);
+        if (parity[static_cast<std::size_t>(v)] && strokeFrom(g, v)) out.push_back(v);
     return out;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Strokes over levels with one-way and double links. A double link is two strands between its nodes, each
 // travelled once; a one-way link one strand that may only be left from its first node. A plain level is the case
-// with neither, so these searches agree with the plain ones there; the campaign keeps its own faster code.
+// with neither, so these searches agree with the plain ones there; the campaign keeps its own faster code. Strokes
+// themselves are found by the game's stroke finder (game/Stroke), so the tool and the game agree on them.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,6 +39,9 @@ struct StrokeChance {
     bool exact = true;
 };
 StrokeChance strokeChance(const LevelGraph& g, const std::vector<int>& starts);
+// The exact chance alone, over `nodes` nodes and these strands, for one walker from the starts given (1-based,
+// chosen uniformly); none past 30 strands or when the search outgrows its bound.
+std::optional<double> exactChance(int nodes, const std::vector<Strand>& strands, const std::vector<int>& starts, bool careful);
 // The nodes a stroke may start from and still win.
 std::vector<int> winnableStarts(const LevelGraph& g);
 
