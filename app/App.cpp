@@ -26,6 +26,7 @@
 #ifdef __EMSCRIPTEN__
 #include "app/web/BrowserSession.h"
 #include "platform/web/BrowserStorage.h"
+#include "platform/web/ScreenReader.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -221,6 +222,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
     hostOptions.resources = o.resources;
 #ifdef __EMSCRIPTEN__
     hostOptions.afterSave = platform::web::keepSaves;
+    hostOptions.announce = platform::web::announce;
 #endif
     auto run = std::make_unique<Session>();
     if ((run->host = platform::SdlHost::open(hostOptions))) {

@@ -12,6 +12,7 @@
 #include "game/Keys.h"
 #include "game/Packs.h"
 #include "services/GameManager.h"
+#include "services/ScreenAnnouncer.h"
 
 void MainScript::gameWin() {
     GameManager& hub = GameManager::getInstance();
@@ -23,6 +24,7 @@ void MainScript::gameWin() {
     engine::GameObject* panel = engine().find("PanelWin");
     winpanel = engine::Ref<WinningPanel>(panel ? panel->getComponent<WinningPanel>() : nullptr);
     if (WinningPanel* win = winpanel.get()) win->showHidePanel(stars);
+    announceWin(engine(), stars);
     controls::setInteractable(engine(), "btnTip", false);
 
     engine::PreferenceStore& prefs = engine().prefs();

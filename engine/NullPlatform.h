@@ -115,6 +115,9 @@ public:
         return true;
     }
     std::int64_t localClockSeconds() const override { return clock; }
+    // What a screen reader was told, each as "LANGUAGE: TEXT".
+    RecentCalls<std::string> announced;
+    void announce(const std::string& text, const std::string& language) override { announced.push_back(language + ": " + text); }
 };
 
 // How a fake service answers the requests that follow.

@@ -152,6 +152,9 @@ public:
     virtual bool openUrl(const std::string& url) = 0;
     // Seconds since the epoch, local time.
     virtual std::int64_t localClockSeconds() const = 0;
+    // Tells the player's screen reader, where the machine gives the game one (the browser's page), what the
+    // screen now shows, in `language` (a code as above); elsewhere nothing.
+    virtual void announce(const std::string& text, const std::string& language) { (void)text, (void)language; }
 };
 
 class MainThreadQueue;

@@ -49,6 +49,7 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
     }
     if (!o.headless && o.least.w > 0 && o.least.h > 0) host->renderer_->keepAtLeast(o.least);
     host->device_.headless = o.headless;
+    host->device_.announcer = o.announce;
     host->resources_ = findResources(o.resources);
     host->renderer_->setIcon((std::filesystem::path(host->resources_) / "graphic" / "sprites" / "app_icon.png").string());
     if (o.headless)

@@ -22,6 +22,8 @@ struct HostOptions {
     std::string resources;  // the resource folder; empty: found (see resourceFolder)
     // Called after each saved write has reached prefs.db.
     std::function<void()> afterSave;
+    // Given what the game tells a screen reader (the device's announce); none: nobody is told.
+    std::function<void(const std::string& text, const std::string& language)> announce;
 };
 
 class SdlHost {

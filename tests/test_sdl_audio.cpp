@@ -95,6 +95,41 @@ TEST_F(SdlAudioTest, ThirtyTwoVoicesAtOnceAndTheNextIsRefused) {
     EXPECT_FALSE(audio.isPlaying(voices[5]));
 }
 
+// A long Ogg Vorbis clip (the web build's music) plays on the music channel, decoded as it plays; the
+// effects beside it keep their channels, and its voice ids follow the same rule as theirs.
+TEST_F(SdlAudioTest, ALongOggClipStreamsBesideTheEffects) {
+    const fs::path long_wav = dir / "long.wav", ogg = dir / "long.ogg";
+    writeWav(long_wav, 20);
+    const std::string encode = "oggenc -Q -q 10 -o '" + ogg.string() + "' '" + long_wav.string() + "' 2>/dev/null";
+    if (std::system(encode.c_str()) != 0 || !fs::exists(ogg)) GTEST_SKIP() << "no oggenc here (scripts/setup-web installs it)";
+    ASSERT_GE(fs::file_size(ogg), 64u * 1024) << "the clip must be long enough to be streamed";
+    SdlAudio audio;
+    ASSERT_FALSE(audio.silent());
+    const auto music = audio.loadClip(ogg.string());
+    const auto effect = audio.loadClip(wav);
+    ASSERT_TRUE(music && effect);
+    EXPECT_NEAR(music->lengthSeconds, 20.0f, 0.1f);
+
+    const int first = audio.play(*music, true, 0.6f);
+    const int click = audio.play(*effect, false, 1);
+    ASSERT_GE(first, 0);
+    EXPECT_TRUE(audio.isPlaying(first));
+    EXPECT_TRUE(audio.isPlaying(click));
+    audio.setVolume(first, 0.3f);
+    audio.stop(click);
+    EXPECT_TRUE(audio.isPlaying(first));
+    EXPECT_FALSE(audio.isPlaying(click));
+
+    // Started again, it takes the music channel over: the old id is dead, and stopping it stops nothing.
+    const int second = audio.play(*music, true, 0.6f);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(audio.isPlaying(first));
+    audio.stop(first);
+    EXPECT_TRUE(audio.isPlaying(second));
+    audio.stop(second);
+    EXPECT_FALSE(audio.isPlaying(second));
+}
+
 TEST_F(SdlAudioTest, WithoutASoundDeviceEverythingIsSilent) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     engine::LogCapture log;

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -23,11 +24,15 @@ struct Page {
 };
 
 // Left alone for a second, the page runs the game on a timer, 15 passes a second, instead of on every frame
-// of the screen: what still moves on its own (the drifting lights, a clock) moves as before, drawn a quarter
-// as often, and passes where nothing changed cost the browser no frame at all. The steps keep the wall
-// clock (each pass runs the steps that fell due). The first input brings the screen's rate back.
+// of the screen: what still moves on its own (the drifting lights) moves as before, drawn a quarter as
+// often. The steps keep the wall clock (each pass runs the steps that fell due). The first input brings the
+// screen's rate back.
 constexpr double kRestAfterSeconds = 1.0;
 constexpr int kRestingFrameMs = 66;
+// Where the next step that changes anything is further off than this (a still screen, a clock between its
+// seconds), the page sleeps until it falls due or the player's input comes (pre.js), as the desktop loop
+// waits for its events: no timer and no frame in between.
+constexpr double kSleepPastSeconds = 0.05;
 
 // The page's one game; it stays for the page's life (the browser never runs main's return path's cleanup).
 Page& page() {
@@ -67,6 +72,11 @@ void frame() {
     if (!p.loop->pass()) {
         p.loop->report();
         ended(0);
+        return;
+    }
+    if (const double until = p.loop->untilNext(); until > kSleepPastSeconds) {
+        emscripten_pause_main_loop();
+        EM_ASM({ Module.linklightSleep($0); }, static_cast<int>(std::ceil(until * 1000)));
         return;
     }
     const bool resting = p.session->engine->secondsSinceInput() >= kRestAfterSeconds;
