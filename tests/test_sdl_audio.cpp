@@ -15,6 +15,7 @@
 
 #include "engine/Log.h"
 #include "platform/SdlAudio.h"
+#include "platform/SdlHost.h"
 
 namespace fs = std::filesystem;
 using platform::SdlAudio;
@@ -143,6 +144,19 @@ TEST_F(SdlAudioTest, WithoutASoundDeviceEverythingIsSilent) {
     EXPECT_EQ(audio.play(*clip, true, 1), -1);
     EXPECT_EQ(audio.loadClip((dir / "missing.wav").string()), nullptr);
     EXPECT_TRUE(log.containsPart("audio: cannot load clip " + (dir / "missing.wav").string()));
+}
+
+// Nor does the game need one to start: the window opens (SDL's dummy video here) and plays silently, as in
+// a browser that gives the page no Web Audio.
+TEST_F(SdlAudioTest, AWindowOpensWhereNoSoundCanStart) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    engine::LogCapture log;
+    platform::HostOptions options;
+    options.size = {90, 160};
+    const auto host = platform::SdlHost::open(options);
+    ASSERT_TRUE(host) << "the window did not open without sound";
+    EXPECT_TRUE(log.containsPart("playing silently"));
+    EXPECT_FALSE(log.containsPart("SDL cannot start"));
 }
 
 TEST_F(SdlAudioTest, ABrokenClipFileGivesNone) {

@@ -110,13 +110,16 @@ Module['linklightAnnounce'] = function (text, language) {
 
 // The game's frames sleep while no step is due (the main loop paused, BrowserSession.cpp): until `ms` from
 // now, or the first input the game reads, whichever comes first. A gamepad's buttons raise no event (SDL
-// reads them at each pass), so while one is connected the sleep is cut to a 15th of a second.
+// reads them at each pass), so while one is connected the sleep is cut to a 15th of a second. The pads are
+// counted from the browser's events: asking for them (getGamepads) would set the browser polling them.
 var linklightWakeEvents = ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'touchstart', 'touchmove',
   'touchend', 'touchcancel', 'mousedown', 'mousemove', 'mouseup', 'wheel', 'keydown', 'keyup', 'resize',
   'orientationchange', 'focus', 'blur', 'visibilitychange', 'gamepadconnected', 'gamepaddisconnected'];
+var linklightPads = 0;
+window.addEventListener('gamepadconnected', function () { linklightPads++; });
+window.addEventListener('gamepaddisconnected', function () { linklightPads = Math.max(0, linklightPads - 1); });
 Module['linklightSleep'] = function (ms) {
-  var pads = navigator.getGamepads ? navigator.getGamepads() : [];
-  for (var i = 0; i < pads.length; i++) if (pads[i]) ms = Math.min(ms, 66);
+  if (linklightPads > 0) ms = Math.min(ms, 66);
   var timer = setTimeout(wake, ms);
   function wake() {
     clearTimeout(timer);
