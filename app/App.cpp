@@ -27,6 +27,7 @@
 #include "app/web/BrowserSession.h"
 #include "platform/web/BrowserClipboard.h"
 #include "platform/web/BrowserStorage.h"
+#include "platform/web/ScreenReader.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -223,6 +224,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
 #ifdef __EMSCRIPTEN__
     hostOptions.afterSave = platform::web::keepSaves;
     hostOptions.pageAddress = platform::web::pageAddress();
+    hostOptions.announce = platform::web::announce;
 #endif
     auto run = std::make_unique<Session>();
     if ((run->host = platform::SdlHost::open(hostOptions))) {

@@ -14,6 +14,7 @@
 #include "game/Packs.h"
 #include "game/Relaxed.h"
 #include "services/GameManager.h"
+#include "services/ScreenAnnouncer.h"
 
 void MainScript::gameWin() {
     GameManager& hub = GameManager::getInstance();
@@ -24,6 +25,7 @@ void MainScript::gameWin() {
     const int stars = starsFor(120 - timeCount, parTime(levelData.linkEntryCount));
     engine::GameObject* panel = engine().find("PanelWin");
     winpanel = engine::Ref<WinningPanel>(panel ? panel->getComponent<WinningPanel>() : nullptr);
+    announceWin(engine(), data.relaxed ? 0 : stars);
     controls::setInteractable(engine(), "btnTip", false);
 
     engine::PreferenceStore& prefs = engine().prefs();

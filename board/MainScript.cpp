@@ -12,6 +12,7 @@
 #include "services/BannerViewController.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
+#include "services/ScreenAnnouncer.h"
 
 void MainScript::start() {
     chessboard = engine::Ref<engine::GameObject>(engine().find("chessboard"));
@@ -62,6 +63,7 @@ engine::Routine MainScript::waitAsecond() {
         panelLose = engine::Ref<engine::GameObject>(panel);
         losePanel = engine::Ref<GameOverPanel>(panel ? panel->getComponent<GameOverPanel>() : nullptr);
         if (GameOverPanel* lose = losePanel.get()) lose->showHidePanel();
+        announceTimeUp(engine());
     }
 }
 

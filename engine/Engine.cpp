@@ -183,6 +183,7 @@ void Engine::switchScene() {
     const auto roots = current_->roots_;
     for (const auto& r : roots) destroyImmediate(*r);
     current_ = std::make_unique<Scene>(next);
+    ++scenesLoaded_;
     treeChanged();
     if (prepare) prepare();
     ++buildDepth_;

@@ -98,6 +98,8 @@ public:
     // is built.
     void startAt(const std::string& startScene, const std::string& requested = "", std::function<void()> prepare = {});
     const std::string& currentSceneName() const;
+    // Moves on at every scene switch, a scene loaded again included.
+    std::uint64_t scenesLoaded() const { return scenesLoaded_; }
     // Moves a root object into the scene that survives scene loads.
     void markPersistent(GameObject& object);
 
@@ -284,6 +286,7 @@ private:
 
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> current_;
+    std::uint64_t scenesLoaded_ = 0;
     Scene persistent_{"DontDestroyOnLoad"};
     struct SceneRequest {
         std::string name;  // empty: none

@@ -117,6 +117,9 @@ public:
         return true;
     }
     std::int64_t localClockSeconds() const override { return clock; }
+    // What a screen reader was told, each as "LANGUAGE: TEXT".
+    RecentCalls<std::string> announced;
+    void announce(const std::string& text, const std::string& language) override { announced.push_back(language + ": " + text); }
 };
 
 // A clipboard of this process alone: what the game copies stays here, and a test puts there what a player

@@ -155,6 +155,9 @@ public:
     // Where a link opens the game: the page it is played in, without its query ("https://host/linklight/");
     // empty for a game installed on the machine, which no link reaches.
     virtual std::string pageAddress() const { return {}; }
+    // Tells the player's screen reader, where the machine gives the game one (the browser's page), what the
+    // screen now shows, in `language` (a code as above); elsewhere nothing.
+    virtual void announce(const std::string& text, const std::string& language) { (void)text, (void)language; }
 };
 
 // The system's clipboard, for text the player copies out of the game (a figure's code) or pastes into it.

@@ -16,6 +16,7 @@
 #include "menus/SwipeSpace.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -30,6 +31,25 @@ std::optional<int> leadingNumber(std::string_view text) {
 }
 
 engine::Text* firstLabel(engine::GameObject* o) { return o ? o->getComponentInChildren<engine::Text>() : nullptr; }
+
+// The dots stand closer than a finger is wide (the pages' dots share the view's width), so the press areas
+// of the first and the last row reach a finger's height away from the other rows: up and down, where no dot
+// is. A finger landing over or under its dot then still takes it.
+void reachPastTheRows(engine::GameObject& dot, int k, int count) {
+    const engine::GameObject* row = dot.parent();
+    const auto* grid = row ? row->getComponent<engine::GridLayout>() : nullptr;
+    engine::GameObject* hit = dot.child("hit");
+    auto* area = hit ? hit->getComponent<engine::Image>() : nullptr;
+    if (!grid || grid->columns < 1 || !area || area->size.y >= ui::Theme::fingerWidth) return;
+    const int at = k / grid->columns, rows = (count + grid->columns - 1) / grid->columns;
+    const float reach = ui::Theme::fingerWidth - area->size.y;
+    if (rows == 1) {
+        area->size.y += reach;
+    } else if (at == 0 || at == rows - 1) {
+        area->size.y += reach;
+        hit->setLocalPosition({0, at == 0 ? reach / 2 : -reach / 2, 0});
+    }
+}
 
 }  // namespace
 
@@ -69,6 +89,7 @@ void LevelPages::initView() {
             engine::GameObject& copy = engine().clone(*d, d->parent());
             copy.setActive(true);
             copy.setName("dot_" + std::to_string(k));
+            reachPastTheRows(copy, k, pages + 1);
             pageDots.emplace_back(&copy);
         }
     } else {

@@ -7,7 +7,9 @@ namespace platform {
 const MixerLibrary* mixerLibrary(std::string*) {
     static const MixerLibrary linked{Mix_OpenAudio, Mix_CloseAudio,  Mix_AllocateChannels, Mix_QuerySpec,
                                      Mix_LoadWAV_RW, Mix_FreeChunk,  Mix_GroupAvailable,   Mix_Volume,
-                                     Mix_PlayChannelTimed, Mix_HaltChannel, Mix_Playing};
+                                     Mix_PlayChannelTimed, Mix_HaltChannel, Mix_Playing,
+                                     Mix_LoadMUS,   Mix_FreeMusic,  Mix_MusicDuration,    Mix_PlayMusic,
+                                     Mix_VolumeMusic, Mix_HaltMusic, Mix_PlayingMusic};
     return &linked;
 }
 
@@ -49,6 +51,13 @@ Loaded load() {
     take(library, "Mix_PlayChannelTimed", c.playChannelTimed, &missing);
     take(library, "Mix_HaltChannel", c.haltChannel, &missing);
     take(library, "Mix_Playing", c.playing, &missing);
+    take(library, "Mix_LoadMUS", c.loadMusic, &missing);
+    take(library, "Mix_FreeMusic", c.freeMusic, &missing);
+    take(library, "Mix_MusicDuration", c.musicDuration, &missing);
+    take(library, "Mix_PlayMusic", c.playMusic, &missing);
+    take(library, "Mix_VolumeMusic", c.volumeMusic, &missing);
+    take(library, "Mix_HaltMusic", c.haltMusic, &missing);
+    take(library, "Mix_PlayingMusic", c.playingMusic, &missing);
     // Kept loaded for the rest of the run: its chunks and its sound thread live as long as the game.
     if (!missing.empty()) out.error = std::string(kLibraryFile) + " has no " + missing;
     return out;

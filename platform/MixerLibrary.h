@@ -22,6 +22,14 @@ struct MixerLibrary {
     int (*playChannelTimed)(int channel, Mix_Chunk* chunk, int loops, int ticks);
     int (*haltChannel)(int channel);
     int (*playing)(int channel);
+    // The one music channel, which decodes a long clip as it plays.
+    Mix_Music* (*loadMusic)(const char* file);
+    void (*freeMusic)(Mix_Music* music);
+    double (*musicDuration)(Mix_Music* music);
+    int (*playMusic)(Mix_Music* music, int loops);
+    int (*volumeMusic)(int volume);
+    int (*haltMusic)();
+    int (*playingMusic)();
 };
 
 // The library, loaded at the first call; none, with *error saying why, when it cannot be loaded (a later call

@@ -37,7 +37,9 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     else silenceSoundLibraries();
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | (o.headless ? 0 : SDL_INIT_AUDIO)) != 0) {
+    // Sound is started by SdlAudio, which plays silently where it cannot start (a browser with no Web Audio):
+    // its failure must not stop the game.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::log::write(std::string("app: SDL cannot start: ") + SDL_GetError());
         return nullptr;
     }
@@ -56,6 +58,7 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
         host->clipboard_ = std::make_unique<engine::MemoryClipboard>();
     else
         host->clipboard_ = std::make_unique<SdlClipboard>();
+    host->device_.announcer = o.announce;
     host->resources_ = findResources(o.resources);
     if (o.headless)
         host->audio_ = std::make_unique<engine::RecordingAudio>();

@@ -24,6 +24,8 @@ struct HostOptions {
     std::function<void()> afterSave;
     // The page the game runs in, in a browser; empty on the desktop.
     std::string pageAddress;
+    // Given what the game tells a screen reader (the device's announce); none: nobody is told.
+    std::function<void(const std::string& text, const std::string& language)> announce;
 };
 
 class SdlHost {

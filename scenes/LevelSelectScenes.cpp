@@ -34,7 +34,6 @@ struct PagesLayout {
 };
 
 constexpr float kPagesY = 210;
-constexpr float kFingerWidth = 84;  // canvas pixels: 45 CSS pixels on a phone 390 pixels wide
 constexpr float kDotsY = -20;
 
 // The level button template: the cell picture, the number, three star places under it, each with its
@@ -57,7 +56,8 @@ void levelButtonTemplate(const ui::Kit& kit, GameObject& page, float side) {
     b.setActive(false);
 }
 
-// A page dot: the dot picture, and a larger transparent child that takes the press.
+// A page dot: the dot picture, and a larger transparent child that takes the press (the whole cell; the
+// level select stretches the outer rows' to a finger's height).
 void dotTemplate(const ui::Kit& kit, GameObject& row, LevelPages& controller) {
     GameObject& d = kit.group(row, "dot");
     kit.face(d, {{20, 20}, Theme::pageDot, "dot"}).raycastTarget = false;
@@ -100,9 +100,8 @@ Controller& buildLevelSelect(Engine& e, const PagesLayout& layout, const char* t
     kit.picture(left, "icon", "icon_arrow", {}, {40, 40}, Theme::text).gameObject().setLocalRotation(180);
     GameObject& right = kit.button(root, "btnRight", {314, kDotsY}, arrow, call(&LevelPages::GoRight)).gameObject();
     kit.picture(right, "icon", "icon_arrow", {}, {40, 40}, Theme::text);
-    // Each arrow takes presses a little around its face too: a finger's width on a phone (44 CSS pixels on
-    // a 390-pixel screen), as it shows.
-    for (GameObject* side : {&left, &right}) kit.face(kit.group(*side, "hit"), {{kFingerWidth, kFingerWidth}, Theme::clear, "white"});
+    // Each arrow takes presses a little around its face too: a finger's width on a phone, as it shows.
+    for (GameObject* side : {&left, &right}) kit.face(kit.group(*side, "hit"), {{Theme::fingerWidth, Theme::fingerWidth}, Theme::clear, "white"});
 
     GameObject& go = kit.button(root, "confirm", {0, -210}, {{440, 128}, Theme::lead}, call(&LevelPages::continueLevel)).gameObject();
     kit.label(go, "label", {}, {400, 100}, {52, Theme::text, Font::bold});

@@ -10,6 +10,7 @@
 #include "services/AdMobManager.h"
 #include "services/Const.h"
 #include "services/Localization.h"
+#include "services/ScreenAnnouncer.h"
 #include "services/StartServices.h"
 #include "services/musicScript.h"
 #include "ui/Layers.h"
@@ -53,6 +54,7 @@ void buildSplash(Engine& e) {
     // The advertising service starts once, here, before any screen asks for a banner.
     e.create("AdMobManager").addComponent<AdMobManager>().bannerAdUnitId = Const::bannerAdUnitId();
     buildRatePrompt(e);
+    e.create("ScreenAnnouncer").addComponent<ScreenAnnouncer>();
     e.create("StartSplash").addComponent<StartSplash>();
 }
 

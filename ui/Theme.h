@@ -18,6 +18,8 @@ struct Theme {
     static constexpr std::string_view boldFont = "fonts/DejaVuSans-Bold";
 
     // Nine-slice borders of the pictures drawn stretched, in texture pixels (drawn at as many canvas pixels).
+    // The least side of a press area: 44 CSS pixels (a fingertip) on a phone 390 pixels wide, with room.
+    static constexpr float fingerWidth = 84;
     static constexpr float buttonBorder = 40;  // "button"
     static constexpr float panelBorder = 64;   // "panel"
 

@@ -93,6 +93,42 @@ Module['linklightKeepSaves'] = function () {
   });
 };
 
+// What the game tells a screen reader (platform/web/ScreenReader.cpp) goes to the page's polite live region,
+// marked with the game's language. The region is emptied and filled a moment later, so the same line
+// twice in a row (the same level again) is read again.
+var linklightAnnouncing = 0;
+Module['linklightAnnounce'] = function (text, language) {
+  var region = document.getElementById('announce');
+  if (!region) return;
+  clearTimeout(linklightAnnouncing);
+  region.textContent = '';
+  linklightAnnouncing = setTimeout(function () {
+    region.lang = language;
+    region.textContent = text;
+  }, 100);
+};
+
+// The game's frames sleep while no step is due (the main loop paused, BrowserSession.cpp): until `ms` from
+// now, or the first input the game reads, whichever comes first. A gamepad's buttons raise no event (SDL
+// reads them at each pass), so while one is connected the sleep is cut to a 15th of a second. The pads are
+// counted from the browser's events: asking for them (getGamepads) would set the browser polling them.
+var linklightWakeEvents = ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'touchstart', 'touchmove',
+  'touchend', 'touchcancel', 'mousedown', 'mousemove', 'mouseup', 'wheel', 'keydown', 'keyup', 'resize',
+  'orientationchange', 'focus', 'blur', 'visibilitychange', 'gamepadconnected', 'gamepaddisconnected'];
+var linklightPads = 0;
+window.addEventListener('gamepadconnected', function () { linklightPads++; });
+window.addEventListener('gamepaddisconnected', function () { linklightPads = Math.max(0, linklightPads - 1); });
+Module['linklightSleep'] = function (ms) {
+  if (linklightPads > 0) ms = Math.min(ms, 66);
+  var timer = setTimeout(wake, ms);
+  function wake() {
+    clearTimeout(timer);
+    linklightWakeEvents.forEach(function (event) { window.removeEventListener(event, wake, true); });
+    Module['resumeMainLoop']();
+  }
+  linklightWakeEvents.forEach(function (event) { window.addEventListener(event, wake, { capture: true, passive: true }); });
+};
+
 // The game's frames have ended (a script finished, or the player quit): once the saves are copied, one
 // console line with the exit status, the line a test waits for.
 Module['linklightEnded'] = function (status) {

@@ -14,7 +14,9 @@
 // held; --until REGEX is the console line that ends the page (by default the line the game writes when its
 // script has ended). --tap-sound FX,FY touches the canvas once at that fraction of its width and height and
 // logs the sound before and after; --offline opens the page with the network off; --caches logs the service
-// worker's caches once the page has ended. Exit status 1 when a page never ended.
+// worker's caches once the page has ended; --axe checks the page with axe-core once it has ended and logs
+// "axe: ..." lines. What the game tells a screen reader is logged as "announced: LANG: TEXT" lines, as the
+// page's live region shows each. Exit status 1 when a page never ended.
 import { createRequire } from 'node:module';
 import { writeFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
@@ -46,6 +48,7 @@ for (let i = 0; i < args.length; i++) {
   else if (k === '--offline') page.offline = true;
   else if (k === '--tap-sound') page.tapSound = take().split(',').map(Number);
   else if (k === '--caches') page.caches = true;
+  else if (k === '--axe') page.axe = true;
   else throw new Error('unknown argument ' + k);
 }
 
@@ -131,11 +134,30 @@ async function cachesOf(page, log) {
   log('caches: ' + kept.join(', '));
 }
 
+// axe-core's checks of the page as it stands (WCAG 2.x A and AA, and its best practices): one line a
+// violation, with the elements it was found on, or one line saying there is none.
+async function axeOf(page, log) {
+  await page.addScriptTag({ path: process.env.LINKLIGHT_PLAYWRIGHT + '/axe-core/axe.min.js' });
+  const found = await page.evaluate(async () => (await axe.run(document, {
+    runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] },
+  })).violations.map((v) => v.id + ': ' + v.help + ' (' + v.nodes.map((n) => n.target.join(' ')).join(', ') + ')'));
+  if (found.length === 0) log('axe: no violations');
+  for (const v of found) log('axe: violation ' + v);
+}
+
 const context = await chromium.launchPersistentContext(profile, {
   executablePath, headless: true, args: flags,
   viewport: { width: 390, height: 844 }, deviceScaleFactor: 1, hasTouch: device === 'phone', isMobile: device === 'phone',
 });
 await context.addInitScript(({ noIndexedDB, missingIndexedDB, refusedWrites, gestureSound }) => {
+  // The live region's lines as a screen reader gets them.
+  document.addEventListener('DOMContentLoaded', () => {
+    const region = document.getElementById('announce');
+    if (!region) return;
+    new MutationObserver(() => {
+      if (region.textContent) console.log('announced: ' + region.lang + ': ' + region.textContent);
+    }).observe(region, { childList: true, characterData: true, subtree: true });
+  });
   if (missingIndexedDB) Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true });
   if (gestureSound && window.AudioContext) {
     // Headless Chromium lets sound start without a gesture whatever its autoplay flag says; a phone does not.
@@ -228,6 +250,7 @@ try {
     }
     if (p.shot) await page.screenshot({ path: p.shot });
     if (p.caches) await cachesOf(page, (text) => lines.push(text));
+    if (p.axe) await axeOf(page, (text) => lines.push(text));
     page.off('console', onConsole);
     page.off('pageerror', onError);
     if (p.out) writeFileSync(p.out, lines.join('\n') + '\n');

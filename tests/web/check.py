@@ -7,7 +7,9 @@
   check.py WORK missing  no IndexedDB at all: the level won, progress said not kept, on the console and screen
   check.py WORK sound    sound silent before the first touch, running and heard after it
   check.py WORK offline  the level won offline after a reload; a new version replaces the old, saves kept
-  check.py WORK hostile  scripts from elsewhere not fetched, a script dumping onto the saves refused"""
+  check.py WORK hostile  scripts from elsewhere not fetched, a script dumping onto the saves refused
+  check.py WORK access   a screen reader told the level and its result in the player's language (touch.log in
+                         English, mouse.log in French); axe-core found nothing on the page (touch.log)"""
 import json
 import re
 import sys
@@ -176,6 +178,19 @@ elif what == "hostile":
         sys.exit("web test: a script dumping onto the saves was not refused:\n" + tail("hostile-dump.log"))
     print("web test: scripts from data:, another host or a folder up are not fetched; one dumping onto the saves "
           "is refused")
+elif what == "access":
+    results = {"en": r"Level complete, (no stars|1 star|[23] stars)", "fr": r"Niveau terminé, (aucune étoile|[123] étoiles?)"}
+    for name, language, level in (("touch.log", "en", "Level 1"), ("mouse.log", "fr", "Niveau 1")):
+        said = [line for line in lines(name) if line.startswith("announced: ")]
+        told = f"announced: {language}: {level}"
+        if told not in said or not any(re.fullmatch(f"announced: {language}: {results[language]}", l) for l in said):
+            sys.exit(f"web test: {name}: the screen reader should hear \"{level}\", then the result, in {language}:\n"
+                     + "\n".join(said))
+    axe = [line for line in lines("touch.log") if line.startswith("axe: ")]
+    if axe != ["axe: no violations"]:
+        sys.exit("web test: axe-core finds the page wanting:\n" + ("\n".join(axe) or tail("touch.log")))
+    print("web test: a screen reader hears the level and its result, in English and in French; axe-core finds "
+          "no violation on the page")
 elif what == "nodes":
     objects = dumped("won.log")
     centres = []
