@@ -39,7 +39,7 @@ void PulsorLink::takeBack(int s, int strands, engine::Color idle) {
     tint(gameObject(), s == 1 || strands > 0 ? lit : idle);
     if (kind == LinkKind::Double)
         if (engine::GameObject* second = secondStrand()) tint(*second, s == 1 ? lit : idle);
-    cues::showLink(gameObject(), s);
+    cues::showLink(gameObject(), s, strandsLit);
 }
 
 void PulsorLink::tint(engine::GameObject& strand, engine::Color to) {

@@ -27,7 +27,7 @@ constexpr float kLargeTextBannerHeight = 124;
 // The ads are drawn in the screens' look, high contrast included.
 ui::Kit houseKit() {
     engine::Engine& e = engine::Engine::current();
-    return ui::Kit(e, {}, Settings::read(e.prefs()).highContrast);
+    return ui::Kit(e, {}, Settings::read(e.prefs()).look());
 }
 
 // What an ad says: the player's next pitch (promotion::pitches), in their language, with its picture.
