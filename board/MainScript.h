@@ -36,7 +36,8 @@ public:
 
     // Prepares an attempt and builds the board of GameData.cLevel.
     void initData();
-    // Hint count, level label, first-level instructions, and the timer label's reference.
+    // Hint count, level label, first-level instructions (Share where they are not), and the timer label's
+    // reference.
     void refreshView();
     // One tick of the play timer; each tick schedules the next while the level is neither won nor lost.
     engine::Routine waitAsecond();
@@ -44,6 +45,8 @@ public:
     void clearGame();
     // Rebuilds the same level in place; the timer runs on.
     void OnRetryClick();
+    // Copies the code of the figure on the board (board/ShareFigure).
+    void OnShareClick();
     // "btnMain" leads to the main menu and "btnMenu" to the level select, behind the closing fade.
     void buttonHandler(engine::GameObject& control);
     void loadMainScene();

@@ -6,6 +6,7 @@
 
 #include "engine/Platform.h"
 #include "engine/Ref.h"
+#include "game/CodeFault.h"
 
 class MainScript;
 struct LevelPack;
@@ -40,6 +41,8 @@ public:
     // the day ("YYYY-MM-DD") when it is that day's puzzle. Its wins touch no pack's progress.
     std::string figureLine;
     std::string dailyDate;
+    // What was wrong with a code that came by a link; the main menu says it once, then forgets it.
+    CodeFault linkFault = CodeFault::None;
 
     // The pack being played: `pack`, or the campaign.
     const LevelPack& playing() const;

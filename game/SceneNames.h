@@ -18,6 +18,8 @@ inline constexpr const char* kGame = "Game";
 inline constexpr const char* kGameVariant = "game";
 // The level select of the pack of new rules.
 inline constexpr const char* kRulesMenu = "RulesMenu";
+// Where a share code is typed or pasted to play its figure.
+inline constexpr const char* kPlayCode = "PlayCode";
 
 // The level select the play screen of a pack leads back to.
 inline const char* levelSelectOf(const LevelPack& pack) { return &pack == &packs::rules ? kRulesMenu : kLevelMenu; }

@@ -1,5 +1,6 @@
 // The play screen's controls around the board: navigation and the level at the top, the timer, the hint
-// button and retry under them, the first level's instructions below the board, and the fade mask.
+// button and retry under them, the first level's instructions below the board (Share there on the other
+// levels), and the fade mask.
 #include "board/FailCue.h"
 #include "board/MainScript.h"
 #include "engine/Bind.h"
@@ -69,6 +70,10 @@ void buildGameHud(engine::Engine& e, MainScript& main) {
     // Under the board, on the first level only.
     kit.label(hud, "lb_ins", {0, -314}, {680, 84}, {26, Theme::text}).text = "lb_ins";
     drawingHint(kit, hud);
+
+    // Where no instructions stand: Share, the figure's code to the clipboard.
+    kit.iconButton(hud, "btnShare", {0, -420}, {{300, 96}, Theme::slate, "icon_share", "btnShare", 28},
+                   engine::bindTo(main, &MainScript::OnShareClick));
 
     // What a failed stroke did, under the board (below the instructions on the first level).
     engine::Text& failed = kit.label(hud, "lb_fail", {0, -300}, {680, 56}, {26, Theme::failText, Font::bold}, "failLine");

@@ -80,13 +80,17 @@ void buildMainMenu(engine::Engine& e) {
 
     GameObject& start = kit.button(root, "btnStart", {0, 80}, {{440, 140}, Theme::lead}, onClick).gameObject();
     panel.btnStart = engine::Ref<engine::Text>(&kit.label(start, "label", {}, {400, 110}, {60, Theme::text, Font::bold}));
-    // The pack of new rules, between the title and the campaign's start.
-    GameObject& rules = kit.button(root, "btnRules", {0, 218}, {{400, 92}, Theme::slate}, onClick).gameObject();
-    kit.label(rules, "label", {}, {370, 70}, {34, Theme::text, Font::bold}, "btnRules");
+    // Between the title and the campaign's start: the pack of new rules, and a figure someone shared.
+    // Both inside the width of the dialogs that open over the menu, so none cuts a caption in two.
+    GameObject& rules = kit.button(root, "btnRules", {-158, 218}, {{300, 92}, Theme::slate}, onClick).gameObject();
+    kit.label(rules, "label", {}, {280, 70}, {28, Theme::text, Font::bold}, "btnRules");
+    GameObject& code = kit.button(root, "btnPlayCode", {158, 218}, {{300, 92}, Theme::slate}, onClick).gameObject();
+    kit.label(code, "label", {}, {280, 70}, {28, Theme::text, Font::bold}, "btnPlayCode");
 
-    // Today's puzzle, above the title.
-    GameObject& daily = kit.button(root, "btnDaily", {0, 560}, {{320, 84}, Theme::lead}, onClick).gameObject();
-    kit.label(daily, "label", {}, {300, 64}, {34, Theme::text, Font::bold}, "btnDaily");
+    // Today's puzzle, above the title, with the streak and today's best time under its name.
+    GameObject& daily = kit.button(root, "btnDaily", {0, 556}, {{400, 104}, Theme::lead}, onClick).gameObject();
+    kit.label(daily, "label", {0, 18}, {380, 48}, {32, Theme::text, Font::bold}, "btnDaily");
+    panel.dailyInfo = engine::Ref<engine::Text>(&kit.label(daily, "dailyInfo", {0, -24}, {380, 36}, {24, Theme::text}));
 
     panel.toggleMusic = engine::Ref<engine::Toggle>(&soundSwitch(kit, "ToggleMusic", root, -130, "icon_music", "icon_music_off", "musicLabel", panel));
     panel.toggleSFX = engine::Ref<engine::Toggle>(&soundSwitch(kit, "ToggleSfx", root, 130, "icon_sfx", "icon_sfx_off", "sfxLabel", panel));

@@ -21,7 +21,8 @@ inline constexpr const char* kStartScene = kSplash;
     SCENE(kSettings, buildSettings)     \
     SCENE(kLevelMenu, buildLevelMenu)   \
     SCENE(kLevelMenuVariant, buildLevelMenu1) \
-    SCENE(kRulesMenu, buildRulesMenu)
+    SCENE(kRulesMenu, buildRulesMenu)   \
+    SCENE(kPlayCode, buildPlayCode)
 
 #define LINKLIGHT_DECLARE_SCENE(name, builder) void builder(engine::Engine& engine);
 LINKLIGHT_SCENES(LINKLIGHT_DECLARE_SCENE)
