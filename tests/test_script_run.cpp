@@ -218,6 +218,11 @@ TEST_P(ScriptRunEarlySignal, EndsTheRunAtAnyMomentWithItsStatus) {
             ::_exit(127);
         }
         // The sanitizer build's start before main takes some 80 ms; SDL's start and the first scenes follow.
+        // Every other attempt first waits for the log to open, so the moments once the game's own code runs are
+        // tried however long a busy machine takes to get there.
+        if (attempt % 2 == 1)
+            for (int wait = 0; wait < 300 && !fs::exists(dir / "run.log"); ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
         const int delay = static_cast<int>(random() % 400);
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         ::kill(child, signal);
