@@ -50,7 +50,7 @@ void MainScript::refreshView() {
 
 void MainScript::OnShareClick() {
     GameManager::getInstance().playSfx("click");
-    shareFigure(engine(), levelData);
+    shareLevel(engine(), levelData);
 }
 
 engine::Routine MainScript::waitAsecond() {

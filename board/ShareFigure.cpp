@@ -1,15 +1,12 @@
 #include "board/ShareFigure.h"
 
 #include "engine/Log.h"
-#include "game/Figure.h"
 #include "game/ShareCode.h"
 
-void shareFigure(engine::Engine& e, const LevelData& level) {
-    std::string why;
-    const std::optional<Figure> figure = figureOf(level, &why);
-    const std::string code = figure ? shareCode(*figure) : "";
+void shareFigure(engine::Engine& e, const Figure& figure) {
+    const std::string code = shareCode(figure);
     if (code.empty()) {
-        engine::log::write("share: this level has no code (" + (figure ? figureFault(*figure) : why) + ")");
+        engine::log::write("share: this figure has no code (" + figureFault(figure) + ")");
         return;
     }
     const std::string link = shareLink(e.device().pageAddress(), code);
@@ -21,4 +18,12 @@ void shareFigure(engine::Engine& e, const LevelData& level) {
         e.notify("shareCopiedLink", "Link copied to the clipboard");
     else
         e.notify("shareCopiedCode", "Code copied: {code}", {{"code", code}});
+}
+
+void shareLevel(engine::Engine& e, const LevelData& level) {
+    std::string why;
+    if (const std::optional<Figure> figure = figureOf(level, &why))
+        shareFigure(e, *figure);
+    else
+        engine::log::write("share: this level has no code (" + why + ")");
 }

@@ -225,6 +225,13 @@ std::optional<std::string> levelLineOfCode(std::string_view code, std::string* w
     return levelLineOf(*figure, *stroke);
 }
 
+std::string_view codeInText(std::string_view text) {
+    const size_t at = text.find("play=");
+    if (at == std::string_view::npos) return text;
+    const std::string_view code = text.substr(at + 5);
+    return code.substr(0, code.find_first_of("&#"));
+}
+
 std::string shareLink(const std::string& pageAddress, const std::string& code) {
     return pageAddress.empty() ? code : pageAddress + "?play=" + code;
 }

@@ -24,6 +24,10 @@ std::optional<Figure> decodeShareCode(std::string_view code, std::string* why, C
 // a figure no single stroke draws.
 std::optional<std::string> levelLineOfCode(std::string_view code, std::string* why, CodeFault* fault = nullptr);
 
+// The code in a text a player pastes: what follows "play=" in a shared link (up to a "&" or "#"), or the text
+// itself.
+std::string_view codeInText(std::string_view text);
+
 // What Share hands on: the code, or for a game played in a page (its address given), the link to that page
 // that opens the code's figure ("https://host/linklight/?play=CODE").
 std::string shareLink(const std::string& pageAddress, const std::string& code);

@@ -35,7 +35,8 @@ void PlayCodePage::play() {
     if (!f || fade_.closing()) return;
     std::string why;
     CodeFault fault = CodeFault::None;
-    const std::optional<std::string> line = levelLineOfCode(f->text(), &why, &fault);
+    // A shared link pasted whole plays as its code does.
+    const std::optional<std::string> line = levelLineOfCode(codeInText(f->text()), &why, &fault);
     if (!line) {
         engine::log::write("play a code: " + why);
         if (engine::Text* shown = problem.get()) {

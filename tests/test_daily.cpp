@@ -189,6 +189,15 @@ TEST(FigureOptions, PlayAndDailyTakeACodeOrADayAndRefuseAnythingElse) {
     EXPECT_FALSE(parse({"--play"}, &error));
     EXPECT_FALSE(parse({"--daily", "2027-02-30"}, &error));
     EXPECT_NE(error.find("YYYY-MM-DD"), std::string::npos);
+    // A link's code plays as --play's does; one that does not read is no bad option: the menu will say it.
+    const auto link = parse({"--link", "2642N63ZVMDNSJGYE9"}, &error);
+    ASSERT_TRUE(link) << error;
+    EXPECT_EQ(link->figureLine, code->figureLine);
+    EXPECT_EQ(link->linkFault, CodeFault::None);
+    const auto bad = parse({"--link", "2642N63ZVMDNSJGYE8"}, &error);
+    ASSERT_TRUE(bad) << error;
+    EXPECT_EQ(bad->figureLine, "");
+    EXPECT_EQ(bad->linkFault, CodeFault::Damaged);
 }
 
 }  // namespace
