@@ -6,6 +6,7 @@
 #include "game/GameData.h"
 #include "game/Keys.h"
 #include "game/SceneNames.h"
+#include "game/Settings.h"
 #include "game/ShareCode.h"
 #include "panels/TipClock.h"
 #include "services/BannerViewController.h"
@@ -18,7 +19,7 @@ void PanelMain::start() {
     GameManager::getInstance().init();
     GameData& data = GameData::getInstance();
     data.cLevel = -1;
-    fadeOut();
+    fadeOut(motionSeconds(engine().prefs(), engine::ScreenFade::kSeconds));
     if (engine::Toggle* music = toggleMusic.get()) music->showIsOn(data.isSoundOn == 1);
     if (engine::Toggle* sfx = toggleSFX.get()) sfx->showIsOn(data.isSfxOn == 1);
     if (engine::GameObject* start = engine().find("btnStart"))

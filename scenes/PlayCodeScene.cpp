@@ -20,7 +20,7 @@ void buildPlayCode(engine::Engine& e) {
     GameObject& root = kit.canvas("Canvas", ui::Layers::hud);
     auto& page = root.addComponent<PlayCodePage>();
 
-    kit.picture(root, "bg", "bg", {}, {engine::kCanvasWidth, engine::kCanvasHeight});
+    kit.background(root);
     kit.label(root, "title", {0, 470}, {620, 90}, {52, Theme::text, Font::bold}, "btnPlayCode");
     kit.label(root, "about", {0, 365}, {680, 100}, {26, Theme::menuMuted}, "playCodeAbout");
 
