@@ -71,6 +71,8 @@ void openScenes(engine::Engine& e, const Options& o, const GameHooks& hooks) {
     hooks.registerScenes(e);
     std::function<void()> prepare;
     if (o.level > 0 && hooks.setLevel) prepare = [set = hooks.setLevel, level = o.level] { set(level); };
+    if (o.linkFault != CodeFault::None && hooks.setLinkFault)
+        prepare = [set = hooks.setLinkFault, fault = o.linkFault] { set(fault); };
     if (!o.figureLine.empty() && hooks.setFigure) {
         prepare = [set = hooks.setFigure, line = o.figureLine, date = o.dailyDate] { set(line, date); };
         e.startAt(hooks.startScene, o.scene.empty() ? hooks.playScene : o.scene, std::move(prepare));

@@ -8,6 +8,7 @@
 
 #include "engine/Inspector.h"
 #include "engine/Log.h"
+#include "game/Daily.h"
 
 namespace app {
 
@@ -103,6 +104,10 @@ ParsedScript parseScript(const std::string& text, const std::string& fileName) {
         } else if (cmd == "key") {
             c.kind = K::KeyBack;
             ok = w.size() == 2 && w[1] == "back";
+        } else if (cmd == "clock" && w.size() == 2 && parseDate(w[1])) {
+            // A day rather than a move: the clock goes to noon of it, the day the game takes for today.
+            c.kind = K::ClockDay;
+            c.seconds = dayNumber(*parseDate(w[1])) * 86400.0 + 12 * 3600;
         } else if (cmd == "clock") {
             c.kind = K::Clock;
             ok = w.size() == 2 && (w[1][0] == '+' || w[1][0] == '-') && number(w[1], v);
@@ -259,6 +264,9 @@ ScriptRunner::Steps ScriptRunner::commands(const ParsedScript& script, std::stri
                 co_await nextFrame();
                 break;
             case K::Clock: engine_.device().moveClock(c.seconds); break;
+            case K::ClockDay:
+                engine_.device().moveClock(c.seconds - static_cast<double>(engine_.device().localClockSeconds()));
+                break;
             case K::Dump: {
                 if (error_ = refusedOutput(c.file, c.line, fileName); !error_.empty()) break;
                 const nlohmann::json objects = engine::dumpObjects(engine_);

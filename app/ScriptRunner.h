@@ -21,7 +21,7 @@ struct ScriptTarget {
 };
 
 struct ScriptCommand {
-    enum class Kind { Wait, WaitSec, Tap, Down, Move, Up, Drag, KeyBack, Clock, Dump, Shot, Quit, Copy, Clipboard };
+    enum class Kind { Wait, WaitSec, Tap, Down, Move, Up, Drag, KeyBack, Clock, ClockDay, Dump, Shot, Quit, Copy, Clipboard };
     Kind kind = Kind::Wait;
     int line = 0;
     int frames = 0;

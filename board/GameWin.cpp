@@ -40,7 +40,17 @@ void MainScript::gameWin() {
     }
     if (WinningPanel* win = winpanel.get()) win->showHidePanel(stars);
     if (!data.figureLine.empty()) {
-        if (!data.dailyDate.empty()) recordDailyWin(prefs, data.dailyDate, 120 - timeCount);
+        WinResult result{120 - timeCount, timeCount, timeCount, false, stars};
+        result.of = WinResult::Of::Figure;
+        if (!data.dailyDate.empty()) {
+            const int before = dailyBestSeconds(prefs, data.dailyDate);
+            recordDailyWin(prefs, data.dailyDate, 120 - timeCount);
+            result.of = WinResult::Of::Daily;
+            result.dayBestSeconds = dailyBestSeconds(prefs, data.dailyDate);
+            result.newBest = before > 0 && result.dayBestSeconds < before;
+            result.streak = dailyStreak(prefs);
+        }
+        if (WinningPanel* win = winpanel.get()) win->showResult(result);
         return;
     }
     const LevelPack& pack = data.playing();

@@ -4,6 +4,7 @@
 #include "board/PulsorNode.h"
 #include "board/ScreenControls.h"
 #include "board/StrokeSteps.h"
+#include "board/ShareFigure.h"
 #include "engine/Engine.h"
 #include "game/GameData.h"
 #include "game/Packs.h"
@@ -47,6 +48,13 @@ void MainScript::refreshView() {
     timeTxt = engine::Ref<engine::Text>(controls::labelIn(engine(), "timeTxt"));
     if (engine::Text* instructions = controls::labelIn(engine(), "lb_ins"))
         instructions->text = Localization::Get(lesson ? lesson : "lb_ins");
+    // Share takes the room under the board where no instructions stand.
+    if (engine::GameObject* share = engine().find("btnShare")) share->setActive(!engine().find("lb_ins"));
+}
+
+void MainScript::OnShareClick() {
+    GameManager::getInstance().playSfx("click");
+    shareLevel(engine(), levelData);
 }
 
 engine::Routine MainScript::waitAsecond() {

@@ -120,7 +120,10 @@ void Engine::notify(const std::string& key, const std::string& english, std::map
     noticeFill_ = std::move(fill);
     notice_ = filled(english, noticeFill_);
     noticeUntil_ = time_.unscaledTime() + kNoticeSeconds;
-    log::write("notice: " + notice_);
+    // One log line, whatever lines the notice is written in.
+    std::string line = notice_;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    log::write("notice: " + line);
 }
 
 std::string Engine::notice() const {

@@ -6,6 +6,7 @@
 
 #include "engine/Platform.h"
 #include "engine/Ref.h"
+#include "game/CodeFault.h"
 
 class MainScript;
 struct LevelPack;
@@ -43,6 +44,8 @@ public:
     // The level is played in the relaxed game: no timer, no stars, an Undo button; its wins keep only the
     // relaxed game's own marks (game/Relaxed.h).
     bool relaxed = false;
+    // What was wrong with a code that came by a link; the main menu says it once, then forgets it.
+    CodeFault linkFault = CodeFault::None;
 
     // The pack being played: `pack`, or the campaign.
     const LevelPack& playing() const;

@@ -20,6 +20,8 @@ inline constexpr const char* kGameVariant = "game";
 inline constexpr const char* kRulesMenu = "RulesMenu";
 // The relaxed game's level select: the campaign's levels, no timer, its own solved marks.
 inline constexpr const char* kRelaxedMenu = "RelaxedMenu";
+// Where a share code is typed or pasted to play its figure.
+inline constexpr const char* kPlayCode = "PlayCode";
 
 // The level select the play screen of a pack leads back to.
 inline const char* levelSelectOf(const LevelPack& pack) { return &pack == &packs::rules ? kRulesMenu : kLevelMenu; }

@@ -2,10 +2,13 @@
 
 #include "engine/Engine.h"
 #include "game/Daily.h"
+#include "game/DailyRecord.h"
 #include "game/GameData.h"
 #include "game/Keys.h"
 #include "game/SceneNames.h"
 #include "game/Settings.h"
+#include "game/ShareCode.h"
+#include "panels/TipClock.h"
 #include "services/BannerViewController.h"
 #include "services/Const.h"
 #include "services/StoreAddress.h"
@@ -23,6 +26,12 @@ void PanelMain::start() {
     if (engine::GameObject* start = engine().find("btnStart"))
         if (auto* label = start->getComponentInChildren<engine::Text>()) label->text = Localization::Get("btnStart");
     showTitle();
+    showDaily();
+    if (data.linkFault != CodeFault::None) {
+        const CodeFaultText said = codeFaultText(data.linkFault);
+        engine().notify(said.key, said.english);
+        data.linkFault = CodeFault::None;
+    }
     if (BannerViewController* banner = _bannerViewController.get()) banner->LoadAd(engine::AdPosition::Bottom);
 }
 
@@ -36,10 +45,22 @@ void PanelMain::showTitle() {
         if (auto sprite = engine().resources().sprite(path)) image->sprite = std::move(sprite);
 }
 
+void PanelMain::showDaily() {
+    engine::Text* info = dailyInfo.get();
+    if (!info) return;
+    const CalendarDate today = dateOfClock(engine().device().localClockSeconds());
+    const int streak = dailyStreakOn(engine().prefs(), today);
+    const int best = dailyBestSeconds(engine().prefs(), dateText(today));
+    std::string line;
+    if (streak > 0) line = Localization::Get("dailyStreak") + " " + std::to_string(streak);
+    if (best > 0) line += (line.empty() ? "" : "   ") + Localization::Get("dailyToday") + " " + tipclock::clock(best);
+    info->text = line.empty() ? Localization::Get("dailyNew") : line;
+}
+
 void PanelMain::OnClick(engine::GameObject& g) {
     const std::string& name = g.name();
-    if (name != "btnStart" && name != "btnRules" && name != "btnRelaxed" && name != "btnDaily" && name != "btnMore" && name != "btnReview" &&
-        name != "btnShop" && name != "btnGC" && name != "btnSettings")
+    if (name != "btnStart" && name != "btnRules" && name != "btnRelaxed" && name != "btnDaily" && name != "btnPlayCode" &&
+        name != "btnMore" && name != "btnReview" && name != "btnShop" && name != "btnGC" && name != "btnSettings")
         return;
     GameManager& hub = GameManager::getInstance();
     hub.playSfx("click");
@@ -49,6 +70,8 @@ void PanelMain::OnClick(engine::GameObject& g) {
         fadeIn(scenes::kRulesMenu);
     } else if (name == "btnRelaxed") {
         fadeIn(scenes::kRelaxedMenu);
+    } else if (name == "btnPlayCode") {
+        fadeIn(scenes::kPlayCode);
     } else if (name == "btnDaily") {
         const CalendarDate today = dateOfClock(engine().device().localClockSeconds());
         GameData& data = GameData::getInstance();

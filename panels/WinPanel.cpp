@@ -52,8 +52,13 @@ void WinPanel::showResult(const WinResult& result) {
         if (engine::Text* label = controls::labelIn(engine(), name)) label->text = text;
     };
     write("txtWinTime", Localization::Get("timeLabel") + " " + tipclock::clock(result.seconds));
-    write("txtWinScore", Localization::Get("winScore") + " " + std::to_string(result.score));
-    write("txtWinBest", Localization::Get("winBest") + " " + std::to_string(result.best));
+    if (result.of == WinResult::Of::Daily) {
+        write("txtWinScore", Localization::Get("dailyStreak") + " " + std::to_string(result.streak));
+        write("txtWinBest", Localization::Get("winBest") + " " + tipclock::clock(result.dayBestSeconds));
+    } else {
+        write("txtWinScore", Localization::Get("winScore") + " " + std::to_string(result.score));
+        write("txtWinBest", result.of == WinResult::Of::Figure ? "" : Localization::Get("winBest") + " " + std::to_string(result.best));
+    }
     write("txtNewBest", Localization::Get("newBest"));
     write("txtSolved", "\xE2\x9C\x93 " + Localization::Get("solved"));
 }

@@ -1,5 +1,6 @@
 // The play screen's controls around the board: navigation and the level at the top, the timer, the hint
-// button (in the relaxed game Undo instead of both) and retry under them, the first level's instructions below the board, and the fade mask.
+// button (in the relaxed game Undo instead of both) and retry under them, the first level's instructions below
+// the board (Share there on the other levels), and the fade mask.
 #include "board/FailCue.h"
 #include "board/MainScript.h"
 #include "engine/Bind.h"
@@ -87,6 +88,10 @@ void buildGameHud(engine::Engine& e, MainScript& main) {
         kit.label(hud, "lb_ins", {0, -314}, {680, 84}, {26, Theme::text}).text = "lb_ins";
         drawingHint(kit, hud);
     }
+
+    // Where no instructions stand: Share, the figure's code to the clipboard; wider for large text's caption.
+    kit.iconButton(hud, "btnShare", {0, -420}, {{large ? 400.0f : 300.0f, 96}, Theme::slate, "icon_share", "btnShare", 28},
+                   engine::bindTo(main, &MainScript::OnShareClick));
 
     // What a failed stroke did, under the board (below the instructions on the first level); two lines at
     // the large text size.

@@ -87,14 +87,21 @@ void buildMainMenu(engine::Engine& e) {
     // Beside it, the same levels without a timer.
     GameObject& relaxed = kit.button(root, "btnRelaxed", {200, 80}, {{250, 140}, Theme::slate}, onClick).gameObject();
     kit.label(relaxed, "label", {}, {216, 124}, {32, Theme::text, Font::bold}, "btnRelaxed");
-    // The pack of new rules, between the title and the campaign's start.
-    const bool large = kit.textScale() > 1;  // the two top buttons widen for the large text size
-    GameObject& rules = kit.button(root, "btnRules", {0, 218}, {{large ? 440.0f : 400.0f, 92}, Theme::slate}, onClick).gameObject();
-    kit.label(rules, "label", {}, {large ? 420.0f : 370.0f, 70}, {34, Theme::text, Font::bold}, "btnRules");
+    // Between the title and the campaign's start: the pack of new rules, and a figure someone shared.
+    // Both inside the width of the dialogs that open over the menu, so none cuts a caption in two.
+    const bool large = kit.textScale() > 1;
+    GameObject& rules = kit.button(root, "btnRules", {-158, 218}, {{300, 92}, Theme::slate}, onClick).gameObject();
+    kit.label(rules, "label", {}, {280, 70}, {28, Theme::text, Font::bold}, "btnRules");
+    GameObject& code = kit.button(root, "btnPlayCode", {158, 218}, {{300, 92}, Theme::slate}, onClick).gameObject();
+    kit.label(code, "label", {}, {280, 70}, {28, Theme::text, Font::bold}, "btnPlayCode");
 
-    // Today's puzzle, above the title.
-    GameObject& daily = kit.button(root, "btnDaily", {0, 560}, {{large ? 400.0f : 320.0f, 84}, Theme::lead}, onClick).gameObject();
-    kit.label(daily, "label", {}, {large ? 380.0f : 300.0f, 64}, {34, Theme::text, Font::bold}, "btnDaily");
+    // Today's puzzle, above the title, with the streak and today's best time under its name; at the large text
+    // size that second line keeps the size of small text, the room above the title allowing no more.
+    GameObject& daily = kit.button(root, "btnDaily", {0, 556}, {{large ? 440.0f : 400.0f, 104}, Theme::lead}, onClick).gameObject();
+    kit.label(daily, "label", {0, 18}, {large ? 420.0f : 380.0f, 48}, {32, Theme::text, Font::bold}, "btnDaily");
+    const float infoSize = 24 / kit.textScale();  // 24: the smallest text the game draws
+    panel.dailyInfo = engine::Ref<engine::Text>(&kit.label(daily, "dailyInfo", {0, -26}, {large ? 420.0f : 380.0f, 36}, {infoSize, Theme::text}));
+
 
     panel.toggleMusic = engine::Ref<engine::Toggle>(&soundSwitch(kit, "ToggleMusic", root, -130, "icon_music", "icon_music_off", "musicLabel", panel));
     panel.toggleSFX = engine::Ref<engine::Toggle>(&soundSwitch(kit, "ToggleSfx", root, 130, "icon_sfx", "icon_sfx_off", "sfxLabel", panel));

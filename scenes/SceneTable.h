@@ -22,7 +22,8 @@ inline constexpr const char* kStartScene = kSplash;
     SCENE(kLevelMenu, buildLevelMenu)   \
     SCENE(kLevelMenuVariant, buildLevelMenu1) \
     SCENE(kRulesMenu, buildRulesMenu)   \
-    SCENE(kRelaxedMenu, buildRelaxedMenu)
+    SCENE(kRelaxedMenu, buildRelaxedMenu) \
+    SCENE(kPlayCode, buildPlayCode)
 
 #define LINKLIGHT_DECLARE_SCENE(name, builder) void builder(engine::Engine& engine);
 LINKLIGHT_SCENES(LINKLIGHT_DECLARE_SCENE)

@@ -109,6 +109,11 @@ TEST_P(Contrast, MenusAndTheirDialogs) {
     check("settings page");
     for (const char* name : {"colourCues", "reduceMotion"}) tap(name);  // one switch off, one on
     check("settings page, switches moved");
+    openSettled("PlayCode");
+    h().clipboard.held = "285KFE3ZUDEJSXDSA2UR4JQCD0";  // a look-alike: the line saying what is wrong shows
+    tap("btnPaste");
+    tap("btnPlay");
+    check("play a code, with a code that does not read");
 }
 
 TEST_P(Contrast, ThePlayScreenAndItsPanels) {

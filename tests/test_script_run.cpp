@@ -24,6 +24,9 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include "game/Figure.h"
+#include "game/LevelReader.h"
+#include "game/ShareCode.h"
 #include "platform/SqlitePreferences.h"
 
 namespace fs = std::filesystem;
@@ -529,4 +532,80 @@ TEST_F(ScriptRun, PlaysRelaxedFromTheMainMenuAndKeepsItsMarksAcrossARestart) {
     EXPECT_EQ(keys.count("relaxed_solved_0") ? keys.at("relaxed_solved_0") : "", "1");
     for (const char* timed : {"levelPassed", "levelScore_0", "levelStar_0", "N_VECES_MOTRAR_INTERSTITIAL", "tipRemain"})
         EXPECT_EQ(keys.count(timed), 0u) << timed << " belongs to the timed game";
+}
+
+// ---- share codes and the daily, as a player goes through them (scripts/examples) ----
+
+namespace {
+
+std::string example(const char* name) {
+    std::ifstream in(std::string(LINKLIGHT_SOURCE_DIR) + "/scripts/examples/" + name);
+    std::stringstream script;
+    script << in.rdbuf();
+    return script.str();
+}
+
+std::string textOf(const nlohmann::json& all, const std::string& name) {
+    for (const auto& o : all)
+        if (o["name"] == name && o["active"] == true) return o.value("text", "");
+    return "<no active " + name + ">";
+}
+
+}  // namespace
+
+// Level 4's Share puts its code on the clipboard and says so; in a fresh store that code (the one the second
+// script pastes), put on Play a code by Paste, plays level 4's figure to a win that writes no pack's progress.
+TEST_F(ScriptRun, ALevelsSharedCodeIsPastedInAFreshStoreAndWon) {
+    const RunResult shared = launch(example("share-level.txt"), "--scene Game --level 4");
+    ASSERT_EQ(shared.status, 0) << shared.log;
+    std::string code = readText(dir / "shared-code.txt");
+    ASSERT_FALSE(code.empty());
+    code.pop_back();
+    EXPECT_NE(shared.log.find("notice: Code copied: " + code), std::string::npos) << shared.log;
+    std::ifstream in(std::string(LINKLIGHT_SOURCE_DIR) + "/resources/datas/datas.txt");
+    std::string line;
+    for (int i = 0; i < 4; ++i) std::getline(in, line);
+    EXPECT_EQ(decodeShareCode(code, nullptr), figureOf(readLevelLine(line, 3), nullptr));
+    EXPECT_NE(example("play-shared-code.txt").find("\ncopy " + code + "\n"), std::string::npos)
+        << "the second script pastes the code the first one shared";
+
+    fs::remove_all(dir / "data");
+    const RunResult played = launch(example("play-shared-code.txt"));
+    ASSERT_EQ(played.status, 0) << played.log;
+    EXPECT_EQ(textOf(dump("pasted.json"), "typed"), code + "|");
+    EXPECT_EQ(textOf(dump("shared-figure.json"), "lb_level"), "Shared figure");
+    EXPECT_NE(played.log.find("\nwin\n"), std::string::npos) << played.log;
+    EXPECT_EQ(textOf(dump("shared-won.json"), "txtComplete"), "Level complete!");
+    const auto keys = storedKeys(dir / "data" / "prefs.db");
+    for (const char* key : {"levelPassed", "levelScore_3", "levelStar_3", "daily_streak"}) EXPECT_EQ(keys.count(key), 0u) << key;
+}
+
+// Today's daily from the main menu (the clock on 2027-03-14), won; its panel and then the menu's Daily button say
+// the streak and the day's best time, which the store keeps under the daily's keys. A fixed date's daily, by
+// --daily, is won as well.
+TEST_F(ScriptRun, TodaysDailyAndAFixedDatesAreWon) {
+    const RunResult today = launch(example("daily-today.txt"));
+    ASSERT_EQ(today.status, 0) << today.log;
+    EXPECT_EQ(textOf(dump("menu-before.json"), "dailyInfo"), "A new figure every day");
+    EXPECT_EQ(textOf(dump("daily.json"), "lb_level"), "Daily puzzle 2027-03-14");
+    EXPECT_NE(today.log.find("\nwin\n"), std::string::npos) << today.log;
+    const auto won = dump("daily-won.json");
+    EXPECT_EQ(textOf(won, "txtWinScore"), "Streak 1");
+    const std::string best = textOf(won, "txtWinBest");
+    ASSERT_EQ(best.rfind("Best 0:", 0), 0u) << best;
+    EXPECT_EQ(textOf(dump("menu-after.json"), "dailyInfo"), "Streak 1   Today " + best.substr(5));
+    auto keys = storedKeys(dir / "data" / "prefs.db");
+    EXPECT_EQ(keys["daily_streak"], "1");
+    EXPECT_EQ(keys["daily_last"], "2027-03-14");
+    const int seconds = std::stoi(keys["daily_best_2027-03-14"]);
+    EXPECT_EQ(best, "Best " + std::to_string(seconds / 60) + (seconds % 60 < 10 ? ":0" : ":") + std::to_string(seconds % 60));
+    EXPECT_EQ(keys.count("levelPassed"), 0u);
+
+    fs::remove_all(dir / "data");
+    const RunResult fixed = launch(example("daily-date.txt"), "--daily 2026-12-25");
+    ASSERT_EQ(fixed.status, 0) << fixed.log;
+    EXPECT_NE(fixed.log.find("\nwin\n"), std::string::npos) << fixed.log;
+    keys = storedKeys(dir / "data" / "prefs.db");
+    EXPECT_EQ(keys.count("daily_best_2026-12-25"), 1u);
+    EXPECT_EQ(keys["daily_streak"], "1");
 }

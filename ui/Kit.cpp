@@ -116,6 +116,19 @@ engine::Button& Kit::button(GameObject& parent, const std::string& name, Vec2 at
     return b;
 }
 
+TextField& Kit::textField(GameObject& parent, const std::string& name, Vec2 at, Vec2 size, const TextStyle& style,
+                          const std::string& placeholderKey) const {
+    GameObject& o = placed(e_, parent, name, at);
+    face(o, {size, Theme::slateDark});
+    auto& field = o.addComponent<TextField>();
+    const Vec2 inside{size.x - 40, size.y - 24};
+    field.label = engine::Ref<engine::Text>(&label(o, "typed", {}, inside, style));
+    TextStyle quiet = style;
+    quiet.colour = Theme::menuMuted;
+    field.placeholder = engine::Ref<engine::Text>(&label(o, "placeholder", {}, inside, quiet, placeholderKey));
+    return field;
+}
+
 engine::Button& Kit::iconButton(GameObject& parent, const std::string& name, Vec2 at, const ButtonLook& look,
                                OnClick onClick) const {
     engine::Button& b = button(parent, name, at, Face{look.size, look.colour}, std::move(onClick));

@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/UI.h"
+#include "ui/TextField.h"
 #include "ui/Theme.h"
 
 namespace ui {
@@ -95,6 +96,10 @@ public:
     // The play screen's buttons: icon and caption laid out from the button's size.
     engine::Button& iconButton(engine::GameObject& parent, const std::string& name, engine::Vec2 at, const ButtonLook& look,
                                OnClick onClick) const;
+    // A line to type into: a dark plate of `size`, the text in `style` over it, and while it is empty the
+    // placeholder under `placeholderKey` in the muted colour.
+    TextField& textField(engine::GameObject& parent, const std::string& name, engine::Vec2 at, engine::Vec2 size,
+                         const TextStyle& style, const std::string& placeholderKey) const;
     // An on/off switch on `o`; `on` shows while it is on.
     engine::Toggle& toggle(engine::GameObject& o, engine::GameObject& on, std::function<void(engine::Toggle&)> onChange) const;
     // Lays the active children of `o` out in rows of `columns` cells.

@@ -170,6 +170,15 @@ Canvas settings() {
     return c;
 }
 
+// Share: three nodes, the first joined to the other two, as a figure sent on from one to others.
+Canvas share() {
+    Canvas c(96, 96);
+    const Vec2 from{26, 48}, up{70, 22}, down{70, 74};
+    c.fill(capsule(from, up, 4.5f) | capsule(from, down, 4.5f), kWhite);
+    c.fill(circle(from, 13) | circle(up, 13) | circle(down, 13), kWhite);
+    return c;
+}
+
 }  // namespace
 
 std::vector<Sprite> iconSprites() {
@@ -181,6 +190,7 @@ std::vector<Sprite> iconSprites() {
         icon("icon_trophy", trophy), icon("icon_rate", rate),          icon("icon_more", more),
         icon("icon_shop", shop),     icon("icon_arrow", arrow),         icon("icon_settings", settings),
         icon("icon_undo", undo),
+        icon("icon_share", share),
     };
 }
 
