@@ -82,7 +82,7 @@ void MainScript::buttonHandler(engine::GameObject& control) {
     if (control.name() == "btnMain")
         fadeIn(scenes::kMainMenu);
     else if (control.name() == "btnMenu")
-        fadeIn(scenes::levelSelectOf(GameData::getInstance().playing()));
+        fadeIn(GameData::getInstance().selectScene());
 }
 
 void MainScript::loadMainScene() {
@@ -90,6 +90,6 @@ void MainScript::loadMainScene() {
     engine().loadScene(scenes::kMainMenu);
 }
 
-void MainScript::loadLevelScene() { engine().loadScene(scenes::levelSelectOf(GameData::getInstance().playing())); }
+void MainScript::loadLevelScene() { engine().loadScene(GameData::getInstance().selectScene()); }
 
 BannerViewController* MainScript::GetBanneController() const { return _bannerViewController.get(); }

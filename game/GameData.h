@@ -1,6 +1,7 @@
 #pragma once
 // The one shared state of the game: the in-memory copy of the saved progress, the level being played,
 // the flags of the current attempt and the hint count. A plain object that lives as long as the process.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,17 @@ public:
     // the day ("YYYY-MM-DD") when it is that day's puzzle. Its wins touch no pack's progress.
     std::string figureLine;
     std::string dailyDate;
+    // The player's own figure the editor opens (its row in the figure book); 0 opens a new one.
+    std::int64_t editingFigure = 0;
+    // The figure played is the editor's, tried out: the play screen leads back to the editor. The main menu
+    // clears it.
+    bool testPlay = false;
 
     // The pack being played: `pack`, or the campaign.
     const LevelPack& playing() const;
+    // Where the play screen's level-select button and the back key lead: the playing pack's level select, or
+    // the editor after its test play.
+    const char* selectScene() const;
 
     // Only getInstance makes one; tests start over by assigning a fresh one.
     GameData() { lvStar.reserve(totalLevel); }

@@ -16,6 +16,9 @@ inline constexpr const char* kLevelMenuVariant = "LevelMenu1";
 inline constexpr const char* kGame = "Game";
 // The play screen as the variant level select asks for it.
 inline constexpr const char* kGameVariant = "game";
+// The figure editor, and the page of the player's own figures.
+inline constexpr const char* kEditor = "Editor";
+inline constexpr const char* kMyFigures = "MyFigures";
 // The level select of the pack of new rules.
 inline constexpr const char* kRulesMenu = "RulesMenu";
 

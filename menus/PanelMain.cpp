@@ -15,6 +15,7 @@ void PanelMain::start() {
     GameManager::getInstance().init();
     GameData& data = GameData::getInstance();
     data.cLevel = -1;
+    data.testPlay = false;
     fadeOut();
     if (engine::Toggle* music = toggleMusic.get()) music->showIsOn(data.isSoundOn == 1);
     if (engine::Toggle* sfx = toggleSFX.get()) sfx->showIsOn(data.isSfxOn == 1);
@@ -37,7 +38,7 @@ void PanelMain::showTitle() {
 void PanelMain::OnClick(engine::GameObject& g) {
     const std::string& name = g.name();
     if (name != "btnStart" && name != "btnRules" && name != "btnDaily" && name != "btnMore" && name != "btnReview" &&
-        name != "btnShop" && name != "btnGC" && name != "btnSettings")
+        name != "btnShop" && name != "btnGC" && name != "btnSettings" && name != "btnCreate")
         return;
     GameManager& hub = GameManager::getInstance();
     hub.playSfx("click");
@@ -57,6 +58,9 @@ void PanelMain::OnClick(engine::GameObject& g) {
             storeaddress::open(engine(), Const::moreGamesURL(), "moreGamesURL");
     } else if (name == "btnReview") {
         storeaddress::open(engine(), Const::rateURL() + std::to_string(Const::appid()), "rateURL");
+    } else if (name == "btnCreate") {
+        GameData::getInstance().editingFigure = 0;
+        fadeIn(scenes::kEditor);
     } else if (name == "btnSettings") {
         fadeIn(scenes::kSettings);
     } else if (name == "btnShop") {

@@ -93,6 +93,9 @@ void buildMainMenu(engine::Engine& e) {
 
     panel.btnMore = engine::Ref<engine::Text>(&menuButton(kit, "btnMore", root, {-170, -330}, "icon_more", "btnMoreGames", onClick));
     panel.btnReview = engine::Ref<engine::Text>(&menuButton(kit, "btnReview", root, {170, -330}, "icon_rate", "btnRate", onClick));
+    // The figure editor, in the other top corner.
+    GameObject& create = kit.button(root, "btnCreate", {-262, 572}, {{172, 84}, Theme::slate}, onClick).gameObject();
+    kit.label(create, "label", {}, {156, 64}, {26, Theme::text, Font::bold}, "btnCreate");
     // The settings: a round button in the top corner, clear of the title.
     GameObject& settings = kit.button(root, "btnSettings", {282, 572}, {{104, 104}, Theme::slate, "button_round"}, onClick).gameObject();
     kit.picture(settings, "icon", "icon_settings", {}, {64, 64}, Theme::text);

@@ -21,7 +21,9 @@ inline constexpr const char* kStartScene = kSplash;
     SCENE(kSettings, buildSettings)     \
     SCENE(kLevelMenu, buildLevelMenu)   \
     SCENE(kLevelMenuVariant, buildLevelMenu1) \
-    SCENE(kRulesMenu, buildRulesMenu)
+    SCENE(kRulesMenu, buildRulesMenu)   \
+    SCENE(kEditor, buildEditor)         \
+    SCENE(kMyFigures, buildMyFigures)
 
 #define LINKLIGHT_DECLARE_SCENE(name, builder) void builder(engine::Engine& engine);
 LINKLIGHT_SCENES(LINKLIGHT_DECLARE_SCENE)

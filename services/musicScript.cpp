@@ -90,7 +90,7 @@ void musicScript::onBackKey() {
     engine::log::write(scene);
     if (scene == scenes::kGame) {
         GameManager::getInstance().stopAllSFX();
-        engine().loadScene(scenes::levelSelectOf(GameData::getInstance().playing()));
+        engine().loadScene(GameData::getInstance().selectScene());
     } else if (scene == scenes::kLevelMenu || scene == scenes::kRulesMenu) {
         GameManager::getInstance().stopAllSFX();
         engine().loadScene(scenes::kMainMenu);
