@@ -37,7 +37,7 @@ void buildEditor(engine::Engine& e) {
     auto& editor = root.addComponent<FigureEditor>();
 
     kit.picture(root, "bg", "bg", {}, {engine::kCanvasWidth, engine::kCanvasHeight});
-    kit.label(root, "title", {0, 572}, {400, 80}, {46, Theme::text, Font::bold}, "editorTitle");
+    kit.label(root, "title", {0, 572}, {440, 80}, {42, Theme::text, Font::bold}, "editorTitle");
     GameObject& home = kit.button(root, "btnBack", {-282, 572}, {{104, 104}, Theme::slate, "button_round"},
                                   engine::bindTo(editor, &FigureEditor::OnBack)).gameObject();
     kit.picture(home, "icon", "icon_home", {}, {60, 60}, Theme::text);
@@ -58,8 +58,9 @@ void buildEditor(engine::Engine& e) {
     preview.setActive(false);
     editor.preview = engine::Ref<GameObject>(&preview);
 
-    editor.verdict = engine::Ref<engine::Text>(&kit.label(root, "verdict", {0, -208}, {660, 90}, {32, Theme::text, Font::bold}));
-    editor.rule = engine::Ref<engine::Text>(&kit.label(root, "rule", {0, -282}, {660, 50}, {28, Theme::failText}));
+    // The verdict takes up to three lines in the longer languages; the first broken rule one, under it.
+    editor.verdict = engine::Ref<engine::Text>(&kit.label(root, "verdict", {0, -222}, {680, 116}, {30, Theme::text, Font::bold}));
+    editor.rule = engine::Ref<engine::Text>(&kit.label(root, "rule", {0, -304}, {680, 40}, {26, Theme::failText}));
 
     editor.undoButton = engine::Ref<engine::Button>(&captioned(kit, root, "btnUndo", {-170, -380}, {324, 96}, Theme::slate,
                                                                "editorUndo", engine::bindTo(editor, &FigureEditor::OnUndo)));

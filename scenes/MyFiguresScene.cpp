@@ -45,7 +45,7 @@ void buildMyFigures(engine::Engine& e) {
     auto& page = root.addComponent<MyFiguresPage>();
 
     kit.picture(root, "bg", "bg", {}, {engine::kCanvasWidth, engine::kCanvasHeight});
-    kit.label(root, "title", {0, 572}, {400, 80}, {46, Theme::text, Font::bold}, "myFiguresTitle");
+    kit.label(root, "title", {0, 572}, {440, 80}, {42, Theme::text, Font::bold}, "myFiguresTitle");
     GameObject& home = kit.button(root, "btnBack", {-282, 572}, {{104, 104}, Theme::slate, "button_round"},
                                   engine::bindTo(page, &MyFiguresPage::OnBack)).gameObject();
     kit.picture(home, "icon", "icon_home", {}, {60, 60}, Theme::text);

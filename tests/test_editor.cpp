@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "TextRuler.h"
 #include "engine/FigureBook.h"
 #include "engine/Log.h"
 #include "game/FigureEdit.h"
@@ -232,7 +233,7 @@ TEST_F(EditorScreen, TheVerdictCountsOddNodesAndBrokenRulesAreMarked) {
     // A node off the right wall joined to a corner: four odd nodes.
     tapSpot(9, 4);
     drag(nodeSpot(1), nodeSpot(5));
-    EXPECT_EQ(text("verdict"), "No single stroke can draw this: 4 nodes have an odd number of links");
+    EXPECT_EQ(text("verdict"), "No single stroke can draw this:\n4 nodes have an odd number of links");
     EXPECT_FALSE(pressable("btnTestPlay"));
     tap("btnUndo");
     tap("btnUndo");
@@ -293,5 +294,53 @@ TEST_F(EditorScreen, CreateOnTheMainMenuOpensANewFigure) {
     EXPECT_TRUE(figure().nodes.empty());
     EXPECT_EQ(data().editingFigure, 0);
 }
+
+}  // namespace
+
+namespace {
+
+// The editor's and My figures' words as they are drawn, in each language: every label, each verdict and each
+// rule the editor can show among them, keeps the lines it was written with in the width it is drawn in.
+class EditorTexts : public EditorScreen, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        drawingTo(recorder_);
+        h().device.language = GetParam();
+    }
+    void expectAllKeepTheirLines(const std::string& where) {
+        e().render(true);
+        ASSERT_FALSE(recorder_.texts.empty());
+        for (const texts::TextRecorder::Drawn& d : recorder_.texts) EXPECT_TRUE(texts::keepsItsLines(ruler_, d)) << where;
+    }
+    texts::TextRecorder recorder_;
+    texts::Ruler ruler_;
+};
+
+TEST_P(EditorTexts, EveryLabelAndEveryVerdictKeepsItsLines) {
+    ASSERT_TRUE(ruler_.ready()) << TTF_GetError();
+    openEditor();
+    // The splash sets the language in the game; these screens open straight away.
+    Localization::Instance()->useSystemLanguage();
+    engine::Text& verdict = *object("verdict").getComponent<engine::Text>();
+    engine::Text& rule = *object("rule").getComponent<engine::Text>();
+    for (const char* key : {"editorStart", "editorApart", "editorOneStroke", "editorOdd"}) {
+        verdict.text = Localization::Get(key);
+        if (const auto at = verdict.text.find("{count}"); at != std::string::npos) verdict.text.replace(at, 7, "12");
+        for (const char* broken : {"ruleNodesClose", "ruleLinkOverNode", "ruleNodeNearLink", "ruleLinksOverlap", "ruleLinksNarrow",
+                                   "ruleCrossingNearNode", "ruleTooLarge"}) {
+            rule.text = Localization::Get(broken);
+            expectAllKeepTheirLines(std::string(key) + ", " + broken);
+        }
+    }
+    e().figures().put(0, shareCode({{at(0, 0), at(300, 0)}, {{0, 1}}}));
+    openSettled("MyFigures");
+    tap("delete1");
+    expectAllKeepTheirLines("MyFigures");
+    e().figures().remove(1);
+    openSettled("MyFigures");
+    expectAllKeepTheirLines("MyFigures, empty");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EditorTexts, ::testing::Values("en", "es", "fr", "de", "pt", "it"));
 
 }  // namespace
