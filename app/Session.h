@@ -21,6 +21,7 @@ struct Session {
     std::unique_ptr<platform::SqliteScores> fileScores;
     std::unique_ptr<platform::SqliteFigures> fileFigures;  // none: the engine keeps the figures for the run
     std::unique_ptr<house::LocalLeaderboard> leaderboard;
+    std::unique_ptr<engine::ClipboardBackend> pageClipboard;  // in a browser, the page's; else the host's serves
     std::unique_ptr<engine::Engine> engine;
 };
 

@@ -43,6 +43,7 @@ struct EngineSetup {
     SocialService* social = nullptr;    // none: the machine has no such service; every request fails (quietly)
     AdService* ads = nullptr;           // none: likewise, no ad ever loads
     FigureBook* figures = nullptr;      // none: the player's figures last for this engine's life
+    ClipboardBackend* clipboard = nullptr;  // none: one of this run alone (MemoryClipboard)
     std::filesystem::path resourceRoot;
     std::filesystem::path fontFolder;  // fonts not among the resources are looked for here (none: nowhere else)
     int screenWidth = 720;
@@ -199,6 +200,7 @@ public:
     SocialService& social() { return *social_; }
     AdService& ads() { return *ads_; }
     FigureBook& figures() { return *figures_; }
+    ClipboardBackend& clipboard() { return *clipboard_; }
     RenderBackend* renderer() const { return renderer_; }
     std::shared_ptr<Font> defaultFont();
 
@@ -268,6 +270,8 @@ private:
     AdService* ads_;
     MemoryFigureBook ownFigures_;
     FigureBook* figures_;
+    std::unique_ptr<ClipboardBackend> ownClipboard_;
+    ClipboardBackend* clipboard_;
     Resources resources_;
     Device device_;
     Time time_;
