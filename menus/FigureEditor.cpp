@@ -7,6 +7,8 @@
 #include "game/GameData.h"
 #include "game/OwnFigures.h"
 #include "game/SceneNames.h"
+#include "game/ShareCode.h"
+#include "game/ShareText.h"
 #include "menus/FigurePicture.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
@@ -197,6 +199,7 @@ void FigureEditor::show() {
     enable(undoButton.get(), edit_.canUndo());
     enable(redoButton.get(), edit_.canRedo());
     enable(playButton.get(), verdict_.playable());
+    enable(shareButton.get(), verdict_.playable());
 
     engine::GameObject* board = pieces.get();
     if (!board) return;
@@ -255,6 +258,18 @@ void FigureEditor::OnTestPlay(engine::GameObject&) {
     data.cLevel = 0;
     data.testPlay = true;
     fadeIn(scenes::kGame);
+}
+
+void FigureEditor::OnShare(engine::GameObject&) {
+    if (!verdict_.playable()) return;
+    GameManager::getInstance().playSfx("click");
+    const std::string code = shareCode(edit_.figure());
+    const std::string page = engine().device().pageAddress();
+    if (engine().clipboard().setText(shareText(page, code)))
+        engine().notify(page.empty() ? "figureCodeCopied" : "figureLinkCopied",
+                        page.empty() ? "The figure's code is copied: paste it to share" : "The figure's link is copied: paste it to share");
+    else
+        engine().notify("figureNotCopied", "The code could not be copied; it is {code}", {{"code", code}});
 }
 
 void FigureEditor::OnMyFigures(engine::GameObject&) {

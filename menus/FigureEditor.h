@@ -3,7 +3,7 @@
 // onto another joins them, a drag onto empty grid moves it, a long press takes away the node or link under the
 // finger. Each change is one undo step, is judged at once (the verdict under the board, odd nodes glowing,
 // broken rules marked) and is kept in the store. Test play plays the figure on the play screen when it is
-// playable.
+// playable, and Share copies its code.
 #include <cstdint>
 #include <optional>
 
@@ -35,11 +35,13 @@ public:
     engine::Ref<engine::GameObject> preview;  // the drag's line and ghost node, shown while a node is dragged
     engine::Ref<engine::Image> dragLine, dragNode;
     engine::Ref<engine::Text> verdict, rule;
-    engine::Ref<engine::Button> undoButton, redoButton, playButton;
+    engine::Ref<engine::Button> undoButton, redoButton, playButton, shareButton;
 
     void OnUndo(engine::GameObject&);
     void OnRedo(engine::GameObject&);
     void OnTestPlay(engine::GameObject&);
+    // Copies the playable figure's code (a link to it in a browser) and says so.
+    void OnShare(engine::GameObject&);
     void OnNew(engine::GameObject&);
     void OnMyFigures(engine::GameObject&);
     void OnBack(engine::GameObject&);

@@ -79,7 +79,7 @@ void MyFiguresPage::show() {
         drawFigure(kit, card, figure, fitted(figure, {0, 30}, {kThumb.x - look.nodeSize, kThumb.y - look.nodeSize}), look);
         engine::GameObject& remove = kit.button(card, "delete" + number, {0, -kCard.y / 2 + 30}, {{150, 48}, Theme::slateDark},
                                                 engine::bindTo(*this, &MyFiguresPage::OnDelete)).gameObject();
-        kit.label(remove, "label", {}, {140, 40}, {22, Theme::menuMuted, ui::Font::bold}).text = Localization::Get("btnDelete");
+        kit.label(remove, "label", {}, {140, 40}, {22, Theme::menuMuted, ui::Font::bold}).text = Localization::Get("figureDelete");
     }
     const int pages = std::max(1, (count + kPerPage - 1) / kPerPage);
     if (engine::Text* t = empty.get()) t->gameObject().setActive(count == 0);

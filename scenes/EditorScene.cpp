@@ -1,6 +1,6 @@
 // The figure editor "Editor", from the main menu's Create and from My figures: the board with its grid, the
-// verdict and the first broken rule under it, undo and redo, test play, a new figure, My figures, the way
-// back and the fade mask.
+// verdict and the first broken rule under it, undo and redo, test play, a new figure, My figures, share, the
+// way back and the fade mask.
 #include <string>
 
 #include "engine/BackKey.h"
@@ -72,6 +72,8 @@ void buildEditor(engine::Engine& e) {
               engine::bindTo(editor, &FigureEditor::OnMyFigures));
     captioned(kit, root, "btnNewFigure", {-170, -600}, {324, 84}, Theme::slate, "editorNew",
               engine::bindTo(editor, &FigureEditor::OnNew));
+    editor.shareButton = engine::Ref<engine::Button>(&captioned(kit, root, "btnShare", {170, -600}, {324, 84}, Theme::slate,
+                                                                "editorShare", engine::bindTo(editor, &FigureEditor::OnShare)));
 
     root.addComponent<engine::BackKeyHolder>().onBack = engine::bindTo(editor, &FigureEditor::back);
     editor.mask = engine::Ref<engine::Image>(&kit.mask(root, "PanelFade"));

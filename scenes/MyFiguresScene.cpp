@@ -27,9 +27,9 @@ GameObject& deleteDialog(const ui::Kit& kit, MyFiguresPage& page) {
     look.titleKey = "deleteFigureTitle";
     look.titleY = 110;
     const ui::Dialog dialog = ui::dialog(kit, look);
-    dialog.button("btnConfirmDelete", {-140, -90}, {{250, 96}, Theme::failText}, {230, 70}, "btnDelete",
+    dialog.button("btnConfirmDelete", {-140, -90}, {{250, 96}, Theme::failText}, {230, 70}, "figureDelete",
                   engine::bindTo(page, &MyFiguresPage::OnConfirmDelete));
-    dialog.button("btnCancelDelete", {140, -90}, {{250, 96}, Theme::slate}, {230, 70}, "btnCancel",
+    dialog.button("btnCancelDelete", {140, -90}, {{250, 96}, Theme::slate}, {230, 70}, "figureCancel",
                   engine::bindTo(page, &MyFiguresPage::OnCancelDelete));
     dialog.holdBackKey(engine::bindTo(page, &MyFiguresPage::OnCancelDelete));
     dialog.root.setActive(false);

@@ -212,6 +212,20 @@ TEST_F(EditorScreen, ADrawableFigureGlowsWhereItStartsAndTestPlaysOnThePlayScree
     EXPECT_EQ(e().find("glow3"), nullptr);
     EXPECT_TRUE(pressable("btnTestPlay"));
 
+    // Share copies the code where no link reaches the game, the page's link in a browser, and says so; a
+    // clipboard that refuses gets the code said instead.
+    const std::string code = shareCode(figure());
+    tap("btnShare");
+    EXPECT_EQ(h().clipboard.held, code);
+    EXPECT_EQ(e().notice(), Localization::Get("figureCodeCopied"));
+    h().device.page = "https://example.org/linklight/";
+    tap("btnShare");
+    EXPECT_EQ(h().clipboard.held, "https://example.org/linklight/?play=" + code);
+    EXPECT_EQ(e().notice(), Localization::Get("figureLinkCopied"));
+    h().clipboard.refuses = true;
+    tap("btnShare");
+    EXPECT_NE(e().notice().find(code), std::string::npos) << e().notice();
+
     tap("btnTestPlay");
     seconds(1.2f);
     EXPECT_EQ(e().currentSceneName(), "Game");
@@ -235,6 +249,7 @@ TEST_F(EditorScreen, TheVerdictCountsOddNodesAndBrokenRulesAreMarked) {
     drag(nodeSpot(1), nodeSpot(5));
     EXPECT_EQ(text("verdict"), "No single stroke can draw this:\n4 nodes have an odd number of links");
     EXPECT_FALSE(pressable("btnTestPlay"));
+    EXPECT_FALSE(pressable("btnShare"));
     tap("btnUndo");
     tap("btnUndo");
     EXPECT_TRUE(pressable("btnTestPlay"));
