@@ -203,7 +203,7 @@ void FigureEditor::show() {
 
     engine::GameObject* board = pieces.get();
     if (!board) return;
-    clear(*board);
+    clearDrawing(engine(), *board);
     const Figure& f = edit_.figure();
     std::vector<bool> badNode(f.nodes.size(), false), badLink(f.links.size(), false);
     for (const GeometryFault& fault : verdict_.faults) {
@@ -231,11 +231,6 @@ void FigureEditor::showPreview(Vec2 from, Vec2 to) {
     shown->setActive(true);
     if (engine::Image* line = dragLine.get()) placeBar(*line, from, to);
     if (engine::Image* ghost = dragNode.get()) ghost->gameObject().setLocalPosition({to.x, to.y, 0});
-}
-
-void FigureEditor::clear(engine::GameObject& parent) {
-    const std::vector<std::shared_ptr<engine::GameObject>> children = parent.children();
-    for (const auto& child : children) engine().destroyImmediate(*child);
 }
 
 void FigureEditor::OnUndo(engine::GameObject&) { changed(edit_.undo()); }

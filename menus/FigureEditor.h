@@ -79,7 +79,6 @@ private:
     int nodeNear(engine::Vec2 canvas) const;
     int linkNear(engine::Vec2 canvas) const;
     engine::Vec2 pointer() const;
-    void clear(engine::GameObject& parent);
 
     FigureEdit edit_;
     FigureVerdict verdict_;

@@ -9,6 +9,11 @@ namespace {
 bool marked(const std::vector<bool>& marks, std::size_t i) { return i < marks.size() && marks[i]; }
 }  // namespace
 
+void clearDrawing(engine::Engine& e, engine::GameObject& parent) {
+    const std::vector<std::shared_ptr<engine::GameObject>> children = parent.children();
+    for (const auto& child : children) e.destroyImmediate(*child);
+}
+
 void placeBar(engine::Image& bar, engine::Vec2 a, engine::Vec2 b) {
     const engine::Vec2 d{b.x - a.x, b.y - a.y};
     bar.gameObject().setLocalPosition({(a.x + b.x) / 2, (a.y + b.y) / 2, 0});

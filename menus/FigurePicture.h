@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "game/Figure.h"
 #include "ui/Kit.h"
@@ -12,6 +13,9 @@ struct FigureLook {
     float nodeSize = 0, linkWidth = 0, haloSize = 0;  // canvas pixels
     std::vector<bool> badNodes, badLinks, glow;            // by index; missing entries read false
 };
+
+// Takes away what was drawn on `parent` (at once: the next drawing takes the same names).
+void clearDrawing(engine::Engine& e, engine::GameObject& parent);
 
 // Draws `figure` on `parent`, each node where `place` puts it: "link1".., "glow1".., "node1"...
 void drawFigure(const ui::Kit& kit, engine::GameObject& parent, const Figure& figure,

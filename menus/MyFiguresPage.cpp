@@ -62,8 +62,7 @@ int MyFiguresPage::indexOf(const engine::GameObject& o) const {
 void MyFiguresPage::show() {
     engine::GameObject* page = cards.get();
     if (!page) return;
-    const std::vector<std::shared_ptr<engine::GameObject>> old = page->children();
-    for (const auto& child : old) engine().destroyImmediate(*child);
+    clearDrawing(engine(), *page);
 
     const ui::Kit kit(engine());
     const int count = static_cast<int>(figures_.size());
@@ -102,6 +101,12 @@ void MyFiguresPage::OnDelete(engine::GameObject& button) {
     if (i < 0 || !dialog) return;
     GameManager::getInstance().playSfx("click");
     deleting_ = figures_[static_cast<std::size_t>(i)].id;
+    if (engine::GameObject* shown = confirmFigure.get()) {
+        clearDrawing(engine(), *shown);
+        const Figure& figure = figures_[static_cast<std::size_t>(i)].figure;
+        const FigureLook look{24, 6, 0, {}, {}, {}};
+        drawFigure(ui::Kit(engine()), *shown, figure, fitted(figure, {}, {180 - look.nodeSize, 130 - look.nodeSize}), look);
+    }
     dialog->setActive(true);
 }
 

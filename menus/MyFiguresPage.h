@@ -17,6 +17,7 @@ public:
 
     engine::Ref<engine::GameObject> cards;    // the current page's cards, built again when it changes
     engine::Ref<engine::GameObject> confirm;  // the delete dialog, hidden until asked
+    engine::Ref<engine::GameObject> confirmFigure;  // where the dialog shows the figure it asks about
     engine::Ref<engine::Text> empty, pageText;
     engine::Ref<engine::Button> previousButton, nextButton;
 

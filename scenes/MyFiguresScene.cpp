@@ -21,15 +21,20 @@ using ui::Theme;
 GameObject& deleteDialog(const ui::Kit& kit, MyFiguresPage& page) {
     ui::DialogLook look;
     look.name = "PanelDelete";
-    look.cardSize = {Theme::dialogWidth, 420};
+    look.cardSize = {Theme::dialogWidth, 460};
     look.partsOnCard = true;
+    // The figure itself stands where a dialog's icon does (the page draws it as the dialog opens).
+    look.iconName = "deleteIcon";
+    look.iconColour = Theme::clear;
+    look.iconY = 30;
     look.titleName = "deleteTitle";
     look.titleKey = "deleteFigureTitle";
-    look.titleY = 110;
+    look.titleY = 150;
     const ui::Dialog dialog = ui::dialog(kit, look);
-    dialog.button("btnConfirmDelete", {-140, -90}, {{250, 96}, Theme::failText}, {230, 70}, "figureDelete",
+    page.confirmFigure = engine::Ref<GameObject>(&kit.group(dialog.card, "deleteFigure", {0, 30}));
+    dialog.button("btnConfirmDelete", {-140, -130}, {{250, 96}, Theme::lead}, {230, 70}, "figureDelete",
                   engine::bindTo(page, &MyFiguresPage::OnConfirmDelete));
-    dialog.button("btnCancelDelete", {140, -90}, {{250, 96}, Theme::slate}, {230, 70}, "figureCancel",
+    dialog.button("btnCancelDelete", {140, -130}, {{250, 96}, Theme::slate}, {230, 70}, "figureCancel",
                   engine::bindTo(page, &MyFiguresPage::OnCancelDelete));
     dialog.holdBackKey(engine::bindTo(page, &MyFiguresPage::OnCancelDelete));
     dialog.root.setActive(false);

@@ -286,6 +286,7 @@ TEST_F(EditorScreen, MyFiguresOpensAFigureInTheEditorAndDeletesOnlyOnceConfirmed
     // Deleting asks first; Cancel keeps the figure, Delete takes it.
     tap("delete1");
     ASSERT_NE(e().find("PanelDelete"), nullptr);
+    EXPECT_NE(e().find("deleteFigure")->child("node4"), nullptr) << "the dialog shows the figure it asks about";
     tap("btnCancelDelete");
     EXPECT_EQ(e().find("PanelDelete"), nullptr);
     EXPECT_EQ(e().figures().all().size(), 3u);
