@@ -4,19 +4,14 @@
 // keeping its figures, and the memory book the tests and a store without a file use.
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
-#include <thread>
 
+#include "KilledChild.h"
 #include "TestFolder.h"
 #include "engine/FigureBook.h"
 #include "engine/Log.h"
@@ -40,7 +35,7 @@ Figure figureAfter(int edits) {
 }
 
 // The child: the editor's saves of one figure until killed, telling the parent each one that returned.
-[[noreturn]] void editUntilKilled(const std::string& folder, int ackFd) {
+void editUntilKilled(const std::string& folder, int ackFd) {
     engine::log::setQuiet(true);
     platform::SqlitePreferences prefs(folder);
     platform::SqliteFigures book(prefs);
@@ -49,7 +44,6 @@ Figure figureAfter(int edits) {
         id = keepOwnFigure(book, id, figureAfter(k));
         if (::write(ackFd, &k, sizeof k) != sizeof k) break;
     }
-    ::_exit(0);
 }
 
 std::string sqlite(const std::filesystem::path& file, const std::string& sql) {
@@ -78,26 +72,10 @@ TEST(FigureStore, TheLastSavedEditSurvivesSigkillAtARandomMoment) {
     std::mt19937 random(20261225);
     std::uniform_int_distribution<int> killAfterMicros(0, 20'000);
     for (int round = 0; round < 12; ++round) {
-        int acks[2];
-        ASSERT_EQ(::pipe(acks), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(acks[0]);
-            editUntilKilled(dir, acks[1]);
-        }
-        ::close(acks[1]);
-        pollfd firstAck{acks[0], POLLIN, 0};
-        ::poll(&firstAck, 1, 10'000);
-        std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicros(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        int last = 0;
-        for (int k; ::read(acks[0], &k, sizeof k) == sizeof k;) last = k;
-        ::close(acks[0]);
-        ASSERT_GT(last, 0) << "round " << round;
-        ASSERT_EQ(sqlite(folder.path / "prefs.db", "PRAGMA integrity_check"), "ok") << "round " << round;
+        const std::vector<int> acks = killedChild([&](int ackFd) { editUntilKilled(dir, ackFd); }, true, killAfterMicros(random));
+        ASSERT_FALSE(acks.empty()) << "round " << round;
+        const int last = acks.back();
+        ASSERT_EQ(integrityCheck(folder.path / "prefs.db"), "ok") << "round " << round;
 
         engine::LogCapture log;
         platform::SqlitePreferences prefs(dir);
