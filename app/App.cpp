@@ -242,9 +242,12 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         run->pageClipboard = std::make_unique<platform::web::BrowserClipboard>();
         setup.clipboard = run->pageClipboard.get();
 #endif
-        // The scores go in the saved-progress file when there is one.
-        if (auto* file = dynamic_cast<platform::SqlitePreferences*>(&host.prefs()))
+        // The scores and the player's figures go in the saved-progress file when there is one.
+        if (auto* file = dynamic_cast<platform::SqlitePreferences*>(&host.prefs())) {
             run->fileScores = std::make_unique<platform::SqliteScores>(*file);
+            run->fileFigures = std::make_unique<platform::SqliteFigures>(*file);
+        }
+        setup.figures = run->fileFigures.get();
         run->leaderboard = std::make_unique<house::LocalLeaderboard>(
             run->fileScores ? static_cast<engine::ScoreBook&>(*run->fileScores) : run->memoryScores);
         setup.social = run->leaderboard.get();

@@ -54,6 +54,7 @@ Engine::Engine(const EngineSetup& setup)
       ownAds_(setup.ads ? nullptr : unavailable<FakeAds>()),
       social_(setup.social ? setup.social : ownSocial_.get()),
       ads_(setup.ads ? setup.ads : ownAds_.get()),
+      figures_(setup.figures ? setup.figures : &ownFigures_),
       ownClipboard_(setup.clipboard ? nullptr : std::make_unique<MemoryClipboard>()),
       clipboard_(setup.clipboard ? setup.clipboard : ownClipboard_.get()),
       resources_(setup.resourceRoot, setup.renderer, setup.audio, setup.fontFolder),

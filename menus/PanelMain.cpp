@@ -20,6 +20,7 @@ void PanelMain::start() {
     GameData& data = GameData::getInstance();
     data.cLevel = -1;
     data.relaxed = false;  // only the relaxed game's level select plays relaxed
+    data.testPlay = false;
     fadeOut(motionSeconds(engine().prefs(), engine::ScreenFade::kSeconds));
     if (engine::Toggle* music = toggleMusic.get()) music->showIsOn(data.isSoundOn == 1);
     if (engine::Toggle* sfx = toggleSFX.get()) sfx->showIsOn(data.isSfxOn == 1);
@@ -60,7 +61,8 @@ void PanelMain::showDaily() {
 void PanelMain::OnClick(engine::GameObject& g) {
     const std::string& name = g.name();
     if (name != "btnStart" && name != "btnRules" && name != "btnRelaxed" && name != "btnDaily" && name != "btnPlayCode" &&
-        name != "btnMore" && name != "btnReview" && name != "btnShop" && name != "btnGC" && name != "btnSettings")
+        name != "btnMore" && name != "btnReview" && name != "btnShop" && name != "btnGC" && name != "btnSettings" &&
+        name != "btnCreate")
         return;
     GameManager& hub = GameManager::getInstance();
     hub.playSfx("click");
@@ -84,6 +86,9 @@ void PanelMain::OnClick(engine::GameObject& g) {
             storeaddress::open(engine(), Const::moreGamesURL(), "moreGamesURL");
     } else if (name == "btnReview") {
         storeaddress::open(engine(), Const::rateURL() + std::to_string(Const::appid()), "rateURL");
+    } else if (name == "btnCreate") {
+        GameData::getInstance().editingFigure = 0;
+        fadeIn(scenes::kEditor);
     } else if (name == "btnSettings") {
         fadeIn(scenes::kSettings);
     } else if (name == "btnShop") {

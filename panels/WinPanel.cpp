@@ -75,7 +75,8 @@ void WinPanel::OnShowCompleted() {
 void WinPanel::OnHideCompleted() {
     isShowed = false;
     canShow = true;
-    if (GameData::getInstance().isWin) engine().loadScene(toMenu ? scenes::kMainMenu : scenes::kGame);
+    const GameData& data = GameData::getInstance();
+    if (data.isWin) engine().loadScene(!toMenu ? scenes::kGame : data.testPlay ? scenes::kEditor : scenes::kMainMenu);
 }
 
 int WinPanel::stepsAtRest() const {

@@ -183,7 +183,8 @@ void SqlitePreferences::tell(StoreNotice notice) {
 void SqlitePreferences::startFresh(const std::string& reason) {
     values_.clear();
     const store::Rescue rescue = store::Rescue::from(file_);
-    const std::string found = std::to_string(rescue.values()) + " values and " + std::to_string(rescue.scores()) + " leaderboard rows";
+    const std::string found = std::to_string(rescue.values()) + " values and " + std::to_string(rescue.scores()) +
+                              " leaderboard rows (and " + std::to_string(rescue.figures()) + " of the player's figures)";
     const fs::path folder(folder_);
     const std::string name = brokenName(folder);
     const std::string damaged = "prefs: " + std::string(kFileName) + " is damaged (" + reason + ")";

@@ -102,13 +102,15 @@ void buildMainMenu(engine::Engine& e) {
     const float infoSize = 24 / kit.textScale();  // 24: the smallest text the game draws
     panel.dailyInfo = engine::Ref<engine::Text>(&kit.label(daily, "dailyInfo", {0, -26}, {large ? 420.0f : 380.0f, 36}, {infoSize, Theme::text}));
 
-
     panel.toggleMusic = engine::Ref<engine::Toggle>(&soundSwitch(kit, "ToggleMusic", root, -130, "icon_music", "icon_music_off", "musicLabel", panel));
     panel.toggleSFX = engine::Ref<engine::Toggle>(&soundSwitch(kit, "ToggleSfx", root, 130, "icon_sfx", "icon_sfx_off", "sfxLabel", panel));
 
     panel.btnMore = engine::Ref<engine::Text>(&menuButton(kit, "btnMore", root, {-170, -330}, "icon_more", "btnMoreGames", onClick));
     panel.btnReview = engine::Ref<engine::Text>(&menuButton(kit, "btnReview", root, {170, -330}, "icon_rate", "btnRate", onClick));
-    // The settings: a round button in the top corner, clear of the title.
+    // The figure editor and the settings: round buttons in the top corners, either side of the daily, clear of
+    // the title.
+    GameObject& create = kit.button(root, "btnCreate", {-282, 572}, {{104, 104}, Theme::slate, "button_round"}, onClick).gameObject();
+    kit.picture(create, "icon", "icon_create", {}, {64, 64}, Theme::text);
     GameObject& settings = kit.button(root, "btnSettings", {282, 572}, {{104, 104}, Theme::slate, "button_round"}, onClick).gameObject();
     kit.picture(settings, "icon", "icon_settings", {}, {64, 64}, Theme::text);
     menuButton(kit, "btnShop", root, {-170, -452}, "icon_shop", "btnShop", onClick);

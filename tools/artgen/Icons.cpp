@@ -179,6 +179,15 @@ Canvas share() {
     return c;
 }
 
+// Create: a pencil drawing, its point down to the left, its end cut off by a gap.
+Canvas create() {
+    Canvas c(96, 96);
+    const Vec2 point{16, 80};
+    c.fill(polygon({point, {22, 56}, {66, 12}, {84, 30}, {40, 74}}), kWhite);
+    c.erase(capsule({56, 16}, {80, 40}, 3));
+    return c;
+}
+
 }  // namespace
 
 std::vector<Sprite> iconSprites() {
@@ -190,7 +199,7 @@ std::vector<Sprite> iconSprites() {
         icon("icon_trophy", trophy), icon("icon_rate", rate),          icon("icon_more", more),
         icon("icon_shop", shop),     icon("icon_arrow", arrow),         icon("icon_settings", settings),
         icon("icon_undo", undo),
-        icon("icon_share", share),
+        icon("icon_share", share),   icon("icon_create", create),
     };
 }
 
