@@ -8,6 +8,8 @@
 
 #include "engine/Inspector.h"
 #include "engine/Log.h"
+#include "platform/SdlInput.h"
+#include "platform/VirtualPad.h"
 
 namespace app {
 
@@ -100,9 +102,19 @@ ParsedScript parseScript(const std::string& text, const std::string& fileName) {
         } else if (cmd == "drag") {
             c.kind = K::Drag;
             ok = parseTargets(w, 1, rest, false, c.targets, &tooFar);
-        } else if (cmd == "key") {
+        } else if (cmd == "key" && w.size() == 2 && w[1] == "back") {
             c.kind = K::KeyBack;
-            ok = w.size() == 2 && w[1] == "back";
+        } else if (cmd == "key") {
+            // SDL's name for the key, as a window would read it.
+            c.kind = K::Key;
+            const auto key = w.size() == 2 ? platform::SdlInput::keyNamed(w[1]) : std::nullopt;
+            ok = key.has_value();
+            if (ok) c.key = platform::SdlInput::keyEvent(key->first, key->second);
+        } else if (cmd == "pad") {
+            c.kind = K::Pad;
+            const auto button = w.size() == 2 ? platform::VirtualPad::buttonNamed(w[1]) : std::nullopt;
+            ok = button.has_value();
+            if (ok) c.padButton = *button;
         } else if (cmd == "clock") {
             c.kind = K::Clock;
             ok = w.size() == 2 && (w[1][0] == '+' || w[1][0] == '-') && number(w[1], v);
@@ -249,6 +261,21 @@ ScriptRunner::Steps ScriptRunner::commands(const ParsedScript& script, std::stri
                 engine_.post(engine::InputEvent::back());
                 co_await nextFrame();
                 break;
+            case K::Key:
+                if (c.key) engine_.post(*c.key);
+                co_await nextFrame();
+                break;
+            case K::Pad: {
+                if (!padButton) {
+                    if (auto meant = platform::SdlInput::padEvent(static_cast<SDL_GameControllerButton>(c.padButton))) engine_.post(*meant);
+                } else if (!padButton(c.padButton, true)) {
+                    error_ = lineRef(fileName, c.line) + "no gamepad to press";
+                    break;
+                }
+                co_await nextFrame();
+                if (padButton) padButton(c.padButton, false);
+                break;
+            }
             case K::Clock: engine_.device().moveClock(c.seconds); break;
             case K::Dump: {
                 if (error_ = refusedOutput(c.file, c.line, fileName); !error_.empty()) break;

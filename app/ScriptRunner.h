@@ -21,13 +21,16 @@ struct ScriptTarget {
 };
 
 struct ScriptCommand {
-    enum class Kind { Wait, WaitSec, Tap, Down, Move, Up, Drag, KeyBack, Clock, Dump, Shot, Quit };
+    enum class Kind { Wait, WaitSec, Tap, Down, Move, Up, Drag, KeyBack, Key, Pad, Clock, Dump, Shot, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
     int frames = 0;
     double seconds = 0;
     std::vector<ScriptTarget> targets;
     std::string file;
+    // A key's meaning to the game (none for a key it has no use for); a gamepad button, SDL's number for it.
+    std::optional<engine::InputEvent> key;
+    int padButton = 0;
 };
 
 struct ParsedScript {
@@ -71,6 +74,9 @@ public:
     std::function<void()> afterFrame;
     // Files no dump or shot may write over (the game's own store): such a line stops the run with status 2.
     std::vector<std::string> keepOff;
+    // Sets a gamepad button (SDL's number) down or up on a gamepad SDL reports, and hands on what the game
+    // hears of it; false when there is none. Unset: a `pad` line posts the button's meaning itself.
+    std::function<bool(int button, bool down)> padButton;
 
 private:
     // The commands as a coroutine that stops each time it needs a frame stepped.

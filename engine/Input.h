@@ -1,5 +1,5 @@
 #pragma once
-// What the pointer, the touches and the back key did this frame. Filled from posted InputEvents at the
+// What the pointer, the touches, the back key and the keys that move the focus did this frame. Filled from posted InputEvents at the
 // start of each frame; a mouse also reports as touch 0 and a first finger also as mouse button 0.
 #include <vector>
 
@@ -33,6 +33,8 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     Vec2 mouseAxis() const { return axis_; }
     bool backKeyDown() const { return back_; }
+    // The focus keys pressed this frame, in order.
+    const std::vector<NavKey>& navKeys() const { return nav_; }
 
     // Starts a new frame: last frame's edges and ended touches go, then the events are applied in order.
     void beginFrame(const std::vector<InputEvent>& events);
@@ -45,6 +47,7 @@ private:
     Vec2 pointer_;
     bool down_ = false, held_ = false, up_ = false, back_ = false;
     Vec2 axis_;
+    std::vector<NavKey> nav_;
     std::vector<Touch> touches_;
 };
 

@@ -4,8 +4,12 @@ namespace engine {
 
 enum class PointerPhase { Down, Move, Up, Cancel };
 
+// The keys that move among the controls and press them, whatever sent them: arrow keys or a gamepad's
+// d-pad, Tab and Shift+Tab or its shoulder buttons, Enter or Space or its A button.
+enum class NavKey { Up, Down, Left, Right, Next, Previous, Press };
+
 struct InputEvent {
-    enum class Kind { Pointer, Back, MouseAxis };
+    enum class Kind { Pointer, Back, MouseAxis, Nav };
     Kind kind = Kind::Pointer;
     PointerPhase phase = PointerPhase::Down;
     // Window pixels, origin top-left, y down.
@@ -14,6 +18,8 @@ struct InputEvent {
     int touchId = -1;
     // Mouse axis readings for Kind::MouseAxis.
     float dx = 0, dy = 0;
+    // The key for Kind::Nav.
+    NavKey nav = NavKey::Press;
 
     static InputEvent pointer(PointerPhase p, float x, float y, int touchId = -1) {
         InputEvent e;
@@ -26,6 +32,12 @@ struct InputEvent {
     static InputEvent back() {
         InputEvent e;
         e.kind = Kind::Back;
+        return e;
+    }
+    static InputEvent navigate(NavKey key) {
+        InputEvent e;
+        e.kind = Kind::Nav;
+        e.nav = key;
         return e;
     }
 };

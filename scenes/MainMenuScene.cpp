@@ -8,6 +8,7 @@
 #include "services/BannerViewController.h"
 #include "services/GameManager.h"
 #include "ui/Dialog.h"
+#include "ui/KeyFocus.h"
 #include "ui/Layers.h"
 
 namespace scenes {
@@ -79,6 +80,7 @@ void buildMainMenu(engine::Engine& e) {
     panel.title = engine::Ref<GameObject>(&kit.picture(root, "title", "title_en", {0, 380}, {600, 200}).gameObject());
 
     GameObject& start = kit.button(root, "btnStart", {0, 80}, {{440, 140}, Theme::lead}, onClick).gameObject();
+    start.addComponent<ui::FirstFocus>();
     panel.btnStart = engine::Ref<engine::Text>(&kit.label(start, "label", {}, {400, 110}, {60, Theme::text, Font::bold}));
     // The pack of new rules, between the title and the campaign's start.
     GameObject& rules = kit.button(root, "btnRules", {0, 218}, {{400, 92}, Theme::slate}, onClick).gameObject();

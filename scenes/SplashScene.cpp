@@ -12,6 +12,7 @@
 #include "services/Localization.h"
 #include "services/StartServices.h"
 #include "services/musicScript.h"
+#include "ui/KeyFocus.h"
 #include "ui/Layers.h"
 
 namespace scenes {
@@ -53,6 +54,8 @@ void buildSplash(Engine& e) {
     // The advertising service starts once, here, before any screen asks for a banner.
     e.create("AdMobManager").addComponent<AdMobManager>().bannerAdUnitId = Const::bannerAdUnitId();
     buildRatePrompt(e);
+    // Play by keys and gamepad, on every screen from here on.
+    ui::keyFocus(screenKit(e));
     e.create("StartSplash").addComponent<StartSplash>();
 }
 

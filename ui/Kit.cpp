@@ -13,6 +13,7 @@ namespace {
 float nineSliceBorder(const std::string& sprite) {
     if (sprite == "button") return Theme::buttonBorder;
     if (sprite == "panel") return Theme::panelBorder;
+    if (sprite == "focus_ring") return Theme::focusRingBorder;
     return 0;
 }
 
