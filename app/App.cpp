@@ -26,6 +26,7 @@
 #include "house/LocalLeaderboard.h"
 #ifdef __EMSCRIPTEN__
 #include "app/web/BrowserSession.h"
+#include "platform/web/BrowserClipboard.h"
 #include "platform/web/BrowserStorage.h"
 #endif
 
@@ -227,6 +228,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
     hostOptions.resources = o.resources;
 #ifdef __EMSCRIPTEN__
     hostOptions.afterSave = platform::web::keepSaves;
+    hostOptions.pageAddress = platform::web::pageAddress();
 #endif
     auto run = std::make_unique<Session>();
     if ((run->host = platform::SdlHost::open(hostOptions))) {
@@ -237,6 +239,11 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         setup.prefs = &host.prefs();
         setup.device = &host.device();
         setup.ads = &run->ads;
+        setup.clipboard = &host.clipboard();
+#ifdef __EMSCRIPTEN__
+        run->pageClipboard = std::make_unique<platform::web::BrowserClipboard>();
+        setup.clipboard = run->pageClipboard.get();
+#endif
         // The scores go in the saved-progress file when there is one.
         if (auto* file = dynamic_cast<platform::SqlitePreferences*>(&host.prefs()))
             run->fileScores = std::make_unique<platform::SqliteScores>(*file);

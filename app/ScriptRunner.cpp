@@ -124,6 +124,15 @@ ParsedScript parseScript(const std::string& text, const std::string& fileName) {
             c.kind = cmd == "dump" ? K::Dump : K::Shot;
             ok = w.size() == 2;
             if (ok) c.file = w[1];
+        } else if (cmd == "copy") {
+            // What a player copied elsewhere before coming to the game: the rest of the line, as it stands.
+            c.kind = K::Copy;
+            ok = w.size() >= 2;
+            if (ok) c.text = rest.substr(rest.find_first_not_of(" \t"));
+        } else if (cmd == "clipboard") {
+            c.kind = K::Clipboard;
+            ok = w.size() == 2;
+            if (ok) c.file = w[1];
         } else if (cmd == "quit") {
             c.kind = K::Quit;
             ok = w.size() == 1;
@@ -162,7 +171,7 @@ std::string ScriptRunner::refusedOutput(const std::string& file, int line, const
     for (const std::string& own : keepOff) {
         std::error_code ownEc;
         if ((!ec && target == fs::weakly_canonical(own, ownEc)) || fs::equivalent(file, own, ownEc))
-            return lineRef(fileName, line) + file + " is the game's own store; a dump or a shot never goes there";
+            return lineRef(fileName, line) + file + " is the game's own store; a script's file never goes there";
     }
     return {};
 }
@@ -295,6 +304,15 @@ ScriptRunner::Steps ScriptRunner::commands(const ParsedScript& script, std::stri
                 if (error_ = refusedOutput(c.file, c.line, fileName); !error_.empty()) break;
                 if (!shot_ || !shot_(c.file)) error_ = lineRef(fileName, c.line) + "cannot write " + c.file;
                 break;
+            case K::Copy: engine_.clipboard().setText(c.text); break;
+            case K::Clipboard: {
+                if (error_ = refusedOutput(c.file, c.line, fileName); !error_.empty()) break;
+                std::ofstream out(c.file, std::ios::binary);
+                out << engine_.clipboard().text() << '\n';
+                out.close();
+                if (out.fail()) error_ = lineRef(fileName, c.line) + "cannot write " + c.file;
+                break;
+            }
             case K::Quit: co_return 0;
         }
         if (!error_.empty()) {

@@ -21,13 +21,14 @@ struct ScriptTarget {
 };
 
 struct ScriptCommand {
-    enum class Kind { Wait, WaitSec, Tap, Down, Move, Up, Drag, KeyBack, Key, Pad, Clock, Dump, Shot, Quit };
+    enum class Kind { Wait, WaitSec, Tap, Down, Move, Up, Drag, KeyBack, Key, Pad, Clock, Dump, Shot, Quit, Copy, Clipboard };
     Kind kind = Kind::Wait;
     int line = 0;
     int frames = 0;
     double seconds = 0;
     std::vector<ScriptTarget> targets;
     std::string file;
+    std::string text;  // copy: the rest of the line
     // A key's meaning to the game (none for a key it has no use for); a gamepad button, SDL's number for it.
     std::optional<engine::InputEvent> key;
     int padButton = 0;

@@ -19,6 +19,7 @@ struct Session {
     engine::MemoryScoreBook memoryScores;
     std::unique_ptr<platform::SqliteScores> fileScores;
     std::unique_ptr<house::LocalLeaderboard> leaderboard;
+    std::unique_ptr<engine::ClipboardBackend> pageClipboard;  // in a browser, the page's; else the host's serves
     std::unique_ptr<engine::Engine> engine;
 };
 

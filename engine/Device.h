@@ -18,6 +18,7 @@ public:
     bool networkReachable() const;
     bool openUrl(const std::string& url);
     std::int64_t localClockSeconds() const;
+    std::string pageAddress() const { return backend_ ? backend_->pageAddress() : std::string(); }
     void moveClock(double seconds) { clockOffset_ += seconds; }
 
 private:

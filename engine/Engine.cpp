@@ -54,6 +54,8 @@ Engine::Engine(const EngineSetup& setup)
       ownAds_(setup.ads ? nullptr : unavailable<FakeAds>()),
       social_(setup.social ? setup.social : ownSocial_.get()),
       ads_(setup.ads ? setup.ads : ownAds_.get()),
+      ownClipboard_(setup.clipboard ? nullptr : std::make_unique<MemoryClipboard>()),
+      clipboard_(setup.clipboard ? setup.clipboard : ownClipboard_.get()),
       resources_(setup.resourceRoot, setup.renderer, setup.audio, setup.fontFolder),
       device_(setup.device),
       tweens_(time_),

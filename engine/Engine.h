@@ -43,6 +43,7 @@ struct EngineSetup {
     DeviceBackend* device = nullptr;    // none: English, no network, the system clock
     SocialService* social = nullptr;    // none: the machine has no such service; every request fails (quietly)
     AdService* ads = nullptr;           // none: likewise, no ad ever loads
+    ClipboardBackend* clipboard = nullptr;  // none: one of this run alone (MemoryClipboard)
     std::filesystem::path resourceRoot;
     std::filesystem::path fontFolder;  // fonts not among the resources are looked for here (none: nowhere else)
     int screenWidth = 720;
@@ -206,6 +207,7 @@ public:
     AudioBackend* audio() const { return audio_; }
     SocialService& social() { return *social_; }
     AdService& ads() { return *ads_; }
+    ClipboardBackend& clipboard() { return *clipboard_; }
     RenderBackend* renderer() const { return renderer_; }
     std::shared_ptr<Font> defaultFont();
 
@@ -273,6 +275,8 @@ private:
     std::unique_ptr<AdService> ownAds_;
     SocialService* social_;
     AdService* ads_;
+    std::unique_ptr<ClipboardBackend> ownClipboard_;
+    ClipboardBackend* clipboard_;
     Resources resources_;
     Device device_;
     Time time_;

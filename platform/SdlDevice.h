@@ -12,6 +12,8 @@ class SdlDevice : public engine::DeviceBackend {
 public:
     // Without a window (a script, a test machine) an address to open is logged, never opened.
     bool headless = false;
+    // The page the game runs in, in a browser (given by the page); empty on the desktop.
+    std::string page;
 
     // From SDL's name of the system it was built for.
     engine::PlatformId platformId() const override;
@@ -20,6 +22,7 @@ public:
     bool networkReachable() const override;
     bool openUrl(const std::string& url) override;
     std::int64_t localClockSeconds() const override;
+    std::string pageAddress() const override { return page; }
 };
 
 // The lower-case language of a locale name ("fr_FR.UTF-8" -> "fr"); "" for "C", "POSIX" or nothing.

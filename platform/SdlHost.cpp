@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/NullPlatform.h"
 #include "platform/SdlAudio.h"
+#include "platform/SdlClipboard.h"
 #include "platform/SqlitePreferences.h"
 
 namespace platform {
@@ -52,6 +53,12 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
     }
     if (!o.headless && o.least.w > 0 && o.least.h > 0) host->renderer_->keepAtLeast(o.least);
     host->device_.headless = o.headless;
+    host->device_.page = o.pageAddress;
+    // A script or a test copies into a clipboard of its own, never the player's.
+    if (o.headless)
+        host->clipboard_ = std::make_unique<engine::MemoryClipboard>();
+    else
+        host->clipboard_ = std::make_unique<SdlClipboard>();
     host->resources_ = findResources(o.resources);
     host->renderer_->setIcon((std::filesystem::path(host->resources_) / "graphic" / "sprites" / "app_icon.png").string());
     if (o.headless)

@@ -22,6 +22,8 @@ struct HostOptions {
     std::string resources;  // the resource folder; empty: found (see resourceFolder)
     // Called after each saved write has reached prefs.db.
     std::function<void()> afterSave;
+    // The page the game runs in, in a browser; empty on the desktop.
+    std::string pageAddress;
 };
 
 class SdlHost {
@@ -36,6 +38,8 @@ public:
     engine::AudioBackend& audio() { return *audio_; }
     engine::PreferenceStore& prefs() { return *prefs_; }
     engine::DeviceBackend& device() { return device_; }
+    // The system's clipboard in a window; a headless run's own, in memory.
+    engine::ClipboardBackend& clipboard() { return *clipboard_; }
     SdlInput& input() { return *input_; }
     // The folder named in the options; else the first that holds the game's level file of: "resources"
     // beside the executable (a build), "../share/linklight" beside it (an unpacked install), the install
@@ -57,6 +61,7 @@ private:
     std::unique_ptr<engine::AudioBackend> audio_;
     std::unique_ptr<engine::PreferenceStore> prefs_;
     SdlDevice device_;
+    std::unique_ptr<engine::ClipboardBackend> clipboard_;
     std::unique_ptr<SdlInput> input_;
     std::string resources_;
     StoreNotice progressNotice_;

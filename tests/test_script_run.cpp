@@ -109,6 +109,16 @@ TEST_F(ScriptRun, ABadLineStopsWithStatusTwoNamingIt) {
     EXPECT_NE(r.log.find("s.txt:2:"), std::string::npos) << r.log;
 }
 
+// A headless run's clipboard is its own: what a script copies there is what the game reads back, word for
+// word, and a clipboard file holds it.
+TEST_F(ScriptRun, CopyPutsTheRestOfTheLineOnTheRunsOwnClipboard) {
+    const RunResult r = launch("copy  ABC def-2  3\nclipboard clip.txt\ncopy x\nclipboard again.txt\n");
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_EQ(readText(dir / "clip.txt"), "ABC def-2  3\n");
+    EXPECT_EQ(readText(dir / "again.txt"), "x\n");
+    EXPECT_EQ(launch("copy\n").status, 2);
+}
+
 TEST_F(ScriptRun, AMissingTargetStopsWithStatusTwo) {
     const RunResult r = launch("tap @no_such_object\n", "--scene Game --level 1");
     EXPECT_EQ(r.status, 2);
@@ -205,6 +215,11 @@ TEST_P(ScriptRunEarlySignal, EndsTheRunAtAnyMomentWithItsStatus) {
             ::_exit(127);
         }
         // The sanitizer build's start before main takes some 80 ms; SDL's start and the first scenes follow.
+        // Every other attempt first waits for the log to open, so the moments once the game's own code runs are
+        // tried however long a busy machine takes to get there.
+        if (attempt % 2 == 1)
+            for (int wait = 0; wait < 300 && !fs::exists(dir / "run.log"); ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
         const int delay = static_cast<int>(random() % 400);
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         ::kill(child, signal);
@@ -333,7 +348,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOutput{"DumpOverTheStore", "dump data/prefs.db", "data/prefs.db is the game's own store"},
                       BadOutput{"ShotOverTheStore", "shot data/../data/prefs.db", "data/../data/prefs.db is the game's own store"},
                       BadOutput{"DumpOverItsJournal", "dump data/prefs.db-journal", "data/prefs.db-journal is the game's own store"},
-                      BadOutput{"ShotOverItsLog", "shot data/prefs.db-wal", "data/prefs.db-wal is the game's own store"}),
+                      BadOutput{"ShotOverItsLog", "shot data/prefs.db-wal", "data/prefs.db-wal is the game's own store"},
+                      BadOutput{"ClipboardOnAFullDisk", "clipboard /dev/full", "cannot write /dev/full"},
+                      BadOutput{"ClipboardOverTheStore", "clipboard data/prefs.db", "data/prefs.db is the game's own store"}),
     [](const ::testing::TestParamInfo<BadOutput>& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptRun, SolvesTheFirstLevelByDraggingAndGoesOnToTheSecond) {
