@@ -188,6 +188,7 @@ public:
     GameObject* pressTarget(Vec2 screen) const;
     // The controls the keys can move to and press now (see PointerRouter::reachableControls).
     std::vector<ControlStop> reachableControls() const;
+    // `o` among them, while it is one.
     std::optional<ControlStop> reachableControl(GameObject& o) const;
     // Presses and releases `o` as a tap on it would: the focus keys' press.
     void click(GameObject& o);

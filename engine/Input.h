@@ -1,6 +1,7 @@
 #pragma once
-// What the pointer, the touches, the back key and the keys that move the focus did this frame. Filled from posted InputEvents at the
-// start of each frame; a mouse also reports as touch 0 and a first finger also as mouse button 0.
+// What the pointer, the touches, the back key and the focus keys did this frame. Filled from posted
+// InputEvents at the start of each frame; a mouse also reports as touch 0 and a first finger also as mouse
+// button 0.
 #include <vector>
 
 #include "engine/InputEvent.h"
