@@ -158,7 +158,7 @@ int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o, cons
         if (!o.headless) {
             // The window stays responsive while a script plays; the player's own input is not mixed in.
             host.input().pump([](const engine::InputEvent&) {});
-            e.render();
+            if (e.render()) host.afterFirstFrame();
         }
         first.frameDone(e);
     };

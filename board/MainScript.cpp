@@ -7,6 +7,7 @@
 #include "game/GameData.h"
 #include "game/Packs.h"
 #include "game/SceneNames.h"
+#include "game/Settings.h"
 #include "services/BannerViewController.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
@@ -18,7 +19,7 @@ void MainScript::start() {
     initData();
     refreshView();
     startRoutine(waitAsecond());
-    fadeOut();
+    fadeOut(motionSeconds(engine().prefs(), engine::ScreenFade::kSeconds));
     if (BannerViewController* banner = _bannerViewController.get()) banner->LoadAd(engine::AdPosition::Bottom);
 }
 

@@ -15,6 +15,7 @@ bool PulsorLink::mayTravelFrom(int from) const {
 void PulsorLink::travel() {
     if (++strandsLit < passesOf(kind)) {
         tint(gameObject(), stateColour(true, 1));  // the first strand of a double link; the second is still dark
+        cues::showLink(gameObject(), state, strandsLit);
         return;
     }
     changeState(1);
@@ -27,7 +28,7 @@ void PulsorLink::changeState(int s) {
     if (kind != LinkKind::Double || s == 2) tint(gameObject(), stateColour(true, s));
     if (kind == LinkKind::Double)
         if (engine::GameObject* second = secondStrand()) tint(*second, stateColour(true, s));
-    cues::showLink(gameObject(), s);
+    cues::showLink(gameObject(), s, strandsLit);
     if (s == 2) GameData::getInstance().FailLink = true;
 }
 

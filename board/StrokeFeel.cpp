@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/UI.h"
+#include "game/Settings.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
 
@@ -35,7 +36,7 @@ StrokeGlow* glowFor(engine::GameObject& node) {
 // at the same place, so a shake still running over the new board still ends at its rest.
 void shake(engine::Engine& e, const char* name) {
     engine::GameObject* o = e.find(name);
-    if (!o) return;
+    if (!o || Settings::read(e.prefs()).reduceMotion) return;
     const float restX = o->localPosition().x;
     engine::Ref<engine::GameObject> target(o);
     e.tweens().value(*o, 0, 1, kShakeSeconds).setEase(engine::Ease::Linear).onUpdate([target, restX](float t) {

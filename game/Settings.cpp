@@ -11,6 +11,8 @@ Settings Settings::read(const engine::PreferenceStore& prefs) {
     return s;
 }
 
+float motionSeconds(const engine::PreferenceStore& prefs, float seconds) { return Settings::read(prefs).reduceMotion ? 0.0f : seconds; }
+
 void Settings::write(engine::PreferenceStore& prefs) const {
     prefs.setInt(keys::colourCues, colourCues ? 1 : 0);
     prefs.setInt(keys::reduceMotion, reduceMotion ? 1 : 0);

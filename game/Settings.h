@@ -12,3 +12,7 @@ struct Settings {
     static Settings read(const engine::PreferenceStore& prefs);
     void write(engine::PreferenceStore& prefs) const;
 };
+
+// How long a move or a fade designed to take `seconds` takes: with reduced motion no time at all, so it is over
+// on the next frame and what waits for its end still follows it in the same order.
+float motionSeconds(const engine::PreferenceStore& prefs, float seconds);

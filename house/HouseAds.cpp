@@ -8,6 +8,7 @@
 #include "engine/UI.h"
 #include "game/GameData.h"
 #include "game/Promotion.h"
+#include "game/Settings.h"
 #include "house/ServiceChannel.h"
 #include "services/Localization.h"
 #include "ui/Kit.h"
@@ -21,6 +22,12 @@ using ui::Layers;
 using ui::Theme;
 
 constexpr engine::Vec2 kBannerSize{640, 100};
+
+// The ads are drawn in the screens' look, high contrast included.
+ui::Kit houseKit() {
+    engine::Engine& e = engine::Engine::current();
+    return ui::Kit(e, {}, Settings::read(e.prefs()).highContrast);
+}
 
 // What an ad says: the player's next pitch (promotion::pitches), in their language, with its picture.
 struct Pitch {
@@ -89,7 +96,7 @@ private:
     void arrive() {
         const Pitch pitch = next(*turn_);
         if (engine::GameObject* old = root_.get()) old->engine().destroyImmediate(*old);
-        const ui::Kit kit(engine::Engine::current());
+        const ui::Kit kit = houseKit();
         engine::GameObject& root = kit.canvas("HouseBanner", Layers::banner);
         const float edge = engine::kCanvasHeight / 2 - kBannerSize.y / 2 - 8;
         std::weak_ptr<HouseBanner> weak = shared_from_this();
@@ -129,7 +136,7 @@ public:
         shown_ = true;
         const Pitch pitch = next(*turn_);
         said_ = pitch.key;
-        const ui::Kit kit(engine::Engine::current());
+        const ui::Kit kit = houseKit();
         engine::GameObject& root = kit.canvas("HouseInterstitial", Layers::adCard);
         std::weak_ptr<HouseInterstitial> weak = shared_from_this();
         // The card covers the screen and takes every press: a press on it is a click on the ad.

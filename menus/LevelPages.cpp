@@ -12,6 +12,7 @@
 #include "game/GameData.h"
 #include "game/Keys.h"
 #include "game/SceneNames.h"
+#include "game/Settings.h"
 #include "menus/SwipeSpace.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
@@ -74,7 +75,7 @@ void LevelPages::initView() {
         engine::log::write("level select: no dot template; the pages have no dots");
     }
     setpageDot();
-    fadeOut();
+    fadeOut(motionSeconds(engine().prefs(), engine::ScreenFade::kSeconds));
 
     gContainer.clear();
     engine::GameObject* first = levelButton ? levelButton->parent() : nullptr;
@@ -217,7 +218,8 @@ void LevelPages::slide() {
     slide_.cancel();
     slide_ = engine()
                  .tweens()
-                 .moveLocal(*c, engine::Axis::X, -gContainer[static_cast<size_t>(page)]->localPosition().x, kSlideSeconds)
+                 .moveLocal(*c, engine::Axis::X, -gContainer[static_cast<size_t>(page)]->localPosition().x,
+                            motionSeconds(engine().prefs(), kSlideSeconds))
                  .setEase(engine::Ease::OutExpo)
                  .ignoreTimeScale()
                  .ownedBy(*this)

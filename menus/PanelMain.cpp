@@ -5,6 +5,7 @@
 #include "game/GameData.h"
 #include "game/Keys.h"
 #include "game/SceneNames.h"
+#include "game/Settings.h"
 #include "services/BannerViewController.h"
 #include "services/Const.h"
 #include "services/StoreAddress.h"
@@ -15,7 +16,7 @@ void PanelMain::start() {
     GameManager::getInstance().init();
     GameData& data = GameData::getInstance();
     data.cLevel = -1;
-    fadeOut();
+    fadeOut(motionSeconds(engine().prefs(), engine::ScreenFade::kSeconds));
     if (engine::Toggle* music = toggleMusic.get()) music->showIsOn(data.isSoundOn == 1);
     if (engine::Toggle* sfx = toggleSFX.get()) sfx->showIsOn(data.isSfxOn == 1);
     if (engine::GameObject* start = engine().find("btnStart"))

@@ -10,7 +10,7 @@
 #include "services/Localization.h"
 
 void SettingsPage::start() {
-    fadeOut();
+    fadeOut(motionSeconds(engine().prefs(), engine::ScreenFade::kSeconds));
     const Settings s = Settings::read(engine().prefs());
     for (auto [toggle, on] : {std::pair{colourCues.get(), s.colourCues}, {reduceMotion.get(), s.reduceMotion}, {highContrast.get(), s.highContrast}})
         if (toggle) toggle->showIsOn(on);
@@ -26,6 +26,9 @@ void SettingsPage::OnToggle(engine::Toggle& toggle) {
     else if (name == "highContrast") s.highContrast = toggle.isOn();
     else return;
     s.write(engine().prefs());
+    fade_.seconds = motionSeconds(engine().prefs(), engine::ScreenFade::kSeconds);  // the way back follows at once
+    // The page is built in the look the setting gives: built again, it shows the new one at once.
+    if (name == "highContrast") engine().loadScene(scenes::kSettings);
 }
 
 void SettingsPage::OnLanguage(engine::GameObject&) {

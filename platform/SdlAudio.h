@@ -1,5 +1,5 @@
 #pragma once
-// Plays the game's clips through SDL2_mixer. When no sound device can be opened it stays silent: clips still
+// Plays the game's clips through SDL2_mixer (platform/MixerLibrary). When no sound device can be opened it stays silent: clips still
 // load (so lengths and look-ups behave) and every play returns -1.
 #include <array>
 #include <memory>
@@ -8,6 +8,8 @@
 #include "engine/Platform.h"
 
 namespace platform {
+
+struct MixerLibrary;
 
 // Keeps the system's sound libraries from printing their own lines; call before SDL starts its audio.
 void silenceSoundLibraries();
@@ -33,6 +35,7 @@ private:
     // The channel a voice id names while that voice is still the channel's latest, else -1.
     int channelOf(int voice) const;
 
+    const MixerLibrary* mix_ = nullptr;  // SDL2_mixer, loaded as sound starts
     bool open_ = false;
     bool subsystem_ = false;
     // Bumped at every start on a channel, so an old voice id never reads as a newer sound on the same channel.

@@ -60,7 +60,6 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
     else
         host->clipboard_ = std::make_unique<SdlClipboard>();
     host->resources_ = findResources(o.resources);
-    host->renderer_->setIcon((std::filesystem::path(host->resources_) / "graphic" / "sprites" / "app_icon.png").string());
     if (o.headless)
         host->audio_ = std::make_unique<engine::RecordingAudio>();
     else
@@ -91,6 +90,12 @@ std::string SdlHost::fontFolder() { return LINKLIGHT_SYSTEM_FONT_DIR; }
 
 double SdlHost::seconds() const {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlHost::afterFirstFrame() {
+    if (started_) return;
+    started_ = true;
+    renderer_->setIcon((std::filesystem::path(resources_) / "graphic" / "sprites" / "app_icon.png").string());
 }
 
 void SdlHost::rest(double seconds) {

@@ -53,6 +53,8 @@ public:
     double seconds() const;
     // Waits up to `seconds`; in a window, the player's input or the window's events end the wait early.
     void rest(double seconds);
+    // What the first frame need not wait for, done once a frame is shown (later calls do nothing): the window's icon.
+    void afterFirstFrame();
 
 private:
     SdlHost() = default;
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<SdlInput> input_;
     std::string resources_;
     StoreNotice progressNotice_;
+    bool started_ = false;  // afterFirstFrame has run
 };
 
 }  // namespace platform

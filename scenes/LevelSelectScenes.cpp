@@ -76,7 +76,7 @@ Controller& buildLevelSelect(Engine& e, const PagesLayout& layout, const char* t
     LevelPages& pages = controller;
     const auto call = [&pages](void (LevelPages::*op)()) { return engine::bindTo(pages, op); };
 
-    kit.picture(root, "bg", "bg", {}, {engine::kCanvasWidth, engine::kCanvasHeight});
+    kit.background(root);
     kit.label(root, "title", {0, 540}, {660, 80}, {50, Theme::text, Font::bold}, titleKey);
     kit.label(root, "txtScore", {0, 462}, {660, 56}, {34, Theme::gold});
 

@@ -76,7 +76,7 @@ void buildMainMenu(engine::Engine& e) {
     auto& panel = root.addComponent<PanelMain>();
     const auto onClick = engine::bindTo(panel, &PanelMain::OnClick);
 
-    kit.picture(root, "bg", "bg", {}, {engine::kCanvasWidth, engine::kCanvasHeight});
+    kit.background(root);
     panel.title = engine::Ref<GameObject>(&kit.picture(root, "title", "title_en", {0, 380}, {600, 200}).gameObject());
 
     GameObject& start = kit.button(root, "btnStart", {0, 80}, {{440, 140}, Theme::lead}, onClick).gameObject();

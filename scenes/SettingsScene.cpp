@@ -41,7 +41,7 @@ void buildSettings(engine::Engine& e) {
     GameObject& root = kit.canvas("Canvas", ui::Layers::hud);
     auto& page = root.addComponent<SettingsPage>();
 
-    kit.picture(root, "bg", "bg", {}, {engine::kCanvasWidth, engine::kCanvasHeight});
+    kit.background(root);
     kit.label(root, "title", {0, 470}, {620, 90}, {52, Theme::text, Font::bold}, "settingsTitle");
 
     page.colourCues = engine::Ref<engine::Toggle>(&switchRow(kit, root, "colourCues", 280, "settingColourCues", page));

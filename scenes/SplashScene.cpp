@@ -38,7 +38,7 @@ void look(Engine& e) {
     if (Localization* texts = Localization::Instance()) texts->useSystemLanguage();
     const ui::Kit kit = screenKit(e);
     GameObject& canvas = kit.canvas("Canvas", ui::Layers::hud);
-    kit.picture(canvas, "bg", "bg", {}, {engine::kCanvasWidth, engine::kCanvasHeight});
+    kit.background(canvas);
     engine::Image& title = kit.picture(canvas, "title", "", {0, 170}, {600, 200});
     if (const std::string path = localizedSpritePath("titleImageName"); !path.empty()) title.sprite = e.resources().sprite(path);
     if (!title.sprite) title.color.a = 0;  // no picture: nothing rather than a white block

@@ -2,6 +2,7 @@
 
 #include "engine/Physics.h"
 #include "ui/Layers.h"
+#include "ui/Outlines.h"
 
 namespace ui {
 
@@ -11,7 +12,7 @@ using engine::Vec2;
 namespace {
 
 float nineSliceBorder(const std::string& sprite) {
-    if (sprite == "button") return Theme::buttonBorder;
+    if (sprite == "button" || sprite == "button_edge") return Theme::buttonBorder;
     if (sprite == "panel") return Theme::panelBorder;
     if (sprite == "focus_ring") return Theme::focusRingBorder;
     return 0;
@@ -37,6 +38,7 @@ engine::Camera& Kit::camera(const std::string& name) const {
 GameObject& Kit::canvas(const std::string& name, int layer) const {
     GameObject& root = e_.create(name);
     root.addComponent<engine::Canvas>().sortOrder = layer;
+    if (highContrast_) root.addComponent<StrongOutlines>();
     return root;
 }
 
@@ -62,7 +64,19 @@ engine::Image& Kit::panel(GameObject& parent, const std::string& name, Vec2 at, 
     return picture(parent, name, "panel", at, size);
 }
 
-engine::Image& Kit::face(GameObject& o, const Face& face) const { return image(o, face.sprite, face.size, face.colour); }
+engine::Image& Kit::background(GameObject& parent) const {
+    const Vec2 whole{engine::kCanvasWidth, engine::kCanvasHeight};
+    return highContrast_ ? picture(parent, "bg", "", {}, whole, Theme::background) : picture(parent, "bg", "bg", {}, whole);
+}
+
+engine::Image& Kit::face(GameObject& o, const Face& face) const {
+    engine::Image& img = image(o, face.sprite, face.size, face.colour);
+    // The button shapes carry the rim; a card, a dot or a clear press area is no control to outline.
+    const bool round = face.sprite == "button_round";
+    if (highContrast_ && (round || face.sprite == "button" || face.sprite == "level_button"))
+        picture(o, "outline", round ? "round_edge" : "button_edge", {}, face.size, Theme::outline);
+    return img;
+}
 
 engine::Image& Kit::shade(GameObject& parent, const std::string& name, engine::Color colour) const {
     return image(placed(e_, parent, name, {}), "", {engine::kCanvasWidth, engine::kCanvasHeight}, colour);

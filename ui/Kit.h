@@ -48,7 +48,9 @@ public:
     // How a label follows the player's language under a key (the game's texts live above this layer).
     using Localize = std::function<void(engine::Text& label, const std::string& key)>;
 
-    explicit Kit(engine::Engine& e, Localize localize = {}) : e_(e), localize_(std::move(localize)) {}
+    // With `highContrast` every screen stands on a plain dark ground and every control carries a strong outline.
+    explicit Kit(engine::Engine& e, Localize localize = {}, bool highContrast = false)
+        : e_(e), localize_(std::move(localize)), highContrast_(highContrast) {}
 
     // The camera of a screen: it paints the bars round the view and shows the world, if there is one.
     engine::Camera& camera(const std::string& name) const;
@@ -57,12 +59,15 @@ public:
     // An empty object to lay parts out on.
     engine::GameObject& group(engine::GameObject& parent, const std::string& name, engine::Vec2 at = {}) const;
 
+    // A screen's ground, "bg", over the whole canvas: the night picture, or with high contrast a plain dark fill.
+    engine::Image& background(engine::GameObject& parent) const;
     // A picture that shows and lets presses through; an empty `sprite` fills the rectangle with the colour.
     engine::Image& picture(engine::GameObject& parent, const std::string& name, const std::string& sprite, engine::Vec2 at,
                            engine::Vec2 size, engine::Color colour = Theme::white) const;
     // The nine-sliced "panel" card.
     engine::Image& panel(engine::GameObject& parent, const std::string& name, engine::Vec2 at, engine::Vec2 size) const;
-    // A picture on `o` itself that takes presses: the face of a toggle, a level button, a press area.
+    // A picture on `o` itself that takes presses: the face of a toggle, a level button, a press area. With high
+    // contrast a face of one of the button shapes carries a rim ("outline") round its edge.
     engine::Image& face(engine::GameObject& o, const Face& face) const;
     // A full-screen rectangle that dims the screen behind and takes every press on it.
     engine::Image& shade(engine::GameObject& parent, const std::string& name, engine::Color colour) const;
@@ -90,6 +95,7 @@ private:
 
     engine::Engine& e_;
     Localize localize_;
+    bool highContrast_ = false;
 };
 
 }  // namespace ui

@@ -63,6 +63,9 @@ struct Theme {
     static constexpr engine::Color startDot = background;
     static constexpr float litLinkWidth = 1.8f;  // times the link's thickness
 
+    // High contrast: the rim round every control and node.
+    static constexpr engine::Color outline = text;
+
     // The play screen: slate for quiet buttons, amber for hints, its panels' dimmed backdrop.
     static constexpr engine::Color hudMuted{0.60f, 0.68f, 0.78f, 1};
     static constexpr engine::Color hudQuiet{0.20f, 0.28f, 0.40f, 1};
