@@ -150,6 +150,7 @@ TEST_P(EveryControl, TabReachesItAndEnterDoesWhatATapDoes) {
     const int before = clicks();
     key(NavKey::Press);
     if (toggle) {
+        h().frames(2);  // a switch that remakes its page (high contrast) shows the new state once the page starts
         EXPECT_NE(e().find(c.control)->getComponent<engine::Toggle>()->isOn(), wasOn) << "the switch turns over";
     } else {
         EXPECT_TRUE(c.effect.seen(*this)) << c.effect.what;
