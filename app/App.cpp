@@ -21,6 +21,7 @@
 #include "platform/SdlHost.h"
 #include "platform/SqlitePreferences.h"
 #include "platform/SqliteScores.h"
+#include "platform/VirtualPad.h"
 #include "house/HouseAds.h"
 #include "house/LocalLeaderboard.h"
 #ifdef __EMSCRIPTEN__
@@ -151,6 +152,11 @@ int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o, cons
     ScriptRunner runner(e, [&](const std::string& file) { return e.screenshot(file); });
     runner.stopSignal = &StopSignals::received;
     if (!dataDir.empty()) runner.keepOff = platform::storeFilesIn(dataDir);
+    // The script's gamepad: SDL's virtual joystick, plugged in at its first button.
+    platform::VirtualPad pad;
+    runner.padButton = [&](int button, bool down) {
+        return pad.set(static_cast<SDL_GameControllerButton>(button), down, host.input(), [&e](const engine::InputEvent& ev) { e.post(ev); });
+    };
     runner.afterFrame = [&] {
         if (!o.headless) {
             // The window stays responsive while a script plays; the player's own input is not mixed in.

@@ -9,6 +9,8 @@
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "game/Daily.h"
+#include "platform/SdlInput.h"
+#include "platform/VirtualPad.h"
 
 namespace app {
 
@@ -101,9 +103,20 @@ ParsedScript parseScript(const std::string& text, const std::string& fileName) {
         } else if (cmd == "drag") {
             c.kind = K::Drag;
             ok = parseTargets(w, 1, rest, false, c.targets, &tooFar);
-        } else if (cmd == "key") {
+        } else if (cmd == "key" && w.size() == 2 && w[1] == "back") {
             c.kind = K::KeyBack;
-            ok = w.size() == 2 && w[1] == "back";
+            ok = true;
+        } else if (cmd == "key") {
+            // SDL's name for the key, as a window would read it.
+            c.kind = K::Key;
+            const auto key = w.size() == 2 ? platform::SdlInput::keyNamed(w[1]) : std::nullopt;
+            ok = key.has_value();
+            if (ok) c.key = platform::SdlInput::keyEvent(key->first, key->second);
+        } else if (cmd == "pad") {
+            c.kind = K::Pad;
+            const auto button = w.size() == 2 ? platform::VirtualPad::buttonNamed(w[1]) : std::nullopt;
+            ok = button.has_value();
+            if (ok) c.padButton = *button;
         } else if (cmd == "clock" && w.size() == 2 && parseDate(w[1])) {
             // A day rather than a move: the clock goes to noon of it, the day the game takes for today.
             c.kind = K::ClockDay;
@@ -263,6 +276,21 @@ ScriptRunner::Steps ScriptRunner::commands(const ParsedScript& script, std::stri
                 engine_.post(engine::InputEvent::back());
                 co_await nextFrame();
                 break;
+            case K::Key:
+                if (c.key) engine_.post(*c.key);
+                co_await nextFrame();
+                break;
+            case K::Pad: {
+                if (!padButton) {
+                    if (auto meant = platform::SdlInput::padEvent(static_cast<SDL_GameControllerButton>(c.padButton))) engine_.post(*meant);
+                } else if (!padButton(c.padButton, true)) {
+                    error_ = lineRef(fileName, c.line) + "no gamepad to press";
+                    break;
+                }
+                co_await nextFrame();
+                if (padButton) padButton(c.padButton, false);
+                break;
+            }
             case K::Clock: engine_.device().moveClock(c.seconds); break;
             case K::ClockDay:
                 engine_.device().moveClock(c.seconds - static_cast<double>(engine_.device().localClockSeconds()));

@@ -21,7 +21,7 @@ struct ScriptTarget {
 };
 
 struct ScriptCommand {
-    enum class Kind { Wait, WaitSec, Tap, Down, Move, Up, Drag, KeyBack, Clock, ClockDay, Dump, Shot, Quit, Copy, Clipboard };
+    enum class Kind { Wait, WaitSec, Tap, Down, Move, Up, Drag, KeyBack, Key, Pad, Clock, ClockDay, Dump, Shot, Quit, Copy, Clipboard };
     Kind kind = Kind::Wait;
     int line = 0;
     int frames = 0;
@@ -29,6 +29,9 @@ struct ScriptCommand {
     std::vector<ScriptTarget> targets;
     std::string file;
     std::string text;  // copy: the rest of the line
+    // A key's meaning to the game (none for a key it has no use for); a gamepad button, SDL's number for it.
+    std::optional<engine::InputEvent> key;
+    int padButton = 0;
 };
 
 struct ParsedScript {
@@ -72,6 +75,9 @@ public:
     std::function<void()> afterFrame;
     // Files no dump or shot may write over (the game's own store): such a line stops the run with status 2.
     std::vector<std::string> keepOff;
+    // Sets a gamepad button (SDL's number) down or up on a gamepad SDL reports, and hands on what the game
+    // hears of it; false when there is none. Unset: a `pad` line posts the button's meaning itself.
+    std::function<bool(int button, bool down)> padButton;
 
 private:
     // The commands as a coroutine that stops each time it needs a frame stepped.

@@ -374,6 +374,14 @@ GameObject* Engine::findLast(std::string_view name) const {
 
 Camera* Engine::mainCamera() const { return findComponent<Camera>(); }
 
+GameObject* Engine::pressTarget(Vec2 screen) const { return pointer_->hitTest(screen).object; }
+
+std::vector<ControlStop> Engine::reachableControls() const { return pointer_->reachableControls(); }
+
+std::optional<ControlStop> Engine::reachableControl(GameObject& o) const { return pointer_->reachableControl(o); }
+
+void Engine::click(GameObject& o) { pointer_->click(o); }
+
 std::vector<Collider*> Engine::raycastAll(Vec2 screen) const {
     std::vector<Collider*> hits;
     const Camera* cam = mainCamera();

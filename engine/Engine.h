@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,6 +24,7 @@
 #include "engine/InputEvent.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Platform.h"
+#include "engine/Pointer.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
@@ -185,6 +187,15 @@ public:
     Camera* mainCamera() const;
     // Every collider under a screen point, in enumeration order.
     std::vector<Collider*> raycastAll(Vec2 screen) const;
+    // The object a press at a screen point would reach (a control taking presses, else the nearest
+    // collider); none where a picture covers the point or nothing is there.
+    GameObject* pressTarget(Vec2 screen) const;
+    // The controls the keys can move to and press now (see PointerRouter::reachableControls).
+    std::vector<ControlStop> reachableControls() const;
+    // `o` among them, while it is one.
+    std::optional<ControlStop> reachableControl(GameObject& o) const;
+    // Presses and releases `o` as a tap on it would: the focus keys' press.
+    void click(GameObject& o);
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
@@ -314,7 +325,7 @@ private:
     std::vector<Component*> stepList_;
     int stepping_ = 0;  // frame steps under way (a step may run a nested one)
     std::vector<std::shared_ptr<Object>> heldWhileStepping_;
-    std::unique_ptr<class PointerRouter> pointer_;
+    std::unique_ptr<PointerRouter> pointer_;
     std::unique_ptr<ShownFrame> shown_;  // what is on screen
     std::size_t keptUnder_ = 0;          // commands of shown_ whose picture the renderer keeps (keepUnder)
 };

@@ -1,6 +1,7 @@
 #pragma once
-// What the pointer, the touches and the back key did this frame. Filled from posted InputEvents at the
-// start of each frame; a mouse also reports as touch 0 and a first finger also as mouse button 0.
+// What the pointer, the touches, the back key and the focus keys did this frame. Filled from posted
+// InputEvents at the start of each frame; a mouse also reports as touch 0 and a first finger also as mouse
+// button 0.
 #include <vector>
 
 #include "engine/InputEvent.h"
@@ -35,6 +36,8 @@ public:
     bool backKeyDown() const { return back_; }
     // This frame's text input (InputEvent::Kind::Text), in the order it came.
     const std::vector<InputEvent>& textInput() const { return text_; }
+    // The focus keys pressed this frame, in order.
+    const std::vector<NavKey>& navKeys() const { return nav_; }
 
     // Starts a new frame: last frame's edges and ended touches go, then the events are applied in order.
     void beginFrame(const std::vector<InputEvent>& events);
@@ -47,6 +50,7 @@ private:
     Vec2 pointer_;
     bool down_ = false, held_ = false, up_ = false, back_ = false;
     Vec2 axis_;
+    std::vector<NavKey> nav_;
     std::vector<Touch> touches_;
     std::vector<InputEvent> text_;
 };

@@ -10,8 +10,12 @@ enum class PointerPhase { Down, Move, Up, Cancel };
 // (Enter), the clipboard's text pasted.
 enum class TextEdit { Type, Erase, Submit, Paste };
 
+// The keys that move among the controls and press them, whatever sent them: arrow keys or a gamepad's
+// d-pad, Tab and Shift+Tab or its shoulder buttons, Enter or Space or its A button.
+enum class NavKey { Up, Down, Left, Right, Next, Previous, Press };
+
 struct InputEvent {
-    enum class Kind { Pointer, Back, MouseAxis, Text };
+    enum class Kind { Pointer, Back, MouseAxis, Text, Nav };
     Kind kind = Kind::Pointer;
     PointerPhase phase = PointerPhase::Down;
     // Window pixels, origin top-left, y down.
@@ -23,6 +27,8 @@ struct InputEvent {
     // For Kind::Text: the edit, and for TextEdit::Type the text typed (UTF-8).
     TextEdit edit = TextEdit::Type;
     std::string text;
+    // The key for Kind::Nav.
+    NavKey nav = NavKey::Press;
 
     static InputEvent pointer(PointerPhase p, float x, float y, int touchId = -1) {
         InputEvent e;
@@ -47,6 +53,12 @@ struct InputEvent {
         InputEvent e;
         e.kind = Kind::Text;
         e.edit = edit;
+        return e;
+    }
+    static InputEvent navigate(NavKey key) {
+        InputEvent e;
+        e.kind = Kind::Nav;
+        e.nav = key;
         return e;
     }
 };

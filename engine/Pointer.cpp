@@ -88,6 +88,45 @@ PointerRouter::Hit PointerRouter::hitTest(Vec2 screen) const {
     return {best, false};
 }
 
+std::optional<ControlStop> PointerRouter::stopOf(GameObject& o, Rect r) const {
+    const Toggle* toggle = o.getComponent<Toggle>();
+    if (toggle && !toggle->interactable) return std::nullopt;
+    bool takes = false;
+    for (const auto& c : o.components()) takes = takes || (c->isActiveAndEnabled() && c->handlesPointer());
+    if (!takes) return std::nullopt;
+    if (hitTest(r.centre()).object != &o) return std::nullopt;
+    return ControlStop{&o, r};
+}
+
+std::vector<ControlStop> PointerRouter::reachableControls() const {
+    std::vector<ControlStop> stops;
+    for (Canvas* canvas : canvasesInOrder(engine_)) {
+        const CanvasMapping mapping = mappingOf(canvas, engine_);
+        for (const PlacedWidget& placed : widgetsInOrder(*canvas)) {
+            GameObject& o = placed.widget->gameObject();
+            // An object's first control gives its rectangle; a locked one is no stop.
+            if (placed.buttonLocked || o.getComponent<Widget>() != placed.widget) continue;
+            if (auto stop = stopOf(o, placed.widget->screenRect(mapping))) stops.push_back(*stop);
+        }
+    }
+    return stops;
+}
+
+std::optional<ControlStop> PointerRouter::reachableControl(GameObject& o) const {
+    const Widget* w = o.getComponent<Widget>();
+    if (!w || !w->isActiveAndEnabled() || !w->onEnabledCanvas()) return std::nullopt;
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (buttonLockedOn(*p)) return std::nullopt;
+    return stopOf(o, w->screenRect());
+}
+
+void PointerRouter::click(GameObject& o) {
+    Ref<GameObject> keep(&o);
+    deliver(o, [](Component& c) { c.onPointerDown(); });
+    if (keep) deliver(o, [](Component& c) { c.onPointerUp(); });
+    if (keep) deliver(o, [](Component& c) { c.onPointerClick(); });
+}
+
 void PointerRouter::deliver(GameObject& o, void (*call)(Component&)) {
     const auto comps = o.components();
     for (const auto& c : comps)

@@ -43,6 +43,9 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
         engine::log::write(std::string("app: SDL cannot start: ") + SDL_GetError());
         return nullptr;
     }
+    // Gamepads in a window; they come and go while the game runs. Without them the game plays on as ever.
+    if (!o.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        engine::log::write(std::string("app: no gamepads: ") + SDL_GetError());
     std::unique_ptr<SdlHost> host(new SdlHost());
     const PixelSize canvas = o.size.w > 0 ? o.size : PixelSize{720, 1280};
     host->renderer_ = o.headless ? SdlRenderer::createOffscreen(canvas) : SdlRenderer::createWindow(o.size, o.fullscreen);

@@ -1,9 +1,98 @@
 #include "platform/SdlInput.h"
 
+#include <algorithm>
+
+#include "engine/Log.h"
+
 namespace platform {
 
 using engine::InputEvent;
+using engine::NavKey;
 using engine::PointerPhase;
+
+SdlInput::~SdlInput() {
+    for (const Pad& p : pads_) SDL_GameControllerClose(p.controller);
+}
+
+std::optional<InputEvent> SdlInput::keyEvent(SDL_Scancode key, Uint16 mod) {
+    switch (key) {
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK: return InputEvent::back();
+        case SDL_SCANCODE_UP: return InputEvent::navigate(NavKey::Up);
+        case SDL_SCANCODE_DOWN: return InputEvent::navigate(NavKey::Down);
+        case SDL_SCANCODE_LEFT: return InputEvent::navigate(NavKey::Left);
+        case SDL_SCANCODE_RIGHT: return InputEvent::navigate(NavKey::Right);
+        case SDL_SCANCODE_TAB: return InputEvent::navigate((mod & KMOD_SHIFT) ? NavKey::Previous : NavKey::Next);
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+        case SDL_SCANCODE_SPACE: return InputEvent::navigate(NavKey::Press);
+        default: return std::nullopt;
+    }
+}
+
+std::optional<std::pair<SDL_Scancode, Uint16>> SdlInput::keyNamed(const std::string& name) {
+    const std::string shift = "Shift+";
+    const bool shifted = name.rfind(shift, 0) == 0;
+    const std::string key = shifted ? name.substr(shift.size()) : name;
+    // The keys the game hears are named alike as keys and as scancodes; a scancode needs no keyboard map.
+    // Written exactly as SDL writes it ("Return", not "return"), so a script reads the same everywhere.
+    const SDL_Scancode code = key.empty() ? SDL_SCANCODE_UNKNOWN : SDL_GetScancodeFromName(key.c_str());
+    if (code == SDL_SCANCODE_UNKNOWN || key != SDL_GetScancodeName(code)) return std::nullopt;
+    return std::pair{code, static_cast<Uint16>(shifted ? KMOD_LSHIFT : KMOD_NONE)};
+}
+
+std::optional<InputEvent> SdlInput::padEvent(SDL_GameControllerButton button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return InputEvent::navigate(NavKey::Up);
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return InputEvent::navigate(NavKey::Down);
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return InputEvent::navigate(NavKey::Left);
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return InputEvent::navigate(NavKey::Right);
+        case SDL_CONTROLLER_BUTTON_A: return InputEvent::navigate(NavKey::Press);
+        case SDL_CONTROLLER_BUTTON_B: return InputEvent::back();
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return InputEvent::navigate(NavKey::Previous);
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return InputEvent::navigate(NavKey::Next);
+        default: return std::nullopt;
+    }
+}
+
+void SdlInput::padAdded(int deviceIndex) {
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (std::any_of(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.id == id; })) return;
+    SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+    if (!c) {
+        engine::log::write(std::string("input: a gamepad cannot be opened: ") + SDL_GetError());
+        return;
+    }
+    const char* name = SDL_GameControllerName(c);
+    engine::log::write(std::string("input: gamepad connected: ") + (name ? name : "unnamed"));
+    pads_.push_back({c, SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))});
+}
+
+void SdlInput::padRemoved(SDL_JoystickID id) {
+    const auto gone = std::find_if(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.id == id; });
+    if (gone == pads_.end()) return;
+    SDL_GameControllerClose(gone->controller);
+    pads_.erase(gone);
+    engine::log::write("input: gamepad disconnected");
+}
+
+void SdlInput::stick(const SDL_ControllerAxisEvent& axis, const Sink& sink) {
+    const bool across = axis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+    if (!across && axis.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+    const auto pad = std::find_if(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.id == axis.which; });
+    if (pad == pads_.end()) return;
+    int& lean = across ? pad->leanX : pad->leanY;
+    const int value = axis.value;
+    if (lean != 0) {
+        if (value * lean < 32768 / 4) lean = 0;
+        return;
+    }
+    if (value > 32767 / 2 || value < -32768 / 2) {
+        lean = value > 0 ? 1 : -1;
+        // SDL's y axis grows downwards, as the screen's.
+        sink(InputEvent::navigate(across ? (lean > 0 ? NavKey::Right : NavKey::Left) : (lean > 0 ? NavKey::Down : NavKey::Up)));
+    }
+}
 
 void SdlInput::pump(const Sink& sink) {
     SDL_Event event;
@@ -63,13 +152,18 @@ void SdlInput::handle(const SDL_Event& event, const Sink& sink) {
         case SDL_TEXTINPUT: sink(InputEvent::typed(event.text.text)); break;
         case SDL_KEYDOWN: {
             const SDL_Scancode key = event.key.keysym.scancode;
-            // The keys of a text being typed; a held Backspace goes on erasing.
+            // The keys of a text being typed; a held Backspace goes on erasing. Enter hands the text in and
+            // presses the focused control too: the screen with a text field reads the one, the others the other.
             if (key == SDL_SCANCODE_BACKSPACE) sink(InputEvent::textEdit(engine::TextEdit::Erase));
-            if (event.key.repeat) break;
-            if (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) sink(InputEvent::textEdit(engine::TextEdit::Submit));
+            if (!event.key.repeat && (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER))
+                sink(InputEvent::textEdit(engine::TextEdit::Submit));
+            const std::optional<InputEvent> meant = keyEvent(key, event.key.keysym.mod);
+            // Held, an arrow or Tab goes on moving the focus; nothing else repeats.
+            const bool moves = meant && meant->kind == InputEvent::Kind::Nav && meant->nav != NavKey::Press;
+            if (event.key.repeat && !moves) break;
+            if (meant) sink(*meant);
             else if (event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL))
                 sink(InputEvent::textEdit(engine::TextEdit::Paste));
-            else if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK) sink(InputEvent::back());
             // Desktop habits beside the game's own keys: Ctrl+Q quits, F11 switches full screen.
             else if (key == SDL_SCANCODE_Q && (event.key.keysym.mod & KMOD_CTRL)) quit_ = true;
             else if (key == SDL_SCANCODE_F11 && window_) {
@@ -139,6 +233,13 @@ void SdlInput::handle(const SDL_Event& event, const Sink& sink) {
             sink(InputEvent::pointer(up ? PointerPhase::Up : PointerPhase::Move, fingerAt_[i].x, fingerAt_[i].y, slot));
             break;
         }
+        case SDL_CONTROLLERDEVICEADDED: padAdded(event.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: padRemoved(event.cdevice.which); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (std::any_of(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.id == event.cbutton.which; }))
+                if (const auto meant = padEvent(static_cast<SDL_GameControllerButton>(event.cbutton.button))) sink(*meant);
+            break;
+        case SDL_CONTROLLERAXISMOTION: stick(event.caxis, sink); break;
         default: break;
     }
 }

@@ -1,6 +1,7 @@
 // The play screen "Game": its world (the camera, the background and board, the templates the board is
 // built from, the drawing area that takes strokes, the current node's halo, the drifting lights), then the
 // controls and panels, and the services the screen talks to.
+#include "board/BoardKeys.h"
 #include "board/CurrentHalo.h"
 #include "board/DragDraw.h"
 #include "board/LightDrift.h"
@@ -146,6 +147,7 @@ void buildGameWorld(Engine& e) {
     area.setLocalPosition({0, Theme::boardCentreY, -1});
     area.addComponent<engine::BoxCollider>().size = {Theme::boardWidth, Theme::boardHeight};
     area.addComponent<DragDraw>();
+    area.addComponent<BoardKeys>();
 
     e.create("Datas").addComponent<Datas>();
 }

@@ -12,6 +12,7 @@
 #include "scenes/SceneTable.h"
 #include "scenes/ScreenKit.h"
 #include "services/BannerViewController.h"
+#include "ui/KeyFocus.h"
 #include "ui/Layers.h"
 
 namespace scenes {
@@ -104,6 +105,7 @@ Controller& buildLevelSelect(Engine& e, const PagesLayout& layout, const char* t
     for (GameObject* side : {&left, &right}) kit.face(kit.group(*side, "hit"), {{Theme::fingerWidth, Theme::fingerWidth}, Theme::clear, "white"});
 
     GameObject& go = kit.button(root, "confirm", {0, -210}, {{440, 128}, Theme::lead}, call(&LevelPages::continueLevel)).gameObject();
+    go.addComponent<ui::FirstFocus>();
     kit.label(go, "label", {}, {400, 100}, {52, Theme::text, Font::bold});
     GameObject& back = kit.button(root, "btnBack", {0, -360}, {{300, 100}, Theme::slate}, call(&LevelPages::backMain)).gameObject();
     // The caption stands in the middle of the button, the icon in the room at its left.

@@ -8,6 +8,7 @@
 #include "services/BannerViewController.h"
 #include "services/GameManager.h"
 #include "ui/Dialog.h"
+#include "ui/KeyFocus.h"
 #include "ui/Layers.h"
 
 namespace scenes {
@@ -83,6 +84,7 @@ void buildMainMenu(engine::Engine& e) {
     panel.title = engine::Ref<GameObject>(&kit.picture(root, "title", "title_en", {0, 380}, {600, 200}).gameObject());
 
     GameObject& start = kit.button(root, "btnStart", {-130, 80}, {{380, 140}, Theme::lead}, onClick).gameObject();
+    start.addComponent<ui::FirstFocus>();
     panel.btnStart = engine::Ref<engine::Text>(&kit.label(start, "label", {}, {340, 110}, {60, Theme::text, Font::bold}));
     // Beside it, the same levels without a timer.
     GameObject& relaxed = kit.button(root, "btnRelaxed", {200, 80}, {{250, 140}, Theme::slate}, onClick).gameObject();

@@ -13,6 +13,7 @@
 #include "services/ScreenAnnouncer.h"
 #include "services/StartServices.h"
 #include "services/musicScript.h"
+#include "ui/KeyFocus.h"
 #include "ui/Layers.h"
 
 namespace scenes {
@@ -55,6 +56,8 @@ void buildSplash(Engine& e) {
     e.create("AdMobManager").addComponent<AdMobManager>().bannerAdUnitId = Const::bannerAdUnitId();
     buildRatePrompt(e);
     e.create("ScreenAnnouncer").addComponent<ScreenAnnouncer>();
+    // Play by keys and gamepad, on every screen from here on.
+    ui::keyFocus(screenKit(e));
     e.create("StartSplash").addComponent<StartSplash>();
 }
 

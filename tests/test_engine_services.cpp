@@ -1,6 +1,8 @@
 // Resources, sound sources, device clock and the script format.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -81,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(Script, ScriptParseErrors,
                          ::testing::Values(BadLine{"jump 3", 1}, BadLine{"# fine\n\nwait x", 3}, BadLine{"wait 1.5", 1},
                                            BadLine{"tap 10", 1}, BadLine{"drag @a", 1}, BadLine{"key home", 1},
                                            BadLine{"clock 5", 1}, BadLine{"dump", 1}, BadLine{"quit now", 1},
-                                           BadLine{"tap @", 1}));
+                                           BadLine{"tap @", 1}, BadLine{"key Rightt", 1}, BadLine{"key right", 1},
+                                           BadLine{"key Shift+", 1}, BadLine{"key Left Right", 1}, BadLine{"pad", 1},
+                                           BadLine{"pad z", 1}));
 
 TEST(Script, ParsesEveryCommand) {
     const auto parsed = app::parseScript(
@@ -93,6 +97,24 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_EQ(parsed.commands[3].targets[0].name, "Sprite 2");
     EXPECT_EQ(parsed.commands[7].targets.size(), 3u);
     EXPECT_EQ(parsed.commands[10].seconds, -10);
+}
+
+TEST(Script, KeysByTheirSdlNamesAndGamepadButtonsMeanWhatTheyMeanInAWindow) {
+    using engine::InputEvent;
+    using engine::NavKey;
+    const auto parsed = app::parseScript("key Right\nkey Shift+Tab\nkey Return\nkey Escape\nkey Home\npad a\npad right\n", "s.txt");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    ASSERT_EQ(parsed.commands.size(), 7u);
+    const auto nav = [&](std::size_t i) { return parsed.commands[i].key ? parsed.commands[i].key->nav : NavKey::Press; };
+    EXPECT_EQ(nav(0), NavKey::Right);
+    EXPECT_EQ(nav(1), NavKey::Previous);
+    EXPECT_EQ(parsed.commands[2].key->kind, InputEvent::Kind::Nav);
+    EXPECT_EQ(nav(2), NavKey::Press);
+    EXPECT_EQ(parsed.commands[3].key->kind, InputEvent::Kind::Back) << "Escape is the back key, as `key back` is";
+    EXPECT_FALSE(parsed.commands[4].key) << "a key the game has no use for is pressed, and does nothing";
+    EXPECT_EQ(parsed.commands[5].kind, app::ScriptCommand::Kind::Pad);
+    EXPECT_EQ(parsed.commands[5].padButton, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(parsed.commands[6].padButton, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
 }
 
 TEST(Script, TapReachesAButtonAndAMissingTargetStopsWithStatusTwo) {

@@ -609,3 +609,41 @@ TEST_F(ScriptRun, TodaysDailyAndAFixedDatesAreWon) {
     EXPECT_EQ(keys.count("daily_best_2026-12-25"), 1u);
     EXPECT_EQ(keys["daily_streak"], "1");
 }
+
+namespace {
+
+struct KeysExample {
+    const char* script;  // in scripts/examples
+    int level;
+};
+void PrintTo(const KeysExample& c, std::ostream* os) { *os << c.script; }
+
+class KeysAlone : public ScriptRun, public ::testing::WithParamInterface<KeysExample> {};
+
+}  // namespace
+
+// The examples that play by keys and by a gamepad (SDL's virtual joystick, headless) win their level.
+TEST_P(KeysAlone, TheExampleWinsItsLevel) {
+    const KeysExample& c = GetParam();
+    std::ifstream in(std::string(LINKLIGHT_SOURCE_DIR) + "/scripts/examples/" + c.script + ".txt");
+    std::stringstream script;
+    script << in.rdbuf();
+    const RunResult r = launch(script.str(), "--scene Game --level " + std::to_string(c.level));
+    ASSERT_EQ(r.status, 0) << r.log;
+    if (std::string(c.script).rfind("pad", 0) == 0) {
+        EXPECT_NE(r.log.find("input: gamepad connected: Linklight script pad"), std::string::npos) << "through SDL's own gamepad";
+    }
+    EXPECT_NE(byName(dump(std::string(c.script) + ".json"), "PanelWin"), nullptr);
+    const auto keys = storedKeys(dir / "data" / "prefs.db");
+    EXPECT_EQ(keys.count("levelPassed") ? keys.at("levelPassed") : "", std::to_string(c.level));
+    EXPECT_EQ(keys.count("levelScore_" + std::to_string(c.level - 1)), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, KeysAlone,
+                         ::testing::Values(KeysExample{"keys-level-1", 1}, KeysExample{"keys-level-12", 12}, KeysExample{"pad-level-1", 1},
+                                           KeysExample{"pad-level-12", 12}),
+                         [](const auto& info) {
+                             std::string name = info.param.script;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });

@@ -3,9 +3,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "platform/SdlInput.h"
+#include "platform/VirtualPad.h"
 
 using engine::InputEvent;
 using engine::PointerPhase;
@@ -125,4 +128,104 @@ TEST(SdlInput, AnUncoveredOrResizedWindowAsksForOneRedraw) {
     EXPECT_TRUE(f.input.takeExposed());
     f.window(SDL_WINDOWEVENT_MOVED);
     EXPECT_FALSE(f.input.takeExposed());
+}
+
+namespace {
+
+struct KeyCase {
+    SDL_Scancode code;
+    Uint16 mod;
+    InputEvent::Kind kind;
+    engine::NavKey nav;
+};
+
+}  // namespace
+
+TEST(SdlInput, TheFocusKeysAndTheirRepeats) {
+    using engine::NavKey;
+    const KeyCase cases[] = {
+        {SDL_SCANCODE_UP, KMOD_NONE, InputEvent::Kind::Nav, NavKey::Up},
+        {SDL_SCANCODE_DOWN, KMOD_NONE, InputEvent::Kind::Nav, NavKey::Down},
+        {SDL_SCANCODE_LEFT, KMOD_NONE, InputEvent::Kind::Nav, NavKey::Left},
+        {SDL_SCANCODE_RIGHT, KMOD_NONE, InputEvent::Kind::Nav, NavKey::Right},
+        {SDL_SCANCODE_TAB, KMOD_NONE, InputEvent::Kind::Nav, NavKey::Next},
+        {SDL_SCANCODE_TAB, KMOD_RSHIFT, InputEvent::Kind::Nav, NavKey::Previous},
+        {SDL_SCANCODE_RETURN, KMOD_NONE, InputEvent::Kind::Nav, NavKey::Press},
+        {SDL_SCANCODE_KP_ENTER, KMOD_NONE, InputEvent::Kind::Nav, NavKey::Press},
+        {SDL_SCANCODE_SPACE, KMOD_NONE, InputEvent::Kind::Nav, NavKey::Press},
+        {SDL_SCANCODE_ESCAPE, KMOD_NONE, InputEvent::Kind::Back, NavKey::Press},
+    };
+    for (const KeyCase& c : cases) {
+        Fed f;
+        f.key(c.code, false, c.mod);
+        f.key(c.code, true, c.mod);  // held
+        const bool repeats = c.kind == InputEvent::Kind::Nav && c.nav != NavKey::Press;
+        // Enter also hands in a text being typed (a text event of its own, read by a text field).
+        std::vector<InputEvent> focus;
+        std::copy_if(f.out.begin(), f.out.end(), std::back_inserter(focus), [](const InputEvent& e) { return e.kind != InputEvent::Kind::Text; });
+        ASSERT_EQ(focus.size(), repeats ? 2u : 1u) << SDL_GetScancodeName(c.code) << ": a held arrow or Tab moves on, nothing else repeats";
+        EXPECT_EQ(focus[0].kind, c.kind) << SDL_GetScancodeName(c.code);
+        if (c.kind == InputEvent::Kind::Nav) {
+            EXPECT_EQ(focus[0].nav, c.nav) << SDL_GetScancodeName(c.code);
+        }
+    }
+    // A script names them as SDL does, exactly.
+    EXPECT_EQ(platform::SdlInput::keyNamed("Return"), (std::pair{SDL_SCANCODE_RETURN, Uint16{KMOD_NONE}}));
+    EXPECT_EQ(platform::SdlInput::keyNamed("Shift+Tab"), (std::pair{SDL_SCANCODE_TAB, Uint16{KMOD_LSHIFT}}));
+    for (const char* wrong : {"return", "Shift+", "Enterr", ""}) EXPECT_FALSE(platform::SdlInput::keyNamed(wrong)) << wrong;
+}
+
+namespace {
+
+// The d-pad, A, B and the shoulders, as a plugged-in gamepad sends them.
+struct PadCase {
+    const char* name;
+    InputEvent::Kind kind;
+    engine::NavKey nav;
+};
+
+}  // namespace
+
+// A gamepad plugged in while the game runs, pressed and pulled out again: SDL's virtual joystick, so the
+// events come through SDL's own game controller layer as a real one's would.
+TEST(SdlInput, AGamepadPluggedInIsHeardAndLetGoWhenItGoes) {
+    using engine::NavKey;
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    Fed f;
+    const auto sink = [&](const InputEvent& ev) { f.out.push_back(ev); };
+    const PadCase cases[] = {{"a", InputEvent::Kind::Nav, NavKey::Press}, {"b", InputEvent::Kind::Back, NavKey::Press},
+                             {"up", InputEvent::Kind::Nav, NavKey::Up},   {"right", InputEvent::Kind::Nav, NavKey::Right},
+                             {"lb", InputEvent::Kind::Nav, NavKey::Previous}, {"rb", InputEvent::Kind::Nav, NavKey::Next}};
+    {
+        platform::VirtualPad pad;
+        for (const PadCase& c : cases) {
+            f.out.clear();
+            const auto button = platform::VirtualPad::buttonNamed(c.name);
+            ASSERT_TRUE(button) << c.name;
+            ASSERT_TRUE(pad.set(*button, true, f.input, sink)) << c.name;
+            pad.set(*button, false, f.input, sink);
+            ASSERT_EQ(f.out.size(), 1u) << c.name << ": one event for the press, none for the release";
+            EXPECT_EQ(f.out[0].kind, c.kind) << c.name;
+            if (c.kind == InputEvent::Kind::Nav) {
+                EXPECT_EQ(f.out[0].nav, c.nav) << c.name;
+            }
+        }
+        EXPECT_EQ(f.input.padCount(), 1);
+        // The left stick pushed is one arrow until it comes back.
+        f.out.clear();
+        SDL_Event axis{};
+        axis.type = SDL_CONTROLLERAXISMOTION;
+        axis.caxis.which = SDL_JoystickGetDeviceInstanceID(SDL_NumJoysticks() - 1);
+        axis.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+        for (Sint16 v : {Sint16(-30000), Sint16(-32000), Sint16(-2000), Sint16(-30000)}) {
+            axis.caxis.value = v;
+            f.feed(axis);
+        }
+        ASSERT_EQ(f.out.size(), 2u);
+        EXPECT_EQ(f.out[1].nav, NavKey::Left);
+    }
+    f.input.pump([](const InputEvent&) {});
+    EXPECT_EQ(f.input.padCount(), 0) << "pulled out, it is closed";
+    EXPECT_FALSE(platform::VirtualPad::buttonNamed("z"));
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }

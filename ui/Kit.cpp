@@ -14,6 +14,7 @@ namespace {
 float nineSliceBorder(const std::string& sprite) {
     if (sprite == "button" || sprite == "button_edge") return Theme::buttonBorder;
     if (sprite == "panel") return Theme::panelBorder;
+    if (sprite == "focus_ring") return Theme::focusRingBorder;
     return 0;
 }
 

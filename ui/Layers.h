@@ -26,6 +26,7 @@ struct Layers {
     static constexpr int banner = 40;       // the house banner, over the panels' dimmed backdrop
     static constexpr int dialogs = 80;      // the shop, the leaderboard page, the rate dialog
     static constexpr int adCard = 90;       // the house interstitial, over any dialog
+    static constexpr int focus = 95;        // the keys' focus ring, over whatever it rings
     static constexpr int fade = 100;        // the screens' fade mask, over everything the game draws
 };
 

@@ -22,6 +22,7 @@ struct Theme {
     static constexpr float fingerWidth = 84;
     static constexpr float buttonBorder = 40;  // "button"
     static constexpr float panelBorder = 64;   // "panel"
+    static constexpr float focusRingBorder = 28;  // "focus_ring"
 
     // The world: the camera shows 8.64 x 15.36 units on the 720 x 1280 canvas (83.3 px a unit).
     static constexpr float cameraHalfHeight = 7.68f;
@@ -96,6 +97,11 @@ struct Theme {
     static constexpr engine::Color adClose{0.08f, 0.11f, 0.17f, 0.85f};  // the house interstitial's cross
     static constexpr engine::Color adBackdrop{0.04f, 0.06f, 0.10f, 0.94f};  // behind the house interstitial's card
     static constexpr engine::Color adPlate{0.14f, 0.20f, 0.31f, 1};       // the house banner
+
+    // The keys' focus ring: a bright band between two dark edges, so it reads on light and dark alike, the
+    // high-contrast ground included; it stands this far outside what it rings.
+    static constexpr engine::Color focus{1.0f, 0.86f, 0.36f, 1};
+    static constexpr float focusMargin = 10;
 
     // Sizes the dialogs share.
     static constexpr float dialogWidth = 620;

@@ -180,6 +180,15 @@ Canvas button() {
     return c;
 }
 
+// The keys' focus ring, nine-sliced round any control: a white band (tinted) between two dark edges.
+Canvas focusRing() {
+    Canvas c(96, 96);
+    const Shape outer = roundRect(2, 2, 92, 92, 26);
+    c.fill(edgeOf(outer, 12), rgb(0, 0, 0, 0.85f));
+    c.fill(edgeOf(grow(outer, -3), 7), grey(1));
+    return c;
+}
+
 Canvas buttonRound() {
     Canvas c(128, 128);
     c.fill(circle({64, 64}, 60), grey(0.78f));
@@ -282,6 +291,7 @@ std::vector<Sprite> pieceSprites() {
         {"white", plain(white)},
         {"button", plain(button)},
         {"button_round", plain(buttonRound)},
+        {"focus_ring", plain(focusRing)},
         {"button_edge", plain(buttonEdge)},
         {"round_edge", plain(roundEdge)},
         {"panel", plain(panel)},
