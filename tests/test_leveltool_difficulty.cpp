@@ -370,7 +370,7 @@ TEST(Outlines, EveryOutlineIsASymmetricFigure) {
         crossedTall = crossedTall || (f.name.find("3 by 5") != std::string::npos && countCrossings(*g) > 0);
     }
     std::set<std::string> expected{"combined", "fish", "flower", "house", "lattice", "nested polygons", "star"};
-    for (const char* letter : {"A", "B", "C", "D", "E", "H", "I", "K", "M", "O", "T", "U", "V", "W", "X", "Y"})
+    for (const char* letter : {"A", "B", "C", "D", "E", "H", "I", "K", "M", "N", "O", "S", "T", "U", "V", "W", "X", "Y", "Z"})
         expected.insert(std::string("letter ") + letter);
     EXPECT_EQ(families, expected);
     for (int links = 28; links <= 34; ++links) EXPECT_GE(lettersBySize[links].size(), 2u) << links << " links";

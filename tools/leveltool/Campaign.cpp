@@ -81,6 +81,7 @@ struct Slot {
     double links;
     bool crossing;  // wants a level with crossing links
     bool rest;      // a rest slot of its stretch: wants a smaller, easier level
+    bool largest;   // the last slot: the campaign ends on a level of the largest size
 };
 
 // A rest slot asks for a level this much easier and this many links smaller than its stretch, and holds to the
@@ -88,18 +89,20 @@ struct Slot {
 // before it.
 constexpr double restEase = 1.0;
 constexpr double restLinks = 3.0;
-constexpr double restCostPerLink = 0.3;
+constexpr double restCostPerLink = 0.5;
 
 Slot slotAt(int level) {
     const double t = static_cast<double>(level - lessonCount) / (campaignLevels - 1 - lessonCount);
     // Every other level from the fourth stretch on has crossing links, and one in five of the last three.
     const bool crossing = level >= crossingFrom && (level < lateFrom ? level % 2 == 1 : level % 5 == 1);
     const bool rest = std::find(restSlots.begin(), restSlots.end(), level % stretchLength) != restSlots.end();
-    return {firstCareful + (topCareful - firstCareful) * t, stretchLinks(level / stretchLength), crossing, rest};
+    return {firstCareful + (topCareful - firstCareful) * t, stretchLinks(level / stretchLength), crossing, rest,
+            level == campaignLevels - 1};
 }
 
 bool admissible(const Candidate& c, int level, const Slot& slot) {
     if (std::abs(c.links() - slot.links) > stretchLinkSpread) return false;
+    if (slot.largest && c.links() != campaignMaxLinks) return false;
     if (level >= stretchLength && c.blindChance >= 1) return false;
     return !slot.crossing || c.crossings > 0;
 }
@@ -136,6 +139,7 @@ std::vector<const Candidate*> arrange(std::vector<const Candidate*> others) {
         return a->links() < b->links() || (a->links() == b->links() && a->measured < b->measured);
     });
     restLevels.resize(std::min(restLevels.size(), rests.size()));
+    rests.resize(restLevels.size());
     std::stable_sort(restLevels.begin(), restLevels.end(), easier);
     std::vector<const Candidate*> climb;
     for (const Candidate* c : others)

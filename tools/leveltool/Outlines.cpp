@@ -377,8 +377,8 @@ void lattices(Collector& c) {
 
 // ---- letters: block capitals drawn as the outline of their cells, with rungs and diagonals inside ----
 
-// A capital as cells of a grid, rows from the top, '#' a cell; drawn as the outline of its cells, the
-// inner sides of neighbouring cells (rungs) and diagonals across cells chosen by `pick`, keeping the letter's mirror.
+// A capital as cells of a grid, rows from the top, '#' a cell; drawn as the outline of its cells, with some inner
+// sides of neighbouring cells (rungs) and diagonals across cells, chosen so that the letter's mirror keeps them.
 struct Letter {
     const char* name;
     std::vector<std::string> rows;
@@ -396,7 +396,12 @@ const std::vector<Letter>& letterShapes() {
         {"V", {"#.#", "#.#", ".#."}},                   {"K", {"#.#", "##.", "#.#"}},
         {"A", {"###", "#.#", "###", "#.#", "#.#"}},     {"O", {"###", "#.#", "#.#", "#.#", "###"}},
         {"U", {"#.#", "#.#", "#.#", "#.#", "###"}},     {"B", {"##.", "#.#", "##.", "#.#", "##."}},
-        {"D", {"##.", "#.#", "#.#", "#.#", "##."}},     {"H", {"#.#", "#.#", "###", "#.#"}}};
+        {"D", {"##.", "#.#", "#.#", "#.#", "##."}},     {"H", {"#.#", "#.#", "###", "#.#"}},
+        {"I", {"###", ".#.", ".#.", ".#.", "###"}},     {"T", {"###", ".#.", ".#.", ".#.", ".#."}},
+        {"X", {"#.#", "#.#", ".#.", "#.#", "#.#"}},     {"C", {"###", "#..", "#..", "#..", "###"}},
+        {"K", {"#.#", "##.", "#..", "##.", "#.#"}},     {"Y", {"#.#", "#.#", "###", ".#.", ".#."}},
+        {"S", {"###", "#..", "###", "..#", "###"}},     {"Z", {"###", "..#", ".#.", "#..", "###"}},
+        {"N", {"#..#", "##.#", "#.##", "#..#"}}};
     return shapes;
 }
 
@@ -408,11 +413,19 @@ void letters(Collector& c) {
         auto on = [&](int i, int j) { return i >= 0 && j >= 0 && i < wide && j < high && letter.rows[high - 1 - j][i] == '#'; };
         // Cells take the board's shape, not squares: a letter of three by five keeps room for a crossing in a cell.
         const double cellWide = (G::boardWidth - 2 * G::margin) / wide, cellHigh = (G::boardHeight - 2 * G::margin) / high;
-        // Letters that read the same mirrored left to right keep that mirror; the others (E, C, K) the one top to
-        // bottom.
-        bool upright = true;
-        for (const std::string& row : letter.rows) upright = upright && std::equal(row.begin(), row.end(), row.rbegin());
-        auto mirror = [&](Corner p) { return upright ? Corner{wide - p.first, p.second} : Corner{p.first, high - p.second}; };
+        // Letters that read the same mirrored left to right keep that mirror; those that read the same upside
+        // down (S, Z, N) that half turn; the others (E, C, K) the mirror top to bottom.
+        bool upright = true, turned = true;
+        for (int j = 0; j < high; ++j) {
+            const std::string& row = letter.rows[j];
+            upright = upright && std::equal(row.begin(), row.end(), row.rbegin());
+            turned = turned && std::equal(row.begin(), row.end(), letter.rows[high - 1 - j].rbegin());
+        }
+        turned = turned && !upright;
+        auto mirror = [&](Corner p) {
+            if (upright) return Corner{wide - p.first, p.second};
+            return turned ? Corner{wide - p.first, high - p.second} : Corner{p.first, high - p.second};
+        };
         auto image = [&](Side e) {
             const Corner a = mirror(e.first), b = mirror(e.second);
             return a < b ? Side{a, b} : Side{b, a};
@@ -432,7 +445,8 @@ void letters(Collector& c) {
                 if (!on(i + 1, j)) outline.push_back(right);
                 for (const auto& [inner, beyond] : {std::pair{right, on(i + 1, j)}, std::pair{above, on(i, j + 1)}})
                     if (beyond && image(inner) >= inner) rungs.push_back(inner);
-                const Corner m = upright ? Corner{wide - 1 - i, j} : Corner{i, high - 1 - j};
+                const Corner m = upright ? Corner{wide - 1 - i, j}
+                                         : turned ? Corner{wide - 1 - i, high - 1 - j} : Corner{i, high - 1 - j};
                 if (m >= Corner{i, j}) cells.push_back({i, j});
             }
         long choices = 1L << rungs.size();
