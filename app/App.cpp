@@ -25,7 +25,9 @@
 #include "house/LocalLeaderboard.h"
 #ifdef __EMSCRIPTEN__
 #include "app/web/BrowserSession.h"
+#include "platform/web/BrowserClipboard.h"
 #include "platform/web/BrowserStorage.h"
+#include "platform/web/ScreenReader.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -69,6 +71,8 @@ void openScenes(engine::Engine& e, const Options& o, const GameHooks& hooks) {
     hooks.registerScenes(e);
     std::function<void()> prepare;
     if (o.level > 0 && hooks.setLevel) prepare = [set = hooks.setLevel, level = o.level] { set(level); };
+    if (o.linkFault != CodeFault::None && hooks.setLinkFault)
+        prepare = [set = hooks.setLinkFault, fault = o.linkFault] { set(fault); };
     if (!o.figureLine.empty() && hooks.setFigure) {
         prepare = [set = hooks.setFigure, line = o.figureLine, date = o.dailyDate] { set(line, date); };
         e.startAt(hooks.startScene, o.scene.empty() ? hooks.playScene : o.scene, std::move(prepare));
@@ -151,7 +155,7 @@ int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o, cons
         if (!o.headless) {
             // The window stays responsive while a script plays; the player's own input is not mixed in.
             host.input().pump([](const engine::InputEvent&) {});
-            e.render();
+            if (e.render()) host.afterFirstFrame();
         }
         first.frameDone(e);
     };
@@ -221,6 +225,8 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
     hostOptions.resources = o.resources;
 #ifdef __EMSCRIPTEN__
     hostOptions.afterSave = platform::web::keepSaves;
+    hostOptions.pageAddress = platform::web::pageAddress();
+    hostOptions.announce = platform::web::announce;
 #endif
     auto run = std::make_unique<Session>();
     if ((run->host = platform::SdlHost::open(hostOptions))) {
@@ -231,9 +237,17 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         setup.prefs = &host.prefs();
         setup.device = &host.device();
         setup.ads = &run->ads;
-        // The scores go in the saved-progress file when there is one.
-        if (auto* file = dynamic_cast<platform::SqlitePreferences*>(&host.prefs()))
+        setup.clipboard = &host.clipboard();
+#ifdef __EMSCRIPTEN__
+        run->pageClipboard = std::make_unique<platform::web::BrowserClipboard>();
+        setup.clipboard = run->pageClipboard.get();
+#endif
+        // The scores and the player's figures go in the saved-progress file when there is one.
+        if (auto* file = dynamic_cast<platform::SqlitePreferences*>(&host.prefs())) {
             run->fileScores = std::make_unique<platform::SqliteScores>(*file);
+            run->fileFigures = std::make_unique<platform::SqliteFigures>(*file);
+        }
+        setup.figures = run->fileFigures.get();
         run->leaderboard = std::make_unique<house::LocalLeaderboard>(
             run->fileScores ? static_cast<engine::ScoreBook&>(*run->fileScores) : run->memoryScores);
         setup.social = run->leaderboard.get();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "game/CodeFault.h"
 
 namespace app {
 
@@ -19,6 +20,8 @@ struct GameHooks {
     // scene that shows it.
     std::function<void(const std::string& line, const std::string& dailyDate)> setFigure;
     std::string playScene;
+    // Keeps what is wrong with a code that came by a link, for the menu to say (the start goes there).
+    std::function<void(CodeFault fault)> setLinkFault;
     std::string version;
 };
 

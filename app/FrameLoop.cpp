@@ -29,7 +29,10 @@ bool FrameLoop::pass() {
     stepped_ += steps;
     ++passes_;
     if (steps > 0 && !headless_) {
-        drawn_ += engine_.render(redraw_) ? 1 : 0;
+        if (engine_.render(redraw_)) {
+            ++drawn_;
+            host_.afterFirstFrame();
+        }
         redraw_ = false;
     }
     pacer_.rest(redraw_ ? 0 : engine_.stepsAtRest(kMostStepsAtRest));

@@ -20,6 +20,7 @@ const char* const kUsage =
     "  --scene NAME        start in the scene NAME\n"
     "  --level N           play level N, 1 to 260 (with --scene Game)\n"
     "  --play CODE         play the figure of a share code\n"
+    "  --link CODE         the same for a code from a link: a bad one opens the menu, which says what is wrong\n"
     "  --daily YYYY-MM-DD  play that day's daily puzzle\n"
     "  --size WxH          window (or headless canvas) size in pixels; default: a window fitting the screen,\n"
     "                      a 720x1280 canvas\n"
@@ -69,6 +70,14 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             if (!line) return fail("--play: " + why);
             o.figureLine = *line;
             o.dailyDate.clear();
+        } else if (a == "--link") {
+            std::string why;
+            if (!value(v)) return fail("--link needs a share code");
+            CodeFault fault = CodeFault::None;
+            const auto line = levelLineOfCode(v, &why, &fault);
+            o.figureLine = line.value_or("");
+            o.dailyDate.clear();
+            o.linkFault = fault;
         } else if (a == "--daily") {
             const auto date = value(v) ? parseDate(v) : std::nullopt;
             if (!date) return fail("--daily needs a day as YYYY-MM-DD, from 2000 to 2199");

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "game/CodeFault.h"
+
 namespace app {
 
 struct Options {
@@ -16,6 +18,9 @@ struct Options {
     // --play CODE or --daily DATE: the level line of the figure to play, and the day when it is a daily.
     std::string figureLine;
     std::string dailyDate;
+    // --link CODE, a code from a page's address, that holds no figure to play: the start goes to the menu, which
+    // says what is wrong with it.
+    CodeFault linkFault = CodeFault::None;
     std::string resources;  // the game's resources; empty: beside the executable, then under the install prefix
     // The window (or headless canvas) in pixels; 0: a window fitting the screen, a 720 x 1280 canvas.
     int width = 0, height = 0;

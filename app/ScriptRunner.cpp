@@ -8,6 +8,7 @@
 
 #include "engine/Inspector.h"
 #include "engine/Log.h"
+#include "game/Daily.h"
 
 namespace app {
 
@@ -103,6 +104,10 @@ ParsedScript parseScript(const std::string& text, const std::string& fileName) {
         } else if (cmd == "key") {
             c.kind = K::KeyBack;
             ok = w.size() == 2 && w[1] == "back";
+        } else if (cmd == "clock" && w.size() == 2 && parseDate(w[1])) {
+            // A day rather than a move: the clock goes to noon of it, the day the game takes for today.
+            c.kind = K::ClockDay;
+            c.seconds = dayNumber(*parseDate(w[1])) * 86400.0 + 12 * 3600;
         } else if (cmd == "clock") {
             c.kind = K::Clock;
             ok = w.size() == 2 && (w[1][0] == '+' || w[1][0] == '-') && number(w[1], v);
@@ -110,6 +115,15 @@ ParsedScript parseScript(const std::string& text, const std::string& fileName) {
             c.seconds = v;
         } else if (cmd == "dump" || cmd == "shot") {
             c.kind = cmd == "dump" ? K::Dump : K::Shot;
+            ok = w.size() == 2;
+            if (ok) c.file = w[1];
+        } else if (cmd == "copy") {
+            // What a player copied elsewhere before coming to the game: the rest of the line, as it stands.
+            c.kind = K::Copy;
+            ok = w.size() >= 2;
+            if (ok) c.text = rest.substr(rest.find_first_not_of(" \t"));
+        } else if (cmd == "clipboard") {
+            c.kind = K::Clipboard;
             ok = w.size() == 2;
             if (ok) c.file = w[1];
         } else if (cmd == "quit") {
@@ -150,7 +164,7 @@ std::string ScriptRunner::refusedOutput(const std::string& file, int line, const
     for (const std::string& own : keepOff) {
         std::error_code ownEc;
         if ((!ec && target == fs::weakly_canonical(own, ownEc)) || fs::equivalent(file, own, ownEc))
-            return lineRef(fileName, line) + file + " is the game's own store; a dump or a shot never goes there";
+            return lineRef(fileName, line) + file + " is the game's own store; a script's file never goes there";
     }
     return {};
 }
@@ -250,6 +264,9 @@ ScriptRunner::Steps ScriptRunner::commands(const ParsedScript& script, std::stri
                 co_await nextFrame();
                 break;
             case K::Clock: engine_.device().moveClock(c.seconds); break;
+            case K::ClockDay:
+                engine_.device().moveClock(c.seconds - static_cast<double>(engine_.device().localClockSeconds()));
+                break;
             case K::Dump: {
                 if (error_ = refusedOutput(c.file, c.line, fileName); !error_.empty()) break;
                 const nlohmann::json objects = engine::dumpObjects(engine_);
@@ -268,6 +285,15 @@ ScriptRunner::Steps ScriptRunner::commands(const ParsedScript& script, std::stri
                 if (error_ = refusedOutput(c.file, c.line, fileName); !error_.empty()) break;
                 if (!shot_ || !shot_(c.file)) error_ = lineRef(fileName, c.line) + "cannot write " + c.file;
                 break;
+            case K::Copy: engine_.clipboard().setText(c.text); break;
+            case K::Clipboard: {
+                if (error_ = refusedOutput(c.file, c.line, fileName); !error_.empty()) break;
+                std::ofstream out(c.file, std::ios::binary);
+                out << engine_.clipboard().text() << '\n';
+                out.close();
+                if (out.fail()) error_ = lineRef(fileName, c.line) + "cannot write " + c.file;
+                break;
+            }
             case K::Quit: co_return 0;
         }
         if (!error_.empty()) {

@@ -21,13 +21,14 @@ struct ScriptTarget {
 };
 
 struct ScriptCommand {
-    enum class Kind { Wait, WaitSec, Tap, Down, Move, Up, Drag, KeyBack, Clock, Dump, Shot, Quit };
+    enum class Kind { Wait, WaitSec, Tap, Down, Move, Up, Drag, KeyBack, Clock, ClockDay, Dump, Shot, Quit, Copy, Clipboard };
     Kind kind = Kind::Wait;
     int line = 0;
     int frames = 0;
     double seconds = 0;
     std::vector<ScriptTarget> targets;
     std::string file;
+    std::string text;  // copy: the rest of the line
 };
 
 struct ParsedScript {

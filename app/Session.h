@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/ScoreBook.h"
 #include "platform/SdlHost.h"
+#include "platform/SqliteFigures.h"
 #include "platform/SqliteScores.h"
 #include "house/HouseAds.h"
 #include "house/LocalLeaderboard.h"
@@ -18,7 +19,9 @@ struct Session {
     house::HouseAds ads;
     engine::MemoryScoreBook memoryScores;
     std::unique_ptr<platform::SqliteScores> fileScores;
+    std::unique_ptr<platform::SqliteFigures> fileFigures;  // none: the engine keeps the figures for the run
     std::unique_ptr<house::LocalLeaderboard> leaderboard;
+    std::unique_ptr<engine::ClipboardBackend> pageClipboard;  // in a browser, the page's; else the host's serves
     std::unique_ptr<engine::Engine> engine;
 };
 

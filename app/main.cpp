@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
         data.cLevel = 0;
     };
     hooks.playScene = scenes::kGame;
+    hooks.setLinkFault = [](CodeFault fault) { GameData::getInstance().linkFault = fault; };
     hooks.version = LINKLIGHT_VERSION;
     return app::runApp(argc, argv, hooks);
 }

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/UI.h"
 #include "game/GameData.h"
+#include "game/Settings.h"
 
 bool strokeFailed() {
     const GameData& data = GameData::getInstance();
@@ -18,8 +19,13 @@ int FailLine::stepsAtRest() const {
 
 int RetryPulse::stepsAtRest() const {
     const auto* ring = gameObject().getComponent<engine::Image>();
-    return !ring || (!strokeFailed() && !ring->enabled() && t_ == 0) ? kAtRest : 0;
+    if (!ring) return kAtRest;
+    // Hidden while the stroke stands, shown while it has failed; only a swelling ring changes from step to step.
+    const bool swelling = strokeFailed() && !still_;
+    return ring->enabled() == strokeFailed() && !swelling ? kAtRest : 0;
 }
+
+void RetryPulse::start() { still_ = Settings::read(engine().prefs()).reduceMotion; }
 
 void FailLine::update() {
     auto* label = gameObject().getComponent<engine::Text>();
@@ -38,8 +44,9 @@ void RetryPulse::update() {
         return;
     }
     if (!ring->enabled()) ring->setEnabled(true);
-    t_ += engine().time().deltaTime();
-    const float k = 0.5f - 0.5f * std::cos(2 * 3.14159265f * t_ / kPeriod);
+    // Held still, the ring stands half swollen round the button.
+    if (!still_) t_ += engine().time().deltaTime();
+    const float k = still_ ? 0.5f : 0.5f - 0.5f * std::cos(2 * 3.14159265f * t_ / kPeriod);
     const float s = 1 + kSwell * k;
     gameObject().setLocalScale({s, s, 1});
     ring->color.a = 0.85f * (1 - k);

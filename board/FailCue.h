@@ -17,7 +17,8 @@ protected:
     void update() override;
 };
 
-// On the ring's picture behind the retry button: pulses while the stroke has failed.
+// On the ring's picture behind the retry button: pulses while the stroke has failed; with reduced motion it
+// shows without swelling.
 class RetryPulse : public engine::ComponentOf<RetryPulse> {
 public:
     static constexpr float kPeriod = 0.8f;  // seconds of one swell
@@ -26,10 +27,12 @@ public:
     int stepsAtRest() const override;
 
 protected:
+    void start() override;
     void update() override;
 
 private:
     float t_ = 0;
+    bool still_ = false;
 };
 
 // The stroke has failed and the level is not won: what both cues show for.

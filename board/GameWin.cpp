@@ -1,6 +1,7 @@
 // A won level: stars from the time taken against the par of its link count, the win panel, the next
 // level unlocked, a better score and its stars stored, the total re-summed and submitted (the campaign's;
-// another pack keeps its progress under its own keys; a figure from a code keeps none, the daily its own).
+// another pack keeps its progress under its own keys; a figure from a code keeps none, the daily its own; the
+// relaxed game only marks the level solved).
 #include <algorithm>
 
 #include "board/MainScript.h"
@@ -11,7 +12,9 @@
 #include "game/GameData.h"
 #include "game/Keys.h"
 #include "game/Packs.h"
+#include "game/Relaxed.h"
 #include "services/GameManager.h"
+#include "services/ScreenAnnouncer.h"
 
 void MainScript::gameWin() {
     GameManager& hub = GameManager::getInstance();
@@ -22,12 +25,32 @@ void MainScript::gameWin() {
     const int stars = starsFor(120 - timeCount, parTime(levelData.linkEntryCount));
     engine::GameObject* panel = engine().find("PanelWin");
     winpanel = engine::Ref<WinningPanel>(panel ? panel->getComponent<WinningPanel>() : nullptr);
-    if (WinningPanel* win = winpanel.get()) win->showHidePanel(stars);
+    announceWin(engine(), data.relaxed ? 0 : stars);
     controls::setInteractable(engine(), "btnTip", false);
 
     engine::PreferenceStore& prefs = engine().prefs();
+    // The relaxed game rates nothing and keeps only its own mark.
+    if (data.relaxed) {
+        if (WinningPanel* win = winpanel.get()) {
+            win->showHidePanel(0);
+            win->showResult({0, 0, 0, false, 0, true});
+        }
+        if (data.figureLine.empty()) relaxed::recordWin(prefs, data.cLevel);
+        return;
+    }
+    if (WinningPanel* win = winpanel.get()) win->showHidePanel(stars);
     if (!data.figureLine.empty()) {
-        if (!data.dailyDate.empty()) recordDailyWin(prefs, data.dailyDate, 120 - timeCount);
+        WinResult result{120 - timeCount, timeCount, timeCount, false, stars};
+        result.of = WinResult::Of::Figure;
+        if (!data.dailyDate.empty()) {
+            const int before = dailyBestSeconds(prefs, data.dailyDate);
+            recordDailyWin(prefs, data.dailyDate, 120 - timeCount);
+            result.of = WinResult::Of::Daily;
+            result.dayBestSeconds = dailyBestSeconds(prefs, data.dailyDate);
+            result.newBest = before > 0 && result.dayBestSeconds < before;
+            result.streak = dailyStreak(prefs);
+        }
+        if (WinningPanel* win = winpanel.get()) win->showResult(result);
         return;
     }
     const LevelPack& pack = data.playing();

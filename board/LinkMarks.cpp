@@ -8,10 +8,6 @@
 
 namespace {
 
-// A double link's strands: each this share of the line's thickness, their centres this many thicknesses apart,
-// so the dark gap between them reads at a glance.
-constexpr float kStrandShare = 0.6f;
-constexpr float kStrandSpacing = 1.6f;
 // An arrowhead: two strokes meeting at the tip, each this long and thick (world units), this far off the line.
 constexpr float kArrowStroke = 0.36f;
 constexpr float kArrowThickness = 0.1f;

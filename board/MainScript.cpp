@@ -1,15 +1,19 @@
-// The play screen's controller: start sequence, labels, play timer, retry, navigation and fades.
+// The play screen's controller: start sequence, labels, play timer, retry, undo, navigation and fades.
 #include "board/MainScript.h"
 
 #include "board/PulsorNode.h"
 #include "board/ScreenControls.h"
+#include "board/StrokeSteps.h"
+#include "board/ShareFigure.h"
 #include "engine/Engine.h"
 #include "game/GameData.h"
 #include "game/Packs.h"
 #include "game/SceneNames.h"
+#include "game/Settings.h"
 #include "services/BannerViewController.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
+#include "services/ScreenAnnouncer.h"
 
 void MainScript::start() {
     chessboard = engine::Ref<engine::GameObject>(engine().find("chessboard"));
@@ -17,8 +21,9 @@ void MainScript::start() {
     if (container) startPosition = container->position();
     initData();
     refreshView();
-    startRoutine(waitAsecond());
-    fadeOut();
+    // The relaxed game has no timer.
+    if (!GameData::getInstance().relaxed) startRoutine(waitAsecond());
+    fadeOut(motionSeconds(engine().prefs(), engine::ScreenFade::kSeconds));
     if (BannerViewController* banner = _bannerViewController.get()) banner->LoadAd(engine::AdPosition::Bottom);
 }
 
@@ -43,6 +48,13 @@ void MainScript::refreshView() {
     timeTxt = engine::Ref<engine::Text>(controls::labelIn(engine(), "timeTxt"));
     if (engine::Text* instructions = controls::labelIn(engine(), "lb_ins"))
         instructions->text = Localization::Get(lesson ? lesson : "lb_ins");
+    // Share takes the room under the board where no instructions stand.
+    if (engine::GameObject* share = engine().find("btnShare")) share->setActive(!engine().find("lb_ins"));
+}
+
+void MainScript::OnShareClick() {
+    GameManager::getInstance().playSfx("click");
+    shareLevel(engine(), levelData);
 }
 
 engine::Routine MainScript::waitAsecond() {
@@ -59,6 +71,7 @@ engine::Routine MainScript::waitAsecond() {
         panelLose = engine::Ref<engine::GameObject>(panel);
         losePanel = engine::Ref<GameOverPanel>(panel ? panel->getComponent<GameOverPanel>() : nullptr);
         if (GameOverPanel* lose = losePanel.get()) lose->showHidePanel();
+        announceTimeUp(engine());
     }
 }
 
@@ -68,6 +81,7 @@ void MainScript::clearGame() {
     nodes.clear();
     PulsorNode::currentNode.reset();
     PulsorNode::startNode.reset();
+    StrokeSteps::clear();
     controls::setInteractable(engine(), "btnTip", true);
 }
 
@@ -77,12 +91,17 @@ void MainScript::OnRetryClick() {
     initData();
 }
 
+void MainScript::OnUndoClick() {
+    GameManager::getInstance().playSfx("click");
+    StrokeSteps::undo(engine());
+}
+
 void MainScript::buttonHandler(engine::GameObject& control) {
     GameManager::getInstance().playSfx("click");
     if (control.name() == "btnMain")
         fadeIn(scenes::kMainMenu);
     else if (control.name() == "btnMenu")
-        fadeIn(scenes::levelSelectOf(GameData::getInstance().playing()));
+        fadeIn(scenes::levelSelectOf(GameData::getInstance()));
 }
 
 void MainScript::loadMainScene() {
@@ -90,6 +109,6 @@ void MainScript::loadMainScene() {
     engine().loadScene(scenes::kMainMenu);
 }
 
-void MainScript::loadLevelScene() { engine().loadScene(scenes::levelSelectOf(GameData::getInstance().playing())); }
+void MainScript::loadLevelScene() { engine().loadScene(scenes::levelSelectOf(GameData::getInstance())); }
 
 BannerViewController* MainScript::GetBanneController() const { return _bannerViewController.get(); }

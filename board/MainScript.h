@@ -1,6 +1,7 @@
 #pragma once
 // The play screen's controller: builds the level's board, fills the screen's labels, runs the 120-second
-// play timer, retries the level in place, leaves for the menus behind a fade, and rates a win.
+// play timer (none in the relaxed game, which has Undo), retries the level in place, leaves for the menus
+// behind a fade, and rates a win.
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ public:
 
     // Prepares an attempt and builds the board of GameData.cLevel.
     void initData();
-    // Hint count, level label, first-level instructions, and the timer label's reference.
+    // Hint count, level label, first-level instructions (Share where they are not), and the timer label's
+    // reference.
     void refreshView();
     // One tick of the play timer; each tick schedules the next while the level is neither won nor lost.
     engine::Routine waitAsecond();
@@ -44,6 +46,10 @@ public:
     void clearGame();
     // Rebuilds the same level in place; the timer runs on.
     void OnRetryClick();
+    // The relaxed game's Undo: the stroke's last step taken back.
+    void OnUndoClick();
+    // Copies the code of the figure on the board (board/ShareFigure).
+    void OnShareClick();
     // "btnMain" leads to the main menu and "btnMenu" to the level select, behind the closing fade.
     void buttonHandler(engine::GameObject& control);
     void loadMainScene();

@@ -15,6 +15,7 @@ bool PulsorLink::mayTravelFrom(int from) const {
 void PulsorLink::travel() {
     if (++strandsLit < passesOf(kind)) {
         tint(gameObject(), stateColour(true, 1));  // the first strand of a double link; the second is still dark
+        cues::showLink(gameObject(), state, strandsLit);
         return;
     }
     changeState(1);
@@ -27,8 +28,18 @@ void PulsorLink::changeState(int s) {
     if (kind != LinkKind::Double || s == 2) tint(gameObject(), stateColour(true, s));
     if (kind == LinkKind::Double)
         if (engine::GameObject* second = secondStrand()) tint(*second, stateColour(true, s));
-    cues::showLink(gameObject(), s);
+    cues::showLink(gameObject(), s, strandsLit);
     if (s == 2) GameData::getInstance().FailLink = true;
+}
+
+void PulsorLink::takeBack(int s, int strands, engine::Color idle) {
+    state = s;
+    strandsLit = strands;
+    const engine::Color lit = stateColour(true, 1);
+    tint(gameObject(), s == 1 || strands > 0 ? lit : idle);
+    if (kind == LinkKind::Double)
+        if (engine::GameObject* second = secondStrand()) tint(*second, s == 1 ? lit : idle);
+    cues::showLink(gameObject(), s, strandsLit);
 }
 
 void PulsorLink::tint(engine::GameObject& strand, engine::Color to) {

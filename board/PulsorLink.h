@@ -17,6 +17,8 @@ public:
     // One pass over the link: its next strand lights, and the link is lit once every strand is.
     void travel();
     void changeState(int s);
+    // Back to `s` with `strands` lit when a move is undone; dark strands ease to `idle`, the template's colour.
+    void takeBack(int s, int strands, engine::Color idle);
     void OnUpdateTween(engine::Color colour);
 
 private:

@@ -7,6 +7,7 @@
 #include "board/MainScript.h"
 #include "board/PulsorLink.h"
 #include "board/StrokeFeel.h"
+#include "board/StrokeSteps.h"
 #include "engine/Bind.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -41,6 +42,7 @@ void PulsorNode::pressNode() {
     if (current && current == sprite) return;
     engine::GameObject* node = gameObject().parent();
     if (!current) {
+        StrokeSteps::began(*this, state);
         changeState(1);
         currentNode = engine::Ref<engine::SpriteRenderer>(sprite);
         startNode = currentNode;
@@ -69,13 +71,16 @@ void PulsorNode::pressNode() {
     // A lit link, or a one-way link against its arrow: the attempt fails.
     if (!rule->mayTravelFrom(*b)) {
         const bool againstArrow = rule->state == 0;  // still dark: a one-way link taken the wrong way
+        StrokeSteps::failed(*rule);
         rule->changeState(2);
         strokefeel::failed(engine(), againstArrow);
         return;
     }
+    auto* previousRule = current->gameObject().getComponent<PulsorNode>();
+    if (previousRule) StrokeSteps::moved(*previousRule, previousRule->state, *rule, *this, state);
     rule->travel();
     changeState(2);
-    if (auto* previousRule = current->gameObject().getComponent<PulsorNode>()) previousRule->changeState(1);
+    if (previousRule) previousRule->changeState(1);
     currentNode = engine::Ref<engine::SpriteRenderer>(sprite);
     data.nLink = data.nLink - 1;
     // The stroke's length is the answer path's, as nLink's count is.
@@ -89,9 +94,18 @@ void PulsorNode::pressNode() {
 
 void PulsorNode::changeState(int s) {
     state = s;
+    tintTo(stateColour(false, s));
+}
+
+void PulsorNode::takeBack(int s, engine::Color idle) {
+    state = s;
+    tintTo(s == 0 ? idle : stateColour(false, s));
+}
+
+void PulsorNode::tintTo(engine::Color to) {
     auto* sprite = gameObject().getComponent<engine::SpriteRenderer>();
     const engine::Color from = sprite ? sprite->color : engine::Color{};
-    engine().tweens().color(gameObject(), from, stateColour(false, s), 0.3f).onUpdateColor(engine::bindTo(*this, &PulsorNode::OnUpdateTween));
+    engine().tweens().color(gameObject(), from, to, 0.3f).onUpdateColor(engine::bindTo(*this, &PulsorNode::OnUpdateTween));
 }
 
 void PulsorNode::OnUpdateTween(engine::Color colour) {

@@ -17,6 +17,8 @@ public:
 
     void pressNode();
     void changeState(int s);
+    // Back to state `s` when a move is undone; state 0 eases to `idle`, the node template's own colour.
+    void takeBack(int s, engine::Color idle);
     void OnUpdateTween(engine::Color colour);
     int currentState() const { return state; }
 
@@ -24,6 +26,7 @@ protected:
     void onPointerDown() override { pressNode(); }
 
 private:
+    void tintTo(engine::Color to);
     int state = 0;  // 1 visited, 2 reached by the last move
 };
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "board/LinkMarks.h"
+#include "board/PulsorLink.h"
 #include "board/PulsorNode.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
@@ -32,9 +34,9 @@ void bar(engine::Engine& e, engine::GameObject& parent, const char* name, engine
     s.sortingOrder = ui::Layers::linkCues;
 }
 
-// The gaps that dash the line and the cross at its middle, on an object turned as the line is but not
-// stretched with it, so the dashes keep their length on any link.
-void dash(engine::Engine& e, engine::GameObject& link, const engine::GameObject& line, float length) {
+// The gaps that dash the line (`across` wide, both strands of a double link) and the cross at its middle, on an
+// object turned as the line is but not stretched with it, so the dashes keep their length on any link.
+void dash(engine::Engine& e, engine::GameObject& link, const engine::GameObject& line, float length, float across) {
     engine::GameObject& marks = e.create("cues", &link);
     marks.setLocalRotation(line.localRotation());
     const int gaps = static_cast<int>(std::floor(length / kDashStep));
@@ -42,7 +44,7 @@ void dash(engine::Engine& e, engine::GameObject& link, const engine::GameObject&
         const float x = -length / 2 + (static_cast<float>(i) + 0.5f) * length / static_cast<float>(gaps);
         // The cross stands at the middle, the nodes at the ends.
         if (std::fabs(x) < kCross / 2 || std::fabs(x) > length / 2 - Theme::nodeSize / 2) continue;
-        bar(e, marks, "gap", {x, 0, 0}, {kGap, Theme::lineThickness * Theme::litLinkWidth}, 0, Theme::boardPlate);
+        bar(e, marks, "gap", {x, 0, 0}, {kGap, across}, 0, Theme::boardPlate);
     }
     bar(e, marks, "crossA", {}, {kCross, kCrossBar}, 45, Theme::cueMark);
     bar(e, marks, "crossB", {}, {kCross, kCrossBar}, -45, Theme::cueMark);
@@ -50,15 +52,25 @@ void dash(engine::Engine& e, engine::GameObject& link, const engine::GameObject&
 
 }  // namespace
 
-void showLink(engine::GameObject& line, int state) {
+void showLink(engine::GameObject& line, int state, int strandsLit) {
     engine::Engine& e = line.engine();
     engine::GameObject* link = line.parent();
     if (!link || !Settings::read(e.prefs()).colourCues) return;
     if (engine::GameObject* old = link->child("cues")) e.destroyImmediate(*old);
-    const engine::Vec3 scale = line.localScale();
-    line.setLocalScale({scale.x, state == 1 ? Theme::litLinkWidth : 1.0f, scale.z});
+    engine::GameObject* second = link->child(kSecondStrand);
+    // Each lit strand is drawn wide: a double link's first strand on its own while the second waits.
+    const float built = second ? kStrandShare : 1.0f;
+    const auto widen = [&](engine::GameObject& strand, bool lit) {
+        const engine::Vec3 scale = strand.localScale();
+        strand.setLocalScale({scale.x, built * (lit ? Theme::litLinkWidth : 1.0f), scale.z});
+    };
+    widen(line, state == 1 || (state == 0 && strandsLit > 0));
+    if (second) widen(*second, state == 1);
     const auto* sprite = line.getComponent<engine::SpriteRenderer>();
-    if (state == 2 && sprite) dash(e, *link, line, sprite->size.x * scale.x);
+    if (state != 2 || !sprite) return;
+    const float across = second ? Theme::lineThickness * (kStrandSpacing + kStrandShare * Theme::litLinkWidth)
+                                : Theme::lineThickness * Theme::litLinkWidth;
+    dash(e, *link, line, sprite->size.x * line.localScale().x, across);
 }
 
 }  // namespace cues

@@ -1,6 +1,6 @@
 #pragma once
 // The colour cues: what tells the board's states apart besides their colours, so a player who does not see
-// blue, red and green apart still reads the board. A lit link is drawn wider, a failed link dashed with a
+// blue, red and green apart still reads the board. A lit link (each lit strand of a double link) is drawn wider, a failed link dashed with a
 // cross at its middle (`showLink`); the current node carries a ring and the start node a dot (`NodeCues`).
 // The state colours stay as they are. With the setting off the board looks as it always has.
 #include "engine/Component.h"
@@ -13,8 +13,9 @@ class SpriteRenderer;
 
 namespace cues {
 
-// Gives the link whose line is `line` (its "mc") the cues of `state` (0 untravelled, 1 lit, 2 failed).
-void showLink(engine::GameObject& line, int state);
+// Gives the link whose line is `line` (its "mc") the cues of `state` (0 untravelled, 1 lit, 2 failed), after
+// `strandsLit` passes (a double link is still untravelled with one strand lit).
+void showLink(engine::GameObject& line, int state, int strandsLit);
 
 }  // namespace cues
 

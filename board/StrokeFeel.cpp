@@ -7,6 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/UI.h"
+#include "game/GameData.h"
+#include "game/Settings.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
 
@@ -35,7 +37,7 @@ StrokeGlow* glowFor(engine::GameObject& node) {
 // at the same place, so a shake still running over the new board still ends at its rest.
 void shake(engine::Engine& e, const char* name) {
     engine::GameObject* o = e.find(name);
-    if (!o) return;
+    if (!o || Settings::read(e.prefs()).reduceMotion) return;
     const float restX = o->localPosition().x;
     engine::Ref<engine::GameObject> target(o);
     e.tweens().value(*o, 0, 1, kShakeSeconds).setEase(engine::Ease::Linear).onUpdate([target, restX](float t) {
@@ -66,7 +68,11 @@ void linkLit(engine::GameObject& node, int links, int linksLeft) {
 void failed(engine::Engine& e, bool againstArrow) {
     GameManager::getInstance().playSfx("stroke_fail");
     if (engine::GameObject* line = e.find("lb_fail"))
-        if (auto* text = line->getComponent<engine::Text>()) text->text = Localization::Get(againstArrow ? "failArrow" : "failLine");
+        if (auto* text = line->getComponent<engine::Text>()) {
+            // The relaxed game takes a failed move back with Undo.
+            const bool undo = GameData::getInstance().relaxed;
+            text->text = Localization::Get(againstArrow ? (undo ? "failArrowUndo" : "failArrow") : (undo ? "failLineUndo" : "failLine"));
+        }
     shake(e, "chessboard");
     shake(e, "container");
 }

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
+#include "game/Settings.h"
 #include "ui/Layers.h"
 #include "ui/Theme.h"
 
@@ -33,7 +34,8 @@ engine::Vec3 StrokeGlow::pointAt(float along) const {
 }
 
 void StrokeGlow::run() {
-    if (path_.empty()) return;
+    // A light running along the figure is motion, which reduced motion leaves out.
+    if (path_.empty() || Settings::read(engine().prefs()).reduceMotion) return;
     if (engine::GameObject* old = glow_.get()) engine().destroy(*old);
     engine::GameObject& glow = engine().create("strokeGlow", &gameObject());
     auto& sprite = glow.addComponent<engine::SpriteRenderer>();

@@ -20,6 +20,10 @@ public:
     // The stroke's nodes as it reaches them ("node_n", children of the container); `begin` starts a new one.
     void begin(engine::GameObject& first);
     void reached(engine::GameObject& node);
+    // Forgets the last node reached: the move to it was undone.
+    void back() {
+        if (!path_.empty()) path_.pop_back();
+    }
     // Sends the glow along the stroke.
     void run();
     // The point `along` (0 to 1) of the way, in the container's space: the way is measured by its length.

@@ -18,6 +18,11 @@ public:
     bool networkReachable() const;
     bool openUrl(const std::string& url);
     std::int64_t localClockSeconds() const;
+    std::string pageAddress() const { return backend_ ? backend_->pageAddress() : std::string(); }
+    // Said to a screen reader, where the device has one, in the language given (a code: "fr").
+    void announce(const std::string& text, const std::string& language) {
+        if (backend_) backend_->announce(text, language);
+    }
     void moveClock(double seconds) { clockOffset_ += seconds; }
 
 private:

@@ -54,6 +54,9 @@ Engine::Engine(const EngineSetup& setup)
       ownAds_(setup.ads ? nullptr : unavailable<FakeAds>()),
       social_(setup.social ? setup.social : ownSocial_.get()),
       ads_(setup.ads ? setup.ads : ownAds_.get()),
+      figures_(setup.figures ? setup.figures : &ownFigures_),
+      ownClipboard_(setup.clipboard ? nullptr : std::make_unique<MemoryClipboard>()),
+      clipboard_(setup.clipboard ? setup.clipboard : ownClipboard_.get()),
       resources_(setup.resourceRoot, setup.renderer, setup.audio, setup.fontFolder),
       device_(setup.device),
       tweens_(time_),
@@ -118,7 +121,10 @@ void Engine::notify(const std::string& key, const std::string& english, std::map
     noticeFill_ = std::move(fill);
     notice_ = filled(english, noticeFill_);
     noticeUntil_ = time_.unscaledTime() + kNoticeSeconds;
-    log::write("notice: " + notice_);
+    // One log line, whatever lines the notice is written in.
+    std::string line = notice_;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    log::write("notice: " + line);
 }
 
 std::string Engine::notice() const {
@@ -181,6 +187,7 @@ void Engine::switchScene() {
     const auto roots = current_->roots_;
     for (const auto& r : roots) destroyImmediate(*r);
     current_ = std::make_unique<Scene>(next);
+    ++scenesLoaded_;
     treeChanged();
     if (prepare) prepare();
     ++buildDepth_;

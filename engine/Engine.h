@@ -17,6 +17,7 @@
 #include "engine/Audio.h"
 #include "engine/BackKey.h"
 #include "engine/Device.h"
+#include "engine/FigureBook.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/InputEvent.h"
@@ -41,6 +42,8 @@ struct EngineSetup {
     DeviceBackend* device = nullptr;    // none: English, no network, the system clock
     SocialService* social = nullptr;    // none: the machine has no such service; every request fails (quietly)
     AdService* ads = nullptr;           // none: likewise, no ad ever loads
+    FigureBook* figures = nullptr;      // none: the player's figures last for this engine's life
+    ClipboardBackend* clipboard = nullptr;  // none: one of this run alone (MemoryClipboard)
     std::filesystem::path resourceRoot;
     std::filesystem::path fontFolder;  // fonts not among the resources are looked for here (none: nowhere else)
     int screenWidth = 720;
@@ -97,6 +100,8 @@ public:
     // is built.
     void startAt(const std::string& startScene, const std::string& requested = "", std::function<void()> prepare = {});
     const std::string& currentSceneName() const;
+    // Moves on at every scene switch, a scene loaded again included.
+    std::uint64_t scenesLoaded() const { return scenesLoaded_; }
     // Moves a root object into the scene that survives scene loads.
     void markPersistent(GameObject& object);
 
@@ -196,6 +201,8 @@ public:
     AudioBackend* audio() const { return audio_; }
     SocialService& social() { return *social_; }
     AdService& ads() { return *ads_; }
+    FigureBook& figures() { return *figures_; }
+    ClipboardBackend& clipboard() { return *clipboard_; }
     RenderBackend* renderer() const { return renderer_; }
     std::shared_ptr<Font> defaultFont();
 
@@ -263,6 +270,10 @@ private:
     std::unique_ptr<AdService> ownAds_;
     SocialService* social_;
     AdService* ads_;
+    MemoryFigureBook ownFigures_;
+    FigureBook* figures_;
+    std::unique_ptr<ClipboardBackend> ownClipboard_;
+    ClipboardBackend* clipboard_;
     Resources resources_;
     Device device_;
     Time time_;
@@ -280,6 +291,7 @@ private:
 
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> current_;
+    std::uint64_t scenesLoaded_ = 0;
     Scene persistent_{"DontDestroyOnLoad"};
     struct SceneRequest {
         std::string name;  // empty: none

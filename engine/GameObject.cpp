@@ -103,6 +103,13 @@ void GameObject::setAsFirstSibling() {
     engine_->treeChanged();
 }
 
+void GameObject::setAsLastSibling() {
+    auto& list = parent_ ? parent_->children_ : (scene_ ? scene_->roots_ : children_);
+    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    if (it != list.end()) std::rotate(it, it + 1, list.end());
+    engine_->treeChanged();
+}
+
 void GameObject::putFirst(const std::vector<GameObject*>& first) {
     std::unordered_map<const GameObject*, std::shared_ptr<GameObject>> moved;
     moved.reserve(first.size());

@@ -39,6 +39,7 @@ public:
     // world position, rotation and scale (the local values change to match); without, its local values.
     void setParent(GameObject* parent, bool worldPositionStays = true);
     void setAsFirstSibling();
+    void setAsLastSibling();
     // Puts these children first, in this order, the others after them in theirs: setAsFirstSibling on each,
     // the last one first, in one pass. What is not a child of this object is passed over.
     void putFirst(const std::vector<GameObject*>& first);

@@ -32,6 +32,7 @@ std::vector<InputEvent> takeFrameEvents(std::vector<InputEvent>& posted) {
 void Input::beginFrame(const std::vector<InputEvent>& events) {
     down_ = up_ = back_ = false;
     axis_ = {};
+    text_.clear();
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
                    touches_.end());
@@ -44,6 +45,7 @@ void Input::beginFrame(const std::vector<InputEvent>& events) {
             case InputEvent::Kind::Back: back_ = true; break;
             case InputEvent::Kind::MouseAxis: axis_ = axis_ + Vec2{e.dx, e.dy}; break;
             case InputEvent::Kind::Pointer: applyPointer(e); break;
+            case InputEvent::Kind::Text: text_.push_back(e); break;
         }
     }
 }

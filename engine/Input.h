@@ -33,6 +33,8 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     Vec2 mouseAxis() const { return axis_; }
     bool backKeyDown() const { return back_; }
+    // This frame's text input (InputEvent::Kind::Text), in the order it came.
+    const std::vector<InputEvent>& textInput() const { return text_; }
 
     // Starts a new frame: last frame's edges and ended touches go, then the events are applied in order.
     void beginFrame(const std::vector<InputEvent>& events);
@@ -46,6 +48,7 @@ private:
     bool down_ = false, held_ = false, up_ = false, back_ = false;
     Vec2 axis_;
     std::vector<Touch> touches_;
+    std::vector<InputEvent> text_;
 };
 
 }  // namespace engine

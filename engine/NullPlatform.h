@@ -106,8 +106,10 @@ public:
     std::int64_t clock = 1'700'000'000;
     RecentCalls<std::string> openedUrls;
     PlatformId platform = PlatformId::Desktop;
+    std::string page;  // the page's address, as in a browser; empty: an installed game
 
     PlatformId platformId() const override { return platform; }
+    std::string pageAddress() const override { return page; }
     std::string preferredLanguage() const override { return language; }
     bool networkReachable() const override { return online; }
     bool openUrl(const std::string& url) override {
@@ -115,6 +117,26 @@ public:
         return true;
     }
     std::int64_t localClockSeconds() const override { return clock; }
+    // What a screen reader was told, each as "LANGUAGE: TEXT".
+    RecentCalls<std::string> announced;
+    void announce(const std::string& text, const std::string& language) override { announced.push_back(language + ": " + text); }
+};
+
+// A clipboard of this process alone: what the game copies stays here, and a test puts there what a player
+// would have copied elsewhere. A refusing one takes nothing, as a system clipboard may.
+class MemoryClipboard : public ClipboardBackend {
+public:
+    std::string held;
+    bool refuses = false;
+    RecentCalls<std::string> copied;  // every text the game asked to copy, taken or not
+
+    bool setText(const std::string& text) override {
+        copied.push_back(text);
+        if (refuses) return false;
+        held = text;
+        return true;
+    }
+    std::string text() const override { return held; }
 };
 
 // How a fake service answers the requests that follow.

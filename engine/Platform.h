@@ -152,6 +152,22 @@ public:
     virtual bool openUrl(const std::string& url) = 0;
     // Seconds since the epoch, local time.
     virtual std::int64_t localClockSeconds() const = 0;
+    // Where a link opens the game: the page it is played in, without its query ("https://host/linklight/");
+    // empty for a game installed on the machine, which no link reaches.
+    virtual std::string pageAddress() const { return {}; }
+    // Tells the player's screen reader, where the machine gives the game one (the browser's page), what the
+    // screen now shows, in `language` (a code as above); elsewhere nothing.
+    virtual void announce(const std::string& text, const std::string& language) { (void)text, (void)language; }
+};
+
+// The system's clipboard, for text the player copies out of the game (a figure's code) or pastes into it.
+class ClipboardBackend {
+public:
+    virtual ~ClipboardBackend() = default;
+    // Hands text to the clipboard; false when the system would not take it.
+    virtual bool setText(const std::string& text) = 0;
+    // The text the clipboard holds; empty when it holds none or the system will not say.
+    virtual std::string text() const = 0;
 };
 
 class MainThreadQueue;

@@ -128,7 +128,12 @@ bool Engine::render(bool force) {
             next->list.replay(*renderer_, next->reach, area);
         }
     } else if (keptUnder_ > 0 && renderer_->beginFromKept()) {
-        next->list.replay(*renderer_, keptUnder_, count);
+        // What has stayed since the copy was kept joins it (a fade that starts as its screen opens keeps all of
+        // the screen from its second frame on, not just what it shared with the screen before).
+        const std::size_t under = same < count ? same : keptUnder_;
+        next->list.replay(*renderer_, keptUnder_, under);
+        if (under > keptUnder_) keptUnder_ = renderer_->keepUnder() ? under : 0;
+        next->list.replay(*renderer_, under, count);
     } else {
         // Drawn whole though most of it stayed (a fade's mask over all of it): what stayed is kept for the next.
         renderer_->beginFrame(next->list.clear);

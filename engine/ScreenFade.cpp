@@ -34,7 +34,7 @@ Tween* ScreenFade::run(const Component& owner, float from, float to, std::functi
     setAlpha(from);
     return &owner.engine()
                 .tweens()
-                .value(object, from, to, kSeconds)
+                .value(object, from, to, seconds)
                 .ownedBy(owner)
                 .ignoreTimeScale(ignoreTimeScale)
                 .onUpdate(std::move(step));

@@ -1,7 +1,7 @@
 #pragma once
 // The screen fade of the menus and the play screen: a full-screen black image in front of every control.
 // Opening: shown opaque, cleared over 1 s, then hidden. Closing: darkened from clear over 1 s, then the
-// controller loads the next scene. A closing fade asked while the mask is shown (the opening fade or another
+// controller loads the next scene. A screen may ask for shorter fades (none at all: each is over a frame later). A closing fade asked while the mask is shown (the opening fade or another
 // closing fade under way) is dropped.
 //
 // A fading screen controller derives from FadingScreen<itself> beside its component base, which gives it the
@@ -24,6 +24,7 @@ public:
     static constexpr float kSeconds = 1.0f;
 
     Ref<Image> mask;
+    float seconds = kSeconds;  // of each fade
     // The level select's fades run while the game's time scale is 0; the others stand still with it.
     bool ignoreTimeScale = false;
 
@@ -69,9 +70,10 @@ class FadingScreen {
 public:
     Ref<Image> mask;  // the full-screen black image of the fades, set by the scene
 
-    // The opening fade, and the closing fade that ends by loading `sceneName`.
-    void fadeOut() {
+    // The opening fade, and the closing fade that ends by loading `sceneName`; both take `seconds`.
+    void fadeOut(float seconds = ScreenFade::kSeconds) {
         fade_.mask = mask;
+        fade_.seconds = seconds;
         fade_.open(self());
     }
     void fadeIn(const std::string& sceneName) {

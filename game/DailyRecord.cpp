@@ -25,3 +25,9 @@ int dailyBestSeconds(const engine::PreferenceStore& prefs, const std::string& da
 }
 
 int dailyStreak(const engine::PreferenceStore& prefs) { return prefs.getInt(keys::dailyStreak, 0); }
+
+int dailyStreakOn(const engine::PreferenceStore& prefs, const CalendarDate& today) {
+    const auto last = parseDate(prefs.getString(keys::dailyLast, ""));
+    const int gap = last ? dayNumber(today) - dayNumber(*last) : -1;
+    return gap == 0 || gap == 1 ? dailyStreak(prefs) : 0;
+}

@@ -2,6 +2,8 @@
 // What the store keeps of the daily puzzles: each day's best time and the streak of consecutive days solved.
 #include <string>
 
+#include "game/Daily.h"
+
 namespace engine {
 class PreferenceStore;
 }
@@ -15,3 +17,6 @@ void recordDailyWin(engine::PreferenceStore& prefs, const std::string& date, int
 int dailyBestSeconds(const engine::PreferenceStore& prefs, const std::string& date);
 // The streak as stored; 0 before any daily is solved.
 int dailyStreak(const engine::PreferenceStore& prefs);
+// The streak as it stands on `today`: the stored one while its last day is today or yesterday (solving today
+// keeps it going), else 0.
+int dailyStreakOn(const engine::PreferenceStore& prefs, const CalendarDate& today);

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "game/Keys.h"
 #include "game/Packs.h"
+#include "game/SceneNames.h"
 
 GameData& GameData::getInstance() {
     static GameData instance;
@@ -29,3 +30,4 @@ void GameData::resetData() {
 }
 
 const LevelPack& GameData::playing() const { return pack ? *pack : packs::campaign; }
+

@@ -1,11 +1,13 @@
 #pragma once
 // The one shared state of the game: the in-memory copy of the saved progress, the level being played,
 // the flags of the current attempt and the hint count. A plain object that lives as long as the process.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/Platform.h"
 #include "engine/Ref.h"
+#include "game/CodeFault.h"
 
 class MainScript;
 struct LevelPack;
@@ -40,6 +42,16 @@ public:
     // the day ("YYYY-MM-DD") when it is that day's puzzle. Its wins touch no pack's progress.
     std::string figureLine;
     std::string dailyDate;
+    // The level is played in the relaxed game: no timer, no stars, an Undo button; its wins keep only the
+    // relaxed game's own marks (game/Relaxed.h).
+    bool relaxed = false;
+    // What was wrong with a code that came by a link; the main menu says it once, then forgets it.
+    CodeFault linkFault = CodeFault::None;
+    // The player's own figure the editor opens (its row in the figure book); 0 opens a new one.
+    std::int64_t editingFigure = 0;
+    // The figure played is the editor's, tried out: the play screen leads back to the editor. The main menu
+    // clears it.
+    bool testPlay = false;
 
     // The pack being played: `pack`, or the campaign.
     const LevelPack& playing() const;

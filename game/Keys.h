@@ -17,6 +17,7 @@ inline constexpr const char* colourCues = "colourCues";
 inline constexpr const char* reduceMotion = "reduceMotion";
 inline constexpr const char* highContrast = "highContrast";
 inline constexpr const char* language = "language";  // a language file's index, or -1: the device's language
+inline constexpr const char* largeText = "largeText";  // 1: every screen's texts at the large size
 
 // Level numbers in keys are plain decimal with no leading zeros.
 inline std::string levelScore(int level) { return "levelScore_" + std::to_string(level); }
@@ -27,5 +28,8 @@ inline std::string levelStar(int level) { return "levelStar_" + std::to_string(l
 inline std::string dailyBest(const std::string& date) { return "daily_best_" + date; }
 inline constexpr const char* dailyStreak = "daily_streak";
 inline constexpr const char* dailyLast = "daily_last";
+
+// The relaxed game's own marks, apart from the timed game's progress: 1 once a campaign level is solved there.
+inline std::string relaxedSolved(int level) { return "relaxed_solved_" + std::to_string(level); }
 
 }  // namespace keys

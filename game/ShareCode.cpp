@@ -155,26 +155,28 @@ std::string shareCode(const Figure& figure) {
     return out.code();
 }
 
-std::optional<Figure> decodeShareCode(std::string_view code, std::string* why) {
-    auto fail = [&](const std::string& reason) -> std::optional<Figure> {
+std::optional<Figure> decodeShareCode(std::string_view code, std::string* why, CodeFault* fault) {
+    auto fail = [&](const std::string& reason, CodeFault kind = CodeFault::Damaged) -> std::optional<Figure> {
         if (why) *why = reason;
+        if (fault) *fault = kind;
         return std::nullopt;
     };
     std::vector<int> symbols;
     for (const char c : code) {
         if (c == ' ' || c == '-' || c == '\t' || c == '\n' || c == '\r') continue;
-        if (symbols.size() >= kMaxCodeSymbols) return fail("the code is far too long to be a figure");
+        if (symbols.size() >= kMaxCodeSymbols) return fail("the code is far too long to be a figure", CodeFault::Long);
         const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
         const size_t v = kShareAlphabet.find(upper);
         if (v == std::string_view::npos) {
             const bool printable = c > ' ' && c < 127;
             return fail(printable ? std::string("the code holds \"") + c + "\", which no code uses"
-                                  : "the code holds a character no code uses");
+                                  : "the code holds a character no code uses",
+                        CodeFault::Symbol);
         }
         symbols.push_back(static_cast<int>(v));
     }
-    if (symbols.empty()) return fail("the code is empty");
-    if (symbols.size() < 5) return fail("the code is too short: some of it is missing");
+    if (symbols.empty()) return fail("the code is empty", CodeFault::Empty);
+    if (symbols.size() < 5) return fail("the code is too short: some of it is missing", CodeFault::Short);
     const int check = symbols.back();
     symbols.pop_back();
     if (checkOf(symbols) != check) return fail("the code is damaged: a symbol is wrong, missing or extra");
@@ -182,41 +184,54 @@ std::optional<Figure> decodeShareCode(std::string_view code, std::string* why) {
     BitReader in(symbols);
     const std::string cut = "the code is cut short: some of it is missing";
     int format = 0, nodes = 0, links = 0, marked = 0;
-    if (!in.get(3, format) || !in.get(6, nodes) || !in.get(7, links) || !in.get(1, marked)) return fail(cut);
-    if (format != kFormat) return fail("the code is from a newer version of the game");
+    if (!in.get(3, format) || !in.get(6, nodes) || !in.get(7, links) || !in.get(1, marked)) return fail(cut, CodeFault::Short);
+    if (format != kFormat) return fail("the code is from a newer version of the game", CodeFault::Newer);
     Figure figure;
     figure.nodes.resize(static_cast<size_t>(nodes + 2));
     std::vector<int> seen[2];
     for (FigureNode& node : figure.nodes)
         if (!getCoordinate(in, seen[0], 0, node.x) || !getCoordinate(in, seen[1], 1, node.y))
-            return fail(in.over() ? cut : "the code is damaged: a node is out of place");
+            return in.over() ? fail(cut, CodeFault::Short) : fail("the code is damaged: a node is out of place");
     const int nodeBits = bitsFor(nodes + 2);
     int last = -1;
     for (int i = 0; i <= links; ++i) {
         FigureLink link;
         int chained = 0, kind = 0;
-        if (!in.get(1, chained)) return fail(cut);
+        if (!in.get(1, chained)) return fail(cut, CodeFault::Short);
         if (chained && last < 0) return fail("the code is damaged: a link starts nowhere");
         if (chained) link.from = last;
-        else if (!in.get(nodeBits, link.from)) return fail(cut);
-        if (!in.get(nodeBits, link.to) || (marked && !in.get(2, kind))) return fail(cut);
+        else if (!in.get(nodeBits, link.from)) return fail(cut, CodeFault::Short);
+        if (!in.get(nodeBits, link.to) || (marked && !in.get(2, kind))) return fail(cut, CodeFault::Short);
         if (kind > static_cast<int>(LinkKind::Double)) return fail("the code is damaged: a link is of no known kind");
         link.kind = static_cast<LinkKind>(kind);
         figure.links.push_back(link);
         last = link.to;
     }
     if (!in.atEnd()) return fail("the code is damaged: it runs on past its figure");
-    if (const std::string fault = figureFault(figure); !fault.empty()) return fail("the code is damaged: " + fault);
+    if (const std::string problem = figureFault(figure); !problem.empty()) return fail("the code is damaged: " + problem);
     return figure;
 }
 
-std::optional<std::string> levelLineOfCode(std::string_view code, std::string* why) {
-    const std::optional<Figure> figure = decodeShareCode(code, why);
+std::optional<std::string> levelLineOfCode(std::string_view code, std::string* why, CodeFault* fault) {
+    const std::optional<Figure> figure = decodeShareCode(code, why, fault);
     if (!figure) return std::nullopt;
     const std::optional<std::vector<int>> stroke = findStroke(*figure);
     if (!stroke) {
         if (why) *why = "no single stroke can draw the figure of this code";
+        if (fault) *fault = CodeFault::NoStroke;
         return std::nullopt;
     }
+    if (fault) *fault = CodeFault::None;
     return levelLineOf(*figure, *stroke);
+}
+
+std::string_view codeInText(std::string_view text) {
+    const size_t at = text.find("play=");
+    if (at == std::string_view::npos) return text;
+    const std::string_view code = text.substr(at + 5);
+    return code.substr(0, code.find_first_of("&#"));
+}
+
+std::string shareLink(const std::string& pageAddress, const std::string& code) {
+    return pageAddress.empty() ? code : pageAddress + "?play=" + code;
 }

@@ -8,6 +8,7 @@
 #include "engine/UI.h"
 #include "game/GameData.h"
 #include "game/Promotion.h"
+#include "game/Settings.h"
 #include "house/ServiceChannel.h"
 #include "services/Localization.h"
 #include "ui/Kit.h"
@@ -21,6 +22,13 @@ using ui::Layers;
 using ui::Theme;
 
 constexpr engine::Vec2 kBannerSize{640, 100};
+constexpr float kLargeTextBannerHeight = 124;
+
+// The ads are drawn in the screens' look, high contrast included.
+ui::Kit houseKit() {
+    engine::Engine& e = engine::Engine::current();
+    return ui::Kit(e, {}, Settings::read(e.prefs()).look());
+}
 
 // What an ad says: the player's next pitch (promotion::pitches), in their language, with its picture.
 struct Pitch {
@@ -89,16 +97,18 @@ private:
     void arrive() {
         const Pitch pitch = next(*turn_);
         if (engine::GameObject* old = root_.get()) old->engine().destroyImmediate(*old);
-        const ui::Kit kit(engine::Engine::current());
+        const ui::Kit kit = houseKit();
         engine::GameObject& root = kit.canvas("HouseBanner", Layers::banner);
-        const float edge = engine::kCanvasHeight / 2 - kBannerSize.y / 2 - 8;
+        // Large text's three lines take a taller strip.
+        const engine::Vec2 size{kBannerSize.x, kit.textScale() > 1 ? kLargeTextBannerHeight : kBannerSize.y};
+        const float edge = engine::kCanvasHeight / 2 - size.y / 2 - 8;
         std::weak_ptr<HouseBanner> weak = shared_from_this();
         engine::Button& strip = kit.button(root, "adBanner", {0, position_ == engine::AdPosition::Bottom ? -edge : edge},
-                                           {kBannerSize, Theme::adPlate}, [weak](engine::GameObject&) {
+                                           {size, Theme::adPlate}, [weak](engine::GameObject&) {
                                                if (auto self = weak.lock(); self && !self->destroyed_ && self->onClicked) self->onClicked();
                                            });
-        kit.picture(strip.gameObject(), "icon", pitch.icon, {-kBannerSize.x / 2 + 56, 0}, {64, 64}, Theme::gold);
-        kit.label(strip.gameObject(), "words", {44, 0}, {kBannerSize.x - 136, kBannerSize.y - 12}, {26, Theme::text}).text = pitch.words;
+        kit.picture(strip.gameObject(), "icon", pitch.icon, {-size.x / 2 + 56, 0}, {64, 64}, Theme::gold);
+        kit.label(strip.gameObject(), "words", {44, 0}, {size.x - 136, size.y - 12}, {26, Theme::text}).text = pitch.words;
         said_ = pitch.key;
         root_ = engine::Ref<engine::GameObject>(&root);
         // Shown as soon as it has loaded, as a network service shows its banners.
@@ -129,7 +139,7 @@ public:
         shown_ = true;
         const Pitch pitch = next(*turn_);
         said_ = pitch.key;
-        const ui::Kit kit(engine::Engine::current());
+        const ui::Kit kit = houseKit();
         engine::GameObject& root = kit.canvas("HouseInterstitial", Layers::adCard);
         std::weak_ptr<HouseInterstitial> weak = shared_from_this();
         // The card covers the screen and takes every press: a press on it is a click on the ad.

@@ -2,6 +2,7 @@
 
 #include "engine/Bind.h"
 #include "engine/GameObject.h"
+#include "game/Settings.h"
 #include "services/Localization.h"
 #include "ui/Dialog.h"
 
@@ -27,7 +28,8 @@ std::string localizedDate(const std::string& at) {
 void LeaderboardOverlay::open(engine::Engine& e, const std::vector<engine::ScoreEntry>& best) {
     if (GameObject* old = e.find("LeaderboardOverlay")) e.destroyImmediate(*old);
     // The page is made and closed while one language holds, so its texts are written once.
-    const ui::Kit kit(e, [](engine::Text& label, const std::string& key) { label.text = Localization::Get(key); });
+    const ui::Kit kit(e, [](engine::Text& label, const std::string& key) { label.text = Localization::Get(key); },
+                      Settings::read(e.prefs()).look());
     ui::DialogLook look;
     look.name = "LeaderboardOverlay";
     look.card = "boardPanel";

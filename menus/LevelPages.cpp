@@ -12,9 +12,11 @@
 #include "game/GameData.h"
 #include "game/Keys.h"
 #include "game/SceneNames.h"
+#include "game/Settings.h"
 #include "menus/SwipeSpace.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -29,6 +31,25 @@ std::optional<int> leadingNumber(std::string_view text) {
 }
 
 engine::Text* firstLabel(engine::GameObject* o) { return o ? o->getComponentInChildren<engine::Text>() : nullptr; }
+
+// The dots stand closer than a finger is wide (the pages' dots share the view's width), so the press areas
+// of the first and the last row reach a finger's height away from the other rows: up and down, where no dot
+// is. A finger landing over or under its dot then still takes it.
+void reachPastTheRows(engine::GameObject& dot, int k, int count) {
+    const engine::GameObject* row = dot.parent();
+    const auto* grid = row ? row->getComponent<engine::GridLayout>() : nullptr;
+    engine::GameObject* hit = dot.child("hit");
+    auto* area = hit ? hit->getComponent<engine::Image>() : nullptr;
+    if (!grid || grid->columns < 1 || !area || area->size.y >= ui::Theme::fingerWidth) return;
+    const int at = k / grid->columns, rows = (count + grid->columns - 1) / grid->columns;
+    const float reach = ui::Theme::fingerWidth - area->size.y;
+    if (rows == 1) {
+        area->size.y += reach;
+    } else if (at == 0 || at == rows - 1) {
+        area->size.y += reach;
+        hit->setLocalPosition({0, at == 0 ? reach / 2 : -reach / 2, 0});
+    }
+}
 
 }  // namespace
 
@@ -68,13 +89,14 @@ void LevelPages::initView() {
             engine::GameObject& copy = engine().clone(*d, d->parent());
             copy.setActive(true);
             copy.setName("dot_" + std::to_string(k));
+            reachPastTheRows(copy, k, pages + 1);
             pageDots.emplace_back(&copy);
         }
     } else {
         engine::log::write("level select: no dot template; the pages have no dots");
     }
     setpageDot();
-    fadeOut();
+    fadeOut(motionSeconds(engine().prefs(), engine::ScreenFade::kSeconds));
 
     gContainer.clear();
     engine::GameObject* first = levelButton ? levelButton->parent() : nullptr;
@@ -86,14 +108,24 @@ void LevelPages::initView() {
     prepareBuild(*first);
     for (int n = 1; n * perpage < total; ++n) gContainer.emplace_back(&copyPage(*first, n, pageWidth));
 
-    for (int i = 0; i < total; ++i) buildButton(i, progress_.stars, progress_.levelPassed);
+    for (int i = 0; i < total; ++i) buildButton(i);
     // Place the buttons now rather than at the layouts' first frame step, so the first frame is right.
     for (const auto& c : gContainer)
         if (auto* grid = c->getComponent<engine::GridLayout>()) grid->arrange();
     fillLabels();
 }
 
-void LevelPages::buildButton(int i, const std::vector<int>& stars, int levelPassed) {
+LevelPages::LevelMark LevelPages::markOf(int i) const {
+    const std::vector<int>& stars = progress_.stars;
+    LevelMark mark;
+    mark.stars = static_cast<size_t>(i) < stars.size() ? stars[static_cast<size_t>(i)] : 0;
+    // Only a win moves the furthest unlocked level past a level; a win in the last second stores no score.
+    mark.won = i < progress_.levelPassed || engine().prefs().hasKey(packKey(pack(), keys::levelScore(i)));
+    mark.open = i == 0 || i <= progress_.levelPassed;
+    return mark;
+}
+
+void LevelPages::buildButton(int i) {
     engine::GameObject& container = *gContainer[static_cast<size_t>(i / perpage)];
     engine::GameObject& button = engine().clone(*levelButton, &container);
     button.setLocalPosition({});
@@ -107,15 +139,17 @@ void LevelPages::buildButton(int i, const std::vector<int>& stars, int levelPass
     }
     label->text = std::to_string(i + 1);
     engine::GameObject* holder = label->gameObject().parent();
-    const int starCount = static_cast<size_t>(i) < stars.size() ? stars[static_cast<size_t>(i)] : 0;
-    for (int s = 1; s <= starCount && s <= 3; ++s)
-        if (engine::GameObject* star = holder->child("star" + std::to_string(s)))
-            if (auto* img = star->getComponent<engine::Image>()) img->setEnabled(true);
-    // A level won without a star shows a check mark, so it does not look like one never won. Only a win
-    // moves the furthest unlocked level past a level; a win in the last second stores no score.
-    const bool won = i < levelPassed || engine().prefs().hasKey(packKey(pack(), keys::levelScore(i)));
-    if (engine::GameObject* solved = holder->child("solved"); solved && won && starCount <= 0) solved->setActive(true);
-    if (i != 0 && i > levelPassed) {
+    const LevelMark mark = markOf(i);
+    for (int s = 1; s <= 3; ++s) {
+        if (!mark.starPlaces)
+            if (engine::GameObject* place = holder->child("place" + std::to_string(s))) place->setActive(false);
+        if (s <= mark.stars)
+            if (engine::GameObject* star = holder->child("star" + std::to_string(s)))
+                if (auto* img = star->getComponent<engine::Image>()) img->setEnabled(true);
+    }
+    // A level won without a star shows a check mark, so it does not look like one never won.
+    if (engine::GameObject* solved = holder->child("solved"); solved && mark.won && mark.stars <= 0) solved->setActive(true);
+    if (!mark.open) {
         label->setEnabled(false);  // only the lock shows, and there is nothing to press
         return;
     }
@@ -126,9 +160,15 @@ void LevelPages::buildButton(int i, const std::vector<int>& stars, int levelPass
         if (auto* img = lock->getComponent<engine::Image>()) img->setEnabled(false);
 }
 
+std::string LevelPages::summary() const {
+    return Localization::Get("totalScore") + style().scoreSeparator + std::to_string(progress_.bestScore);
+}
+
+int LevelPages::continueAt() const { return progress_.levelPassed; }
+
 void LevelPages::fillLabels() {
     if (engine::Text* score = firstLabel(engine().find("txtScore")))
-        score->text = Localization::Get("totalScore") + style().scoreSeparator + std::to_string(progress_.bestScore);
+        score->text = summary();
     if (engine::Text* go = firstLabel(engine().find("confirm"))) go->text = Localization::Get("continue");
 }
 
@@ -217,7 +257,8 @@ void LevelPages::slide() {
     slide_.cancel();
     slide_ = engine()
                  .tweens()
-                 .moveLocal(*c, engine::Axis::X, -gContainer[static_cast<size_t>(page)]->localPosition().x, kSlideSeconds)
+                 .moveLocal(*c, engine::Axis::X, -gContainer[static_cast<size_t>(page)]->localPosition().x,
+                            motionSeconds(engine().prefs(), kSlideSeconds))
                  .setEase(engine::Ease::OutExpo)
                  .ignoreTimeScale()
                  .ownedBy(*this)
@@ -234,10 +275,7 @@ void LevelPages::clickLevel(engine::GameObject& tbtn) {
     if (!isMoving) {
         const engine::Text* label = firstLabel(&tbtn);
         if (const auto n = label ? leadingNumber(label->text) : std::nullopt) {
-            GameData& data = GameData::getInstance();
-            data.cLevel = *n - 1;
-            data.pack = &pack();
-            fadeIn(style().playScene);
+            choose(*n - 1);
         } else {
             engine::log::write("level select: the pressed button \"" + tbtn.name() + "\" shows no level number");
         }
@@ -246,12 +284,17 @@ void LevelPages::clickLevel(engine::GameObject& tbtn) {
 }
 
 void LevelPages::continueLevel() {
-    GameData& data = GameData::getInstance();
     // A damaged store could hold any number; the play screen only has levels 0 to the last.
-    data.cLevel = std::clamp(progress_.levelPassed, 0, pack().total - 1);
-    data.pack = &pack();
-    fadeIn(style().playScene);
+    choose(std::clamp(continueAt(), 0, pack().total - 1));
     if (style().clickOnChoice) GameManager::getInstance().playSfx("click");
+}
+
+void LevelPages::choose(int level) {
+    GameData& data = GameData::getInstance();
+    data.cLevel = level;
+    data.pack = &pack();
+    data.relaxed = relaxed();
+    fadeIn(style().playScene);
 }
 
 void LevelPages::backMain() {

@@ -73,10 +73,29 @@ protected:
     // After the view is built and the pages collected.
     virtual void afterStart() {}
 
+    // What a level's button shows: its stars (and whether it has star places at all), whether it is won, and
+    // whether it is open to play.
+    struct LevelMark {
+        int stars = 0;
+        bool starPlaces = true;
+        bool won = false;
+        bool open = false;
+    };
+    virtual LevelMark markOf(int level) const;
+    // The line under the title: the pack's total score.
+    virtual std::string summary() const;
+    // The level the continue button plays.
+    virtual int continueAt() const;
+    // The choice is played in the relaxed game.
+    virtual bool relaxed() const { return false; }
+    // The pack's progress as this screen opened.
+    const PackProgress& progress() const { return progress_; }
+
 private:
     void slide();
-    void buildButton(int index, const std::vector<int>& stars, int levelPassed);
+    void buildButton(int index);
+    void choose(int level);
     void fillLabels();
-    PackProgress progress_;  // the pack's progress as this screen opened
+    PackProgress progress_;
     engine::TweenHandle slide_;
 };

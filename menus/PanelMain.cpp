@@ -2,9 +2,13 @@
 
 #include "engine/Engine.h"
 #include "game/Daily.h"
+#include "game/DailyRecord.h"
 #include "game/GameData.h"
 #include "game/Keys.h"
 #include "game/SceneNames.h"
+#include "game/Settings.h"
+#include "game/ShareCode.h"
+#include "panels/TipClock.h"
 #include "services/BannerViewController.h"
 #include "services/Const.h"
 #include "services/StoreAddress.h"
@@ -15,12 +19,20 @@ void PanelMain::start() {
     GameManager::getInstance().init();
     GameData& data = GameData::getInstance();
     data.cLevel = -1;
-    fadeOut();
+    data.relaxed = false;  // only the relaxed game's level select plays relaxed
+    data.testPlay = false;
+    fadeOut(motionSeconds(engine().prefs(), engine::ScreenFade::kSeconds));
     if (engine::Toggle* music = toggleMusic.get()) music->showIsOn(data.isSoundOn == 1);
     if (engine::Toggle* sfx = toggleSFX.get()) sfx->showIsOn(data.isSfxOn == 1);
     if (engine::GameObject* start = engine().find("btnStart"))
         if (auto* label = start->getComponentInChildren<engine::Text>()) label->text = Localization::Get("btnStart");
     showTitle();
+    showDaily();
+    if (data.linkFault != CodeFault::None) {
+        const CodeFaultText said = codeFaultText(data.linkFault);
+        engine().notify(said.key, said.english);
+        data.linkFault = CodeFault::None;
+    }
     if (BannerViewController* banner = _bannerViewController.get()) banner->LoadAd(engine::AdPosition::Bottom);
 }
 
@@ -34,10 +46,23 @@ void PanelMain::showTitle() {
         if (auto sprite = engine().resources().sprite(path)) image->sprite = std::move(sprite);
 }
 
+void PanelMain::showDaily() {
+    engine::Text* info = dailyInfo.get();
+    if (!info) return;
+    const CalendarDate today = dateOfClock(engine().device().localClockSeconds());
+    const int streak = dailyStreakOn(engine().prefs(), today);
+    const int best = dailyBestSeconds(engine().prefs(), dateText(today));
+    std::string line;
+    if (streak > 0) line = Localization::Get("dailyStreak") + " " + std::to_string(streak);
+    if (best > 0) line += (line.empty() ? "" : "   ") + Localization::Get("dailyToday") + " " + tipclock::clock(best);
+    info->text = line.empty() ? Localization::Get("dailyNew") : line;
+}
+
 void PanelMain::OnClick(engine::GameObject& g) {
     const std::string& name = g.name();
-    if (name != "btnStart" && name != "btnRules" && name != "btnDaily" && name != "btnMore" && name != "btnReview" &&
-        name != "btnShop" && name != "btnGC" && name != "btnSettings")
+    if (name != "btnStart" && name != "btnRules" && name != "btnRelaxed" && name != "btnDaily" && name != "btnPlayCode" &&
+        name != "btnMore" && name != "btnReview" && name != "btnShop" && name != "btnGC" && name != "btnSettings" &&
+        name != "btnCreate")
         return;
     GameManager& hub = GameManager::getInstance();
     hub.playSfx("click");
@@ -45,6 +70,10 @@ void PanelMain::OnClick(engine::GameObject& g) {
         fadeIn(scenes::kLevelMenu);
     } else if (name == "btnRules") {
         fadeIn(scenes::kRulesMenu);
+    } else if (name == "btnRelaxed") {
+        fadeIn(scenes::kRelaxedMenu);
+    } else if (name == "btnPlayCode") {
+        fadeIn(scenes::kPlayCode);
     } else if (name == "btnDaily") {
         const CalendarDate today = dateOfClock(engine().device().localClockSeconds());
         GameData& data = GameData::getInstance();
@@ -57,6 +86,9 @@ void PanelMain::OnClick(engine::GameObject& g) {
             storeaddress::open(engine(), Const::moreGamesURL(), "moreGamesURL");
     } else if (name == "btnReview") {
         storeaddress::open(engine(), Const::rateURL() + std::to_string(Const::appid()), "rateURL");
+    } else if (name == "btnCreate") {
+        GameData::getInstance().editingFigure = 0;
+        fadeIn(scenes::kEditor);
     } else if (name == "btnSettings") {
         fadeIn(scenes::kSettings);
     } else if (name == "btnShop") {

@@ -1,7 +1,8 @@
 #pragma once
 // The main menu's controller: loads the saved progress when the menu opens, shows the localised start
 // label and title picture, keeps the music and sound switches in step with the game state, and answers the
-// menu's buttons (play, more games, rate, shop, leaderboard, settings).
+// menu's buttons (play, relaxed, the daily puzzle with its streak, a code to play, more games, rate, shop,
+// leaderboard, settings).
 #include <string>
 
 #include "engine/Component.h"
@@ -17,6 +18,7 @@ public:
     engine::Ref<engine::Text> btnStart;   // the start sequence finds the label through "btnStart" instead
     engine::Ref<engine::Text> btnMore;
     engine::Ref<engine::Text> btnReview;
+    engine::Ref<engine::Text> dailyInfo;  // under the Daily button: the streak and today's best time
     engine::Ref<engine::GameObject> title;  // carries the title picture
     engine::Ref<engine::Toggle> toggleMusic;
     engine::Ref<engine::Toggle> toggleSFX;
@@ -35,4 +37,5 @@ protected:
 
 private:
     void showTitle();
+    void showDaily();
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "game/Settings.h"
@@ -10,9 +11,10 @@
 #include "services/Localization.h"
 
 void SettingsPage::start() {
-    fadeOut();
+    fadeOut(motionSeconds(engine().prefs(), engine::ScreenFade::kSeconds));
     const Settings s = Settings::read(engine().prefs());
-    for (auto [toggle, on] : {std::pair{colourCues.get(), s.colourCues}, {reduceMotion.get(), s.reduceMotion}, {highContrast.get(), s.highContrast}})
+    for (auto [toggle, on] : {std::pair{colourCues.get(), s.colourCues}, {reduceMotion.get(), s.reduceMotion},
+                              {highContrast.get(), s.highContrast}, {largeText.get(), s.largeText}})
         if (toggle) toggle->showIsOn(on);
     showLanguage();
 }
@@ -24,8 +26,28 @@ void SettingsPage::OnToggle(engine::Toggle& toggle) {
     if (name == "colourCues") s.colourCues = toggle.isOn();
     else if (name == "reduceMotion") s.reduceMotion = toggle.isOn();
     else if (name == "highContrast") s.highContrast = toggle.isOn();
-    else return;
+    else if (name == "largeText") {
+        const float before = s.textScale();
+        s.largeText = toggle.isOn();
+        scaleTexts(s.textScale() / before);
+    } else return;
     s.write(engine().prefs());
+    fade_.seconds = motionSeconds(engine().prefs(), engine::ScreenFade::kSeconds);  // the way back follows at once
+    // The page is built in the look the setting gives: built again, it shows the new one at once.
+    if (name == "highContrast") engine().loadScene(scenes::kSettings);
+}
+
+void SettingsPage::scaleTexts(float factor) {
+    // Hidden texts too, so they show at the new size when they appear.
+    std::vector<engine::Text*> texts;
+    engine().forEachObject([&texts](engine::GameObject& o) {
+        if (auto* text = o.getComponent<engine::Text>()) texts.push_back(text);
+    });
+    // As the kit builds them: the text and its box's height grow together.
+    for (engine::Text* text : texts) {
+        text->fontSize *= factor;
+        text->size.y *= factor;
+    }
 }
 
 void SettingsPage::OnLanguage(engine::GameObject&) {

@@ -1,6 +1,6 @@
 #pragma once
 // The settings page's controller: shows the stored settings when the page opens, stores each change at once
-// and applies what shows on the page itself (the language), and goes back to the main menu on its button or
+// and applies what shows on the page itself (the language, the text size), and goes back to the main menu on its button or
 // the back key. The screens after it read the settings when they are built.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -10,8 +10,8 @@
 
 class SettingsPage : public engine::ComponentOf<SettingsPage>, public engine::FadingScreen<SettingsPage> {
 public:
-    // The switches, by their objects' names: "colourCues", "reduceMotion", "highContrast".
-    engine::Ref<engine::Toggle> colourCues, reduceMotion, highContrast;
+    // The switches, by their objects' names: "colourCues", "reduceMotion", "highContrast", "largeText".
+    engine::Ref<engine::Toggle> colourCues, reduceMotion, highContrast, largeText;
     engine::Ref<engine::Text> languageName;  // the chosen language, or "follow the device"
 
     // Each switch hands over itself when its state changes.
@@ -26,4 +26,6 @@ protected:
 
 private:
     void showLanguage();
+    // Every text of the page redrawn `factor` times its size: the text size applies at once.
+    void scaleTexts(float factor);
 };

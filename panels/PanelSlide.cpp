@@ -8,11 +8,10 @@
 namespace panelslide {
 
 void slide(engine::Component& panel, float toY, std::function<void()> done) {
-    // With reduced motion the panel appears: the move takes one frame, and what follows it keeps its order.
-    const float seconds = Settings::read(panel.engine().prefs()).reduceMotion ? 0.0f : kSeconds;
+    // With reduced motion the panel appears instead of sliding.
     panel.engine()
         .tweens()
-        .moveLocal(panel.gameObject(), engine::Axis::Y, toY, seconds)
+        .moveLocal(panel.gameObject(), engine::Axis::Y, toY, motionSeconds(panel.engine().prefs(), kSeconds))
         .setEase(engine::Ease::OutExpo)
         .ownedBy(panel)
         .onComplete(std::move(done));

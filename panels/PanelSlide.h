@@ -14,7 +14,9 @@ inline constexpr float kSeconds = 1;
 // The curve covers the last sixteenth of the way in the slide's last 0.6 s, slowing all the while: from
 // there on the panel looks at rest, and a press on its buttons is kept for the moment it lands (or, sliding
 // out, the screen behind it is free again). The second press of a double tap comes within 0.3 s of the first,
-// when the panel is still an eighth of the way or more from rest, and is still refused.
+// when the panel is still an eighth of the way or more from rest, and is still refused. The reach is a share of
+// the way, not a few pixels: the panel comes within 2 window pixels of rest only 0.84 s (a view 640 pixels high)
+// to 0.98 s (1700 high) into the slide, long after players take it for landed (0.5 s in it is 21 to 55 pixels off).
 inline constexpr float kPressReach = kHiddenY / 16;
 
 // Slides the panel's object to `toY`; `done` runs at the end, unless the panel has gone with its scene.

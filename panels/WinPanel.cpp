@@ -43,12 +43,22 @@ void WinPanel::showResult(const WinResult& result) {
     };
     show("txtNewBest", result.newBest);
     show("txtSolved", result.stars == 0);
+    for (const char* told : {"txtWinTime", "txtWinScore", "txtWinBest"}) show(told, !result.relaxed);
+    if (result.relaxed)
+        for (int n = 0; n <= 3; ++n)
+            if (engine::GameObject* star = gameObject().child("star" + std::to_string(n)))
+                if (auto* image = star->getComponent<engine::Image>()) image->setEnabled(false);
     const auto write = [this](const char* name, const std::string& text) {
         if (engine::Text* label = controls::labelIn(engine(), name)) label->text = text;
     };
     write("txtWinTime", Localization::Get("timeLabel") + " " + tipclock::clock(result.seconds));
-    write("txtWinScore", Localization::Get("winScore") + " " + std::to_string(result.score));
-    write("txtWinBest", Localization::Get("winBest") + " " + std::to_string(result.best));
+    if (result.of == WinResult::Of::Daily) {
+        write("txtWinScore", Localization::Get("dailyStreak") + " " + std::to_string(result.streak));
+        write("txtWinBest", Localization::Get("winBest") + " " + tipclock::clock(result.dayBestSeconds));
+    } else {
+        write("txtWinScore", Localization::Get("winScore") + " " + std::to_string(result.score));
+        write("txtWinBest", result.of == WinResult::Of::Figure ? "" : Localization::Get("winBest") + " " + std::to_string(result.best));
+    }
     write("txtNewBest", Localization::Get("newBest"));
     write("txtSolved", "\xE2\x9C\x93 " + Localization::Get("solved"));
 }
@@ -57,13 +67,16 @@ void WinPanel::OnShowCompleted() {
     isShowed = true;
     canShow = true;
     engine::log::write("***lanza petición");
+    // The relaxed game leaves the ad counter as the timed game left it.
+    if (GameData::getInstance().relaxed) return;
     if (InterstitialAdController* ads = _interstitialAdController.get()) ads->MostrarInterstitialCadaVariasVeces();
 }
 
 void WinPanel::OnHideCompleted() {
     isShowed = false;
     canShow = true;
-    if (GameData::getInstance().isWin) engine().loadScene(toMenu ? scenes::kMainMenu : scenes::kGame);
+    const GameData& data = GameData::getInstance();
+    if (data.isWin) engine().loadScene(!toMenu ? scenes::kGame : data.testPlay ? scenes::kEditor : scenes::kMainMenu);
 }
 
 int WinPanel::stepsAtRest() const {

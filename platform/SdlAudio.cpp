@@ -4,13 +4,14 @@
 #if LINKLIGHT_HAVE_ALSA
 #include <alsa/asoundlib.h>
 #endif
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/Log.h"
+#include "platform/MixerLibrary.h"
 
 namespace platform {
 
@@ -19,8 +20,24 @@ namespace {
 struct SdlClip : engine::AudioClip {
     std::string file;
     Mix_Chunk* chunk = nullptr;  // none while the device is silent
-    ~SdlClip() override { Mix_FreeChunk(chunk); }
+    const MixerLibrary* mix = nullptr;  // the library that made it
+    Mix_Music* music = nullptr;  // a long Ogg Vorbis clip, decoded as it plays instead
+    ~SdlClip() override {
+        if (chunk) mix->freeChunk(chunk);
+        if (music) mix->freeMusic(music);
+    }
 };
+
+// An Ogg Vorbis clip this long (the music, in the browser's build) would take a good part of a second to
+// decode whole before the first frame: it is streamed, decoded as it plays, on SDL_mixer's one music
+// channel. The effects, a few kilobytes each, stay decoded in memory, ready at once.
+constexpr std::uintmax_t kStreamedBytes = 64 * 1024;
+
+bool streamed(const std::string& file) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+    return !error && bytes >= kStreamedBytes && std::filesystem::path(file).extension() == ".ogg";
+}
 
 int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -46,18 +63,25 @@ SdlAudio::SdlAudio() {
         engine::log::write(std::string("audio: cannot start audio (") + SDL_GetError() + "); playing silently");
         return;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        engine::log::write(std::string("audio: cannot open the sound device (") + Mix_GetError() + "); playing silently");
+    std::string error;
+    mix_ = mixerLibrary(&error);
+    if (!mix_) {
+        engine::log::write("audio: " + error + "; playing silently");
+        return;
+    }
+    if (mix_->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        engine::log::write(std::string("audio: cannot open the sound device (") + SDL_GetError() + "); playing silently");
         return;
     }
     open_ = true;
-    Mix_AllocateChannels(kChannels);
+    mix_->allocateChannels(kChannels);
 }
 
 SdlAudio::~SdlAudio() {
     if (open_) {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
+        mix_->haltMusic();
+        mix_->haltChannel(-1);
+        mix_->closeAudio();
     }
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -75,14 +99,24 @@ std::shared_ptr<engine::AudioClip> SdlAudio::loadClip(const std::string& file) {
         SDL_RWclose(probe);
         return clip;
     }
-    clip->chunk = Mix_LoadWAV(file.c_str());
+    clip->mix = mix_;
+    if (streamed(file)) {
+        clip->music = mix_->loadMusic(file.c_str());
+        if (!clip->music) {
+            engine::log::write("audio: cannot load clip " + file + ": " + SDL_GetError());
+            return nullptr;
+        }
+        clip->lengthSeconds = static_cast<float>(std::max(0.0, mix_->musicDuration(clip->music)));
+        return clip;
+    }
+    clip->chunk = mix_->loadWavRw(SDL_RWFromFile(file.c_str(), "rb"), 1);
     if (!clip->chunk) {
-        engine::log::write("audio: cannot load clip " + file + ": " + Mix_GetError());
+        engine::log::write("audio: cannot load clip " + file + ": " + SDL_GetError());
         return nullptr;
     }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && frequency > 0 && channels > 0) {
+    if (mix_->querySpec(&frequency, &format, &channels) != 0 && frequency > 0 && channels > 0) {
         const int bytesPerFrame = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
         clip->lengthSeconds = static_cast<float>(clip->chunk->alen) / static_cast<float>(bytesPerFrame * frequency);
     }
@@ -91,40 +125,58 @@ std::shared_ptr<engine::AudioClip> SdlAudio::loadClip(const std::string& file) {
 
 int SdlAudio::play(const engine::AudioClip& clip, bool loop, float volume) {
     const auto* ours = dynamic_cast<const SdlClip*>(&clip);
-    if (!open_ || !ours || !ours->chunk) return -1;
+    if (!open_ || !ours || (!ours->chunk && !ours->music)) return -1;
+    if (ours->music) {
+        // The one music channel: a streamed clip started replaces the one playing.
+        mix_->volumeMusic(mixVolume(volume));
+        if (mix_->playMusic(ours->music, loop ? -1 : 1) < 0) {
+            engine::log::write("audio: cannot play " + ours->file + ": " + SDL_GetError());
+            return -1;
+        }
+        return nextVoice(kMusicChannel);
+    }
     // The volume is set before the start so the first samples are not heard at the old level.
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = mix_->groupAvailable(-1);
     if (channel < 0 || channel >= kChannels) {
         engine::log::write("audio: all " + std::to_string(kChannels) + " channels are busy; " + ours->file + " is not played");
         return -1;
     }
-    Mix_Volume(channel, mixVolume(volume));
-    if (Mix_PlayChannel(channel, ours->chunk, loop ? -1 : 0) < 0) {
-        engine::log::write("audio: cannot play " + ours->file + ": " + Mix_GetError());
+    mix_->volume(channel, mixVolume(volume));
+    if (mix_->playChannelTimed(channel, ours->chunk, loop ? -1 : 0, -1) < 0) {
+        engine::log::write("audio: cannot play " + ours->file + ": " + SDL_GetError());
         return -1;
     }
+    return nextVoice(channel);
+}
+
+int SdlAudio::nextVoice(int channel) {
     int& generation = generation_[static_cast<std::size_t>(channel)];
-    generation = generation == INT_MAX / kChannels ? 1 : generation + 1;
-    return generation * kChannels + channel;
+    generation = generation == INT_MAX / kVoiceSlots ? 1 : generation + 1;
+    return generation * kVoiceSlots + channel;
 }
 
 int SdlAudio::channelOf(int voice) const {
     if (!open_ || voice < 0) return -1;
-    const int channel = voice % kChannels;
-    return generation_[static_cast<std::size_t>(channel)] == voice / kChannels ? channel : -1;
+    const int channel = voice % kVoiceSlots;
+    return generation_[static_cast<std::size_t>(channel)] == voice / kVoiceSlots ? channel : -1;
 }
 
 void SdlAudio::stop(int voice) {
-    if (const int channel = channelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+    const int channel = channelOf(voice);
+    if (channel == kMusicChannel) mix_->haltMusic();
+    else if (channel >= 0) mix_->haltChannel(channel);
 }
 
 bool SdlAudio::isPlaying(int voice) const {
     const int channel = channelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    if (channel == kMusicChannel) return mix_->playingMusic() != 0;
+    return channel >= 0 && mix_->playing(channel) != 0;
 }
 
 void SdlAudio::setVolume(int voice, float volume) {
-    if (const int channel = channelOf(voice); channel >= 0) Mix_Volume(channel, mixVolume(volume));
+    const int channel = channelOf(voice);
+    if (channel == kMusicChannel) mix_->volumeMusic(mixVolume(volume));
+    else if (channel >= 0) mix_->volume(channel, mixVolume(volume));
 }
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 #pragma once
-// Plays the game's clips through SDL2_mixer. When no sound device can be opened it stays silent: clips still
+// Plays the game's clips through SDL2_mixer (platform/MixerLibrary). When no sound device can be opened it stays silent: clips still
 // load (so lengths and look-ups behave) and every play returns -1.
 #include <array>
 #include <memory>
@@ -8,6 +8,8 @@
 #include "engine/Platform.h"
 
 namespace platform {
+
+struct MixerLibrary;
 
 // Keeps the system's sound libraries from printing their own lines; call before SDL starts its audio.
 void silenceSoundLibraries();
@@ -30,13 +32,20 @@ public:
     bool silent() const { return !open_; }
 
 private:
+    // Past the mixer's channels, the music's: a long clip streamed as it plays (SdlAudio.cpp).
+    static constexpr int kMusicChannel = kChannels;
+    static constexpr int kVoiceSlots = kChannels + 1;
+
     // The channel a voice id names while that voice is still the channel's latest, else -1.
     int channelOf(int voice) const;
+    // A new voice id on `channel`.
+    int nextVoice(int channel);
 
+    const MixerLibrary* mix_ = nullptr;  // SDL2_mixer, loaded as sound starts
     bool open_ = false;
     bool subsystem_ = false;
     // Bumped at every start on a channel, so an old voice id never reads as a newer sound on the same channel.
-    std::array<int, kChannels> generation_{};
+    std::array<int, kVoiceSlots> generation_{};
 };
 
 }  // namespace platform

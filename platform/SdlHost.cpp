@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/NullPlatform.h"
 #include "platform/SdlAudio.h"
+#include "platform/SdlClipboard.h"
 #include "platform/SqlitePreferences.h"
 
 namespace platform {
@@ -36,7 +37,9 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     else silenceSoundLibraries();
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | (o.headless ? 0 : SDL_INIT_AUDIO)) != 0) {
+    // Sound is started by SdlAudio, which plays silently where it cannot start (a browser with no Web Audio):
+    // its failure must not stop the game.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::log::write(std::string("app: SDL cannot start: ") + SDL_GetError());
         return nullptr;
     }
@@ -49,8 +52,14 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
     }
     if (!o.headless && o.least.w > 0 && o.least.h > 0) host->renderer_->keepAtLeast(o.least);
     host->device_.headless = o.headless;
+    host->device_.page = o.pageAddress;
+    // A script or a test copies into a clipboard of its own, never the player's.
+    if (o.headless)
+        host->clipboard_ = std::make_unique<engine::MemoryClipboard>();
+    else
+        host->clipboard_ = std::make_unique<SdlClipboard>();
+    host->device_.announcer = o.announce;
     host->resources_ = findResources(o.resources);
-    host->renderer_->setIcon((std::filesystem::path(host->resources_) / "graphic" / "sprites" / "app_icon.png").string());
     if (o.headless)
         host->audio_ = std::make_unique<engine::RecordingAudio>();
     else
@@ -81,6 +90,12 @@ std::string SdlHost::fontFolder() { return LINKLIGHT_SYSTEM_FONT_DIR; }
 
 double SdlHost::seconds() const {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlHost::afterFirstFrame() {
+    if (started_) return;
+    started_ = true;
+    renderer_->setIcon((std::filesystem::path(resources_) / "graphic" / "sprites" / "app_icon.png").string());
 }
 
 void SdlHost::rest(double seconds) {

@@ -22,6 +22,10 @@ struct HostOptions {
     std::string resources;  // the resource folder; empty: found (see resourceFolder)
     // Called after each saved write has reached prefs.db.
     std::function<void()> afterSave;
+    // The page the game runs in, in a browser; empty on the desktop.
+    std::string pageAddress;
+    // Given what the game tells a screen reader (the device's announce); none: nobody is told.
+    std::function<void(const std::string& text, const std::string& language)> announce;
 };
 
 class SdlHost {
@@ -36,6 +40,8 @@ public:
     engine::AudioBackend& audio() { return *audio_; }
     engine::PreferenceStore& prefs() { return *prefs_; }
     engine::DeviceBackend& device() { return device_; }
+    // The system's clipboard in a window; a headless run's own, in memory.
+    engine::ClipboardBackend& clipboard() { return *clipboard_; }
     SdlInput& input() { return *input_; }
     // The folder named in the options; else the first that holds the game's level file of: "resources"
     // beside the executable (a build), "../share/linklight" beside it (an unpacked install), the install
@@ -49,6 +55,8 @@ public:
     double seconds() const;
     // Waits up to `seconds`; in a window, the player's input or the window's events end the wait early.
     void rest(double seconds);
+    // What the first frame need not wait for, done once a frame is shown (later calls do nothing): the window's icon.
+    void afterFirstFrame();
 
 private:
     SdlHost() = default;
@@ -57,9 +65,11 @@ private:
     std::unique_ptr<engine::AudioBackend> audio_;
     std::unique_ptr<engine::PreferenceStore> prefs_;
     SdlDevice device_;
+    std::unique_ptr<engine::ClipboardBackend> clipboard_;
     std::unique_ptr<SdlInput> input_;
     std::string resources_;
     StoreNotice progressNotice_;
+    bool started_ = false;  // afterFirstFrame has run
 };
 
 }  // namespace platform

@@ -60,10 +60,16 @@ void SdlInput::handle(const SDL_Event& event, const Sink& sink) {
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: exposed_ = true; break;
+        case SDL_TEXTINPUT: sink(InputEvent::typed(event.text.text)); break;
         case SDL_KEYDOWN: {
-            if (event.key.repeat) break;
             const SDL_Scancode key = event.key.keysym.scancode;
-            if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK) sink(InputEvent::back());
+            // The keys of a text being typed; a held Backspace goes on erasing.
+            if (key == SDL_SCANCODE_BACKSPACE) sink(InputEvent::textEdit(engine::TextEdit::Erase));
+            if (event.key.repeat) break;
+            if (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) sink(InputEvent::textEdit(engine::TextEdit::Submit));
+            else if (event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL))
+                sink(InputEvent::textEdit(engine::TextEdit::Paste));
+            else if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK) sink(InputEvent::back());
             // Desktop habits beside the game's own keys: Ctrl+Q quits, F11 switches full screen.
             else if (key == SDL_SCANCODE_Q && (event.key.keysym.mod & KMOD_CTRL)) quit_ = true;
             else if (key == SDL_SCANCODE_F11 && window_) {

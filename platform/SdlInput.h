@@ -1,6 +1,7 @@
 #pragma once
-// Turns SDL's events into the engine's input events: the mouse, fingers, the back key. Positions are in the
-// pixels the renderer draws at, whatever the screen's density.
+// Turns SDL's events into the engine's input events: the mouse, fingers, the back key, typed text and its
+// keys (Backspace, Enter, Ctrl+V). Positions are in the pixels the renderer draws at, whatever the screen's
+// density.
 #include <SDL.h>
 
 #include <functional>

@@ -11,9 +11,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 
 #include "engine/Log.h"
+#include "platform/PixelBlend.h"
 
 namespace platform {
 
@@ -26,20 +28,34 @@ constexpr std::uint64_t kFontKeepFrames = 600;
 constexpr std::uint64_t kSweepEvery = 60;
 // A picture fitted to its drawn size is kept while it is drawn so; one that followed a moving stroke is soon let go.
 constexpr std::uint64_t kFittedKeepFrames = 30;
-// A blended fill at least this large is made by the renderer's own table rather than SDL's.
+// A blended fill at least this large is made by the renderer's own blend (platform/PixelBlend) rather than SDL's.
 constexpr long kDirectFillPixels = 64 * 1024;
 
-// A PNG is decoded when it is first drawn (what is never drawn, headless, costs only its header); other
-// pictures when they are loaded.
+// A PNG decoded on another thread: its pixels, or why there are none.
+struct Decoded {
+    SDL_Surface* picture = nullptr;
+    std::string error;
+};
+
+Decoded decode(const std::string& file) {
+    SDL_Surface* picture = IMG_Load(file.c_str());
+    return {picture, picture ? "" : IMG_GetError()};
+}
+
+// A PNG is decoded when it is first drawn (what is never drawn, headless, costs only its header), or, in a
+// window where threads can be made, on a thread of its own from the moment it is loaded, so that the first screen's pictures are
+// decoded side by side while the screen is built; other pictures when they are loaded.
 struct SdlTexture : engine::Texture {
     mutable SDL_Texture* texture = nullptr;
     std::uint64_t serial = 0;     // never shared by two pictures of one renderer, so fitted copies can name it
     std::string pending;          // the PNG still to decode
+    mutable std::future<Decoded> ahead;  // its decoding under way, when it started at the load
     mutable bool failed = false;  // its decoding failed (logged once)
     std::weak_ptr<SDL_Renderer> owner;
     // Destroying the renderer has already freed its textures.
     ~SdlTexture() override {
         if (auto renderer = owner.lock(); renderer && texture) SDL_DestroyTexture(texture);
+        if (ahead.valid()) SDL_FreeSurface(ahead.get().picture);
     }
 };
 
@@ -138,43 +154,6 @@ SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* picture, std::string
     return texture;
 }
 
-// Blends `color` over `rect` of a 32-bit surface with no alpha (XRGB) or with it (ARGB), cut to `cut`, as SDL's
-// own blended fill does (its rounding included, so the pixels are the same) but by table: two look-ups a pixel,
-// in `tables` (made here, 2 x 65536 entries), instead of SDL's multiplies, which made a fade over a large window
-// cost most of a core. False for other pixel formats.
-bool blendFill(SDL_Surface* surface, SDL_Rect rect, const SDL_Rect* cut, Uint8 r, Uint8 g, Uint8 b, Uint8 a,
-               std::vector<Uint32>& tables) {
-    const Uint32 format = surface->format->format;
-    const bool alpha = format == SDL_PIXELFORMAT_ARGB8888;
-    if (!alpha && format != SDL_PIXELFORMAT_RGB888) return false;
-    const SDL_Rect whole{0, 0, surface->w, surface->h};
-    if (!SDL_IntersectRect(&rect, &whole, &rect) || (cut && !SDL_IntersectRect(&rect, cut, &rect))) return true;
-    const auto mul = [](unsigned x, unsigned y) { return x * y / 255; };
-    const unsigned inva = 255 - a;
-    Uint32 red[256], green[256], blue[256], opacity[256];
-    for (unsigned v = 0; v < 256; ++v) {
-        red[v] = (mul(inva, v) + mul(r, a)) << 16;
-        green[v] = (mul(inva, v) + mul(g, a)) << 8;
-        blue[v] = mul(inva, v) + mul(b, a);
-        opacity[v] = alpha ? (mul(inva, v) + a) << 24 : 0;
-    }
-    // The upper half of a pixel (alpha, red) and the lower (green, blue), each looked up whole.
-    tables.resize(2 * 65536);
-    Uint32* upper = tables.data();
-    Uint32* lower = upper + 65536;
-    for (unsigned v = 0; v < 65536; ++v) {
-        upper[v] = opacity[v >> 8] | red[v & 0xff];
-        lower[v] = green[v >> 8] | blue[v & 0xff];
-    }
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    for (int y = rect.y; y < rect.y + rect.h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch) + rect.x;
-        for (int x = 0; x < rect.w; ++x) row[x] = upper[row[x] >> 16] | lower[row[x] & 0xffff];
-    }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return true;
-}
-
 // Copies with SDL_RenderCopy(Ex)F's arguments; an opaque picture at full alpha is copied without blending,
 // which gives the same pixels.
 template <class Copy>
@@ -189,8 +168,7 @@ int copyOf(SDL_Texture* picture, Uint8 alpha, Copy copy) {
 // The texture of t, decoding its PNG on the first call.
 SDL_Texture* decoded(SDL_Renderer* renderer, const SdlTexture& t) {
     if (t.texture || t.failed || t.pending.empty()) return t.texture;
-    SDL_Surface* picture = IMG_Load(t.pending.c_str());
-    std::string error = picture ? "" : IMG_GetError();
+    auto [picture, error] = t.ahead.valid() ? t.ahead.get() : decode(t.pending);
     if (picture && (picture->w != t.width || picture->h != t.height)) error = "its size is not the one its header gives";
     if (error.empty()) t.texture = textureOf(renderer, picture, &error);
     SDL_FreeSurface(picture);
@@ -388,6 +366,9 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer*
     if (!white_ || SDL_UpdateTexture(white_, nullptr, &white, sizeof white) != 0)
         engine::log::write(std::string("render: cannot make the texture for solid quads: ") + SDL_GetError());
     else SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    // Started here, once: pictures are decoded on several threads at a time.
+    if (window_ && (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+        engine::log::write(std::string("render: cannot start the PNG decoder: ") + IMG_GetError());
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) engine::log::write(std::string("render: cannot start the font engine: ") + TTF_GetError());
 }
@@ -398,7 +379,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [key, entry] : fonts_) TTF_CloseFont(entry.font);
     if (ttfReady_) TTF_Quit();
     SDL_DestroyTexture(white_);
-    SDL_DestroyTexture(kept_);
+    SDL_FreeSurface(kept_);
     renderer_.reset();
     SDL_FreeSurface(surface_);
     if (window_) {
@@ -424,6 +405,9 @@ std::shared_ptr<engine::Texture> SdlRenderer::loadTexture(const std::string& fil
         made->width = size->w;
         made->height = size->h;
         made->pending = file;
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+        if (window_) made->ahead = std::async(std::launch::async, decode, file);
+#endif
     } else {
         SDL_Surface* picture = IMG_Load(file.c_str());
         if (!picture) {
@@ -472,42 +456,51 @@ TTF_Font* SdlRenderer::fontAt(const std::string& file, int size) {
 void SdlRenderer::beginFrame(engine::Color clear) {
     SDL_Renderer* r = renderer_.get();
     areas_.clear();
+    keptPending_ = false;
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
     SDL_RenderClear(r);
 }
 
+SDL_Surface* SdlRenderer::frame() const { return window_ ? SDL_GetWindowSurface(window_) : surface_; }
+
 bool SdlRenderer::keepUnder() {
-    SDL_Renderer* r = renderer_.get();
-    const PixelSize size = outputSize();
-    const Uint32 format = window_ ? SDL_GetWindowPixelFormat(window_) : surface_->format->format;
-    Uint32 keptFormat = 0;
-    if (kept_) SDL_QueryTexture(kept_, &keptFormat, nullptr, nullptr, nullptr);
-    if (kept_ && (keptSize_.w != size.w || keptSize_.h != size.h || keptFormat != format)) {
-        SDL_DestroyTexture(kept_);
+    drawKept();
+    const SDL_Surface* output = frame();
+    if (!output) return false;
+    const Uint32 format = output->format->format;
+    if (kept_ && (kept_->w != output->w || kept_->h != output->h || kept_->format->format != format)) {
+        SDL_FreeSurface(kept_);
         kept_ = nullptr;
     }
     if (!kept_) {
-        kept_ = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STREAMING, size.w, size.h);
+        kept_ = SDL_CreateRGBSurfaceWithFormat(0, output->w, output->h, 32, format);
         if (!kept_) return false;
-        SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
-        keptSize_ = size;
+        SDL_SetSurfaceBlendMode(kept_, SDL_BLENDMODE_NONE);
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(kept_, nullptr, &pixels, &pitch) != 0) return false;
-    const bool read = SDL_RenderReadPixels(r, nullptr, format, pixels, pitch) == 0;
-    SDL_UnlockTexture(kept_);
-    return read;
+    return SDL_RenderReadPixels(renderer_.get(), nullptr, format, kept_->pixels, kept_->pitch) == 0;
 }
 
 bool SdlRenderer::beginFromKept() {
-    const PixelSize size = outputSize();
-    if (!kept_ || keptSize_.w != size.w || keptSize_.h != size.h) return false;
-    SDL_Renderer* r = renderer_.get();
+    const SDL_Surface* output = frame();
+    if (!kept_ || !output || kept_->w != output->w || kept_->h != output->h) return false;
     areas_.clear();
-    SDL_RenderSetClipRect(r, nullptr);
-    return SDL_RenderCopy(r, kept_, nullptr, nullptr) == 0;
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    // Copied when the first thing is drawn over it, unless that is a mask over all of it: then the copy and the
+    // mask's blend are one pass.
+    keptPending_ = true;
+    return true;
+}
+
+void SdlRenderer::drawKept() {
+    if (!keptPending_) return;
+    keptPending_ = false;
+    SDL_Surface* output = frame();
+    if (!output || SDL_RenderFlush(renderer_.get()) != 0) return;
+    SDL_Rect whole{0, 0, output->w, output->h};
+    SDL_SetClipRect(output, &whole);
+    if (SDL_BlitSurface(kept_, nullptr, output, nullptr) != 0)
+        engine::log::write(std::string("render: cannot draw the kept frame: ") + SDL_GetError());
 }
 
 void SdlRenderer::beginArea(engine::Color clear, engine::Rect area) {
@@ -528,6 +521,7 @@ void SdlRenderer::beginArea(engine::Color clear, engine::Rect area) {
 }
 
 void SdlRenderer::setClip(std::optional<engine::Rect> clip) {
+    drawKept();
     SDL_Rect cut{0, 0, 0, 0};
     if (clip) {
         // Whole pixels, each edge rounded on its own so that two cuts side by side leave no gap.
@@ -549,6 +543,7 @@ void SdlRenderer::drawQuad(const engine::Texture* texture, const engine::Quad& q
     if (tint.a <= 0 || !drawable(quad, outputSize())) return;
     if (!texture && !quad.turned()) {
         // A plain fill costs far less per pixel than stretching a texture over the same rectangle.
+        drawKept();
         SDL_Renderer* r = renderer_.get();
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a));
@@ -565,15 +560,16 @@ void SdlRenderer::drawQuad(const engine::Texture* texture, const engine::Quad& q
         serial = ours->serial;
     }
     if (!drawn) return;
-    if (texture && quad.border > 0) {
-        drawNineSlice(drawn, serial, texture->width, texture->height, quad, tint);
-        return;
-    }
-    if (keepsFrame_ && !quad.turned() && isWhite(drawn)) {
+    if (keepsFrame_ && !quad.turned() && quad.border <= 0 && isWhite(drawn)) {
         // Placed as a fitted straight copy would be.
         const SDL_Rect at{static_cast<int>(std::round(quad.dst.x)), static_cast<int>(std::round(quad.dst.y)),
                           static_cast<int>(std::lround(quad.dst.w)), static_cast<int>(std::lround(quad.dst.h))};
         if (at.w > 0 && at.h > 0) fill(at, tint);
+        return;
+    }
+    drawKept();
+    if (texture && quad.border > 0) {
+        drawNineSlice(drawn, serial, texture->width, texture->height, quad, tint);
         return;
     }
     if (keepsFrame_) {
@@ -589,17 +585,27 @@ void SdlRenderer::drawQuad(const engine::Texture* texture, const engine::Quad& q
 
 void SdlRenderer::fill(const SDL_Rect& at, engine::Color tint) {
     SDL_Renderer* r = renderer_.get();
-    const Uint8 red = channel(tint.r), green = channel(tint.g), blue = channel(tint.b), alpha = channel(tint.a);
-    // A large blended fill goes straight into the frame's pixels, once what was asked before it is drawn.
-    if (alpha < 255 && static_cast<long>(at.w) * at.h >= kDirectFillPixels && SDL_RenderFlush(r) == 0) {
-        SDL_Surface* frame = window_ ? SDL_GetWindowSurface(window_) : surface_;
+    const SDL_Color color{channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)};
+    // A large blended fill goes straight into the frame's pixels, once what was asked before it is drawn; the
+    // first over a kept frame that it covers whole blends over the kept pixels as it copies them.
+    if (color.a < 255 && static_cast<long>(at.w) * at.h >= kDirectFillPixels && SDL_RenderFlush(r) == 0) {
+        SDL_Surface* output = frame();
         SDL_Rect cut{0, 0, 0, 0};
         SDL_RenderGetClipRect(r, &cut);
-        if (frame && blendFill(frame, at, SDL_RenderIsClipEnabled(r) ? &cut : nullptr, red, green, blue, alpha, fillTables_))
+        const SDL_Rect* cutTo = SDL_RenderIsClipEnabled(r) ? &cut : nullptr;
+        SDL_Rect covered{0, 0, 0, 0};
+        const SDL_Rect whole{0, 0, output ? output->w : 0, output ? output->h : 0};
+        if (keptPending_ && !cutTo && SDL_IntersectRect(&at, &whole, &covered) && SDL_RectEquals(&covered, &whole) &&
+            blendOver(kept_, output, whole, nullptr, color)) {
+            keptPending_ = false;
             return;
+        }
+        drawKept();
+        if (output && blendOver(output, output, at, cutTo, color)) return;
     }
+    drawKept();
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, red, green, blue, alpha);
+    SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(r, &at);
 }
 
@@ -778,6 +784,7 @@ void SdlRenderer::drawText(const engine::Font* font, std::string_view utf8, floa
     if (color.a <= 0) return;
     const auto placed = placeText(font, utf8, pixelSize, box, align);
     if (!placed) return;
+    drawKept();
     SDL_SetTextureColorMod(placed->texture, channel(color.r), channel(color.g), channel(color.b));
     SDL_SetTextureAlphaMod(placed->texture, channel(color.a));
     const SDL_FRect dst{placed->at.x, placed->at.y, placed->at.w, placed->at.h};
@@ -786,6 +793,7 @@ void SdlRenderer::drawText(const engine::Font* font, std::string_view utf8, floa
 
 void SdlRenderer::endFrame() {
     SDL_Renderer* r = renderer_.get();
+    drawKept();
     if (++frameCount_ % kSweepEvery == 0) {
         letGo(texts_, frameCount_, kTextKeepFrames, [](const TextEntry& t) {
             SDL_DestroyTexture(t.texture);
@@ -827,6 +835,7 @@ void SdlRenderer::setIcon(const std::string& file) {
 }
 
 bool SdlRenderer::savePng(const std::string& file) {
+    drawKept();
     SDL_Renderer* r = renderer_.get();
     const PixelSize size = outputSize();
     // Read as plain RGB: a screenshot has no see-through parts.

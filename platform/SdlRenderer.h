@@ -92,6 +92,9 @@ private:
     // Draws `part` of the picture (none: all of it) into `dst`, turned by `angle` about `pivot` (from dst's corner).
     // A blended fill of the tint, as a tinted opaque white picture would give.
     void fill(const SDL_Rect& at, engine::Color tint);
+    // The pixels drawn into: the window's, or the offscreen surface.
+    SDL_Surface* frame() const;
+    void drawKept();
     void drawFitted(SDL_Texture* picture, std::uint64_t serial, const SDL_Rect* part, engine::Rect dst, float angle,
                     engine::Vec2 pivot, engine::Color tint);
     FittedPicture fit(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key);
@@ -124,10 +127,9 @@ private:
     std::vector<SDL_Rect> areas_;  // repainted this frame; the last one cuts what is drawn now
     std::size_t repainted_ = 0;
     // A copy of a frame part-way through (keepUnder), in the output's own pixel format so that it goes back in
-    // one plain copy; with the size it was made at.
-    SDL_Texture* kept_ = nullptr;
-    PixelSize keptSize_;
-    std::vector<std::uint32_t> fillTables_;  // fill's look-up tables, made anew for each large fill
+    // one plain copy; whether a frame begun from it (beginFromKept) still waits for that copy (drawKept).
+    SDL_Surface* kept_ = nullptr;
+    bool keptPending_ = false;
     std::uint64_t frameCount_ = 0;
     std::map<std::string, std::weak_ptr<engine::Texture>> textures_;
     std::map<std::pair<std::string, int>, FontEntry> fonts_;

@@ -143,6 +143,10 @@ int SqlitePreferences::readValues() {
 // leave damaged (and the next start recovers what it can); on a full disk the file keeps its rollback
 // journal and writes wait for space.
 void SqlitePreferences::startJournal() {
+    // Turning a rollback journal into WAL rewrites the file's header alone (its format bytes, inside its first
+    // sector), never a value: done without waiting for the disk, it spares every start four syncs, and a kill or
+    // a power cut in the middle leaves the old header or the new one, each with every value. Writes sync in full.
+    sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     if (const int rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
         const int primary = rc & 0xff;
         if (primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY) {
@@ -179,7 +183,8 @@ void SqlitePreferences::tell(StoreNotice notice) {
 void SqlitePreferences::startFresh(const std::string& reason) {
     values_.clear();
     const store::Rescue rescue = store::Rescue::from(file_);
-    const std::string found = std::to_string(rescue.values()) + " values and " + std::to_string(rescue.scores()) + " leaderboard rows";
+    const std::string found = std::to_string(rescue.values()) + " values and " + std::to_string(rescue.scores()) +
+                              " leaderboard rows (and " + std::to_string(rescue.figures()) + " of the player's figures)";
     const fs::path folder(folder_);
     const std::string name = brokenName(folder);
     const std::string damaged = "prefs: " + std::string(kFileName) + " is damaged (" + reason + ")";

@@ -32,6 +32,10 @@ constexpr TableReading kScoresReading{
     "scores", 3, "SELECT rowid, board, value, at FROM scores WHERE rowid > ?1 ORDER BY rowid",
     "SELECT rowid, board, value, at FROM scores WHERE rowid < ?1 AND rowid > ?2 ORDER BY rowid DESC",
     "SELECT rowid FROM scores WHERE rowid >= ?1 ORDER BY rowid LIMIT 1", "SELECT 0, board, value, at FROM scores"};
+constexpr TableReading kFiguresReading{
+    "figures", 2, "SELECT rowid, id, code FROM figures WHERE rowid > ?1 ORDER BY rowid",
+    "SELECT rowid, id, code FROM figures WHERE rowid < ?1 AND rowid > ?2 ORDER BY rowid DESC",
+    "SELECT rowid FROM figures WHERE rowid >= ?1 ORDER BY rowid LIMIT 1", "SELECT 0, id, code FROM figures"};
 
 template <typename Row>
 std::int64_t lastRowid(const std::map<std::int64_t, Row>& rows, std::int64_t fallback) {
@@ -114,7 +118,8 @@ std::string foreignPart(sqlite3* db, bool* hasPrefs, int* rc) {
     };
     Own own[] = {{"table", "prefs", std::string("CREATE TABLE ") + kPrefsTable, false, false},
                  {"index", "sqlite_autoindex_prefs_1", "", true, false},
-                 {"table", "scores", std::string("CREATE TABLE ") + kScoresTable, false, false}};
+                 {"table", "scores", std::string("CREATE TABLE ") + kScoresTable, false, false},
+                 {"table", "figures", std::string("CREATE TABLE ") + kFiguresTable, false, false}};
     std::string foreign;
     *rc = query(db, "SELECT lower(type), lower(name), lower(tbl_name), sql, sql IS NULL FROM sqlite_master", [&](sqlite3_stmt* s) {
         const std::string type = columnText(s, 0), name = columnText(s, 1), table = columnText(s, 2), sql = columnText(s, 3);
@@ -157,6 +162,12 @@ Rescue Rescue::from(const std::string& file) {
             for (sqlite3_value*& v : row) kept.emplace_back(std::exchange(v, nullptr));
             rescue.scores_.push_back(std::move(kept));
         });
+        readRows(db, kFiguresReading, [&](std::vector<sqlite3_value*>& row) {
+            if (sqlite3_value_type(row[0]) != SQLITE_INTEGER || sqlite3_value_type(row[1]) != SQLITE_TEXT) return;
+            Row kept;
+            for (sqlite3_value*& v : row) kept.emplace_back(std::exchange(v, nullptr));
+            rescue.figures_.push_back(std::move(kept));
+        });
     }
     sqlite3_close(db);
     return rescue;
@@ -180,6 +191,10 @@ int Rescue::writeTo(sqlite3* db) const {
     if (!scores_.empty()) {
         if (rc == SQLITE_OK) rc = createTable(db, kScoresTable);
         insert("INSERT INTO scores(board, value, at) VALUES(?1, ?2, ?3)", scores_);
+    }
+    if (!figures_.empty()) {
+        if (rc == SQLITE_OK) rc = createTable(db, kFiguresTable);
+        insert("INSERT OR REPLACE INTO figures(id, code) VALUES(?1, ?2)", figures_);
     }
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -4,6 +4,7 @@
 // pixels while 670 is more than a whole screen up: a panel and its dimmed backdrop leave the view entirely.
 #include "engine/Bind.h"
 #include "engine/Engine.h"
+#include "game/GameData.h"
 #include "panels/LosePanel.h"
 #include "panels/PanelSlide.h"
 #include "panels/TipPanel.h"
@@ -36,16 +37,19 @@ void winPanel(const ui::Kit& kit, GameObject& layer, BannerViewController& banne
     WinPanel& win = o.addComponent<WinPanel>();
     win._bannerViewController = engine::Ref<BannerViewController>(&banner);
     win._interstitialAdController = engine::Ref<InterstitialAdController>(&interstitial);
-    kit.label(o, "txtComplete", {0, 270}, {540, 70}, {44, Theme::gold, Font::bold}).text = "levelComplete";
+    // The headline grows less than the rest at the large text size, so it keeps to one line.
+    const bool large = kit.textScale() > 1;
+    kit.label(o, "txtComplete", {0, 270}, {large ? 580.0f : 540.0f, 70}, {large ? 40.0f : 44.0f, Theme::gold, Font::bold}).text = "levelComplete";
     // One picture per rating, all off until the win turns one on.
     for (int n = 0; n <= 3; ++n)
         kit.picture(o, "star" + std::to_string(n), "stars_" + std::to_string(n), {0, 160}, {420, 160}).setEnabled(false);
     // A win without a star says so over its empty stars; the result under them (WinPanel::showResult).
     kit.label(o, "txtSolved", {0, 160}, {420, 70}, {40, Theme::gold, Font::bold}).gameObject().setActive(false);
-    kit.label(o, "txtWinTime", {-190, 44}, {180, 44}, {26, Theme::text});
-    kit.label(o, "txtWinScore", {0, 44}, {180, 44}, {26, Theme::text});
-    kit.label(o, "txtWinBest", {190, 44}, {180, 44}, {26, Theme::text});
-    kit.label(o, "txtNewBest", {0, -6}, {540, 44}, {30, Theme::gold, Font::bold}).gameObject().setActive(false);
+    // Each of the three takes two lines at the large text size, and "New best!" moves down under them.
+    kit.label(o, "txtWinTime", {-190, 44}, {180, 68}, {26, Theme::text});
+    kit.label(o, "txtWinScore", {0, 44}, {180, 68}, {26, Theme::text});
+    kit.label(o, "txtWinBest", {190, 44}, {180, 68}, {26, Theme::text});
+    kit.label(o, "txtNewBest", {0, large ? -27.0f : -6.0f}, {540, 44}, {30, Theme::gold, Font::bold}).gameObject().setActive(false);
     kit.iconButton(o, "btnWinRetry", {0, -220}, {{380, 92}, Theme::hudQuiet, "icon_retry", "btnRetry", 26},
                    engine::bindTo(win, &WinPanel::OnRetryEventHandler));
     kit.iconButton(o, "btnContinue", {0, -100}, {{380, 100}, Theme::lead, "icon_next", "btnNext", 28},
@@ -55,7 +59,9 @@ void winPanel(const ui::Kit& kit, GameObject& layer, BannerViewController& banne
 void losePanel(const ui::Kit& kit, GameObject& layer) {
     GameObject& o = panelFrame(kit, layer, "PanelGameOver", {600, 520}, 40);
     LosePanel& lose = o.addComponent<LosePanel>();
-    kit.label(o, "txtGameOver", {0, 220}, {540, 70}, {46, Theme::text, Font::bold}).text = "txtGameOver";
+    // The headline grows less than the rest at the large text size, so it keeps to one line.
+    const bool large = kit.textScale() > 1;
+    kit.label(o, "txtGameOver", {0, 220}, {540, 70}, {large ? 42.0f : 46.0f, Theme::text, Font::bold}).text = "txtGameOver";
     kit.label(o, "lbText", {0, 120}, {540, 60}, {30, Theme::hudMuted}).text = "txtTime0";
     kit.iconButton(o, "btnLoseRetry", {0, -90}, {{380, 100}, Theme::lead, "icon_retry", "btnRetry", 26},
                engine::bindTo(lose, &LosePanel::OnRetryEventHandler));
@@ -82,7 +88,8 @@ void buildGamePanels(engine::Engine& e, BannerViewController& banner, Interstiti
     // Later panels lie over earlier ones. The time can run out while the hint panel is open, and then the
     // game-over panel must come over it and take the presses.
     winPanel(kit, layer, banner, interstitial);
-    tipPanel(kit, layer);
+    // The relaxed game spends no hints (and waits for no refill of them).
+    if (!GameData::getInstance().relaxed) tipPanel(kit, layer);
     losePanel(kit, layer);
 }
 

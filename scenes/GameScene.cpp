@@ -44,11 +44,13 @@ SpriteRenderer& sprite(Engine& e, GameObject& o, const char* picture, engine::Ve
     return s;
 }
 
-void nodeTemplate(Engine& e) {
+void nodeTemplate(Engine& e, bool highContrast) {
     GameObject& node = e.create("nodeOri");
     node.setLocalPosition({kTemplateX, 0, 0});
     GameObject& press = e.create("pulsor", &node);
     sprite(e, press, "node", {Theme::nodeSize, Theme::nodeSize}, Theme::nodeIdle, Layers::nodes);
+    // High contrast: a light rim round the node's edge, whatever its state's colour.
+    if (highContrast) sprite(e, e.create("outline", &press), "round_edge", {Theme::nodeSize, Theme::nodeSize}, Theme::outline, Layers::nodeOutlines);
     press.addComponent<engine::CircleCollider>().radius = Theme::nodePressRadius;
     press.addComponent<PulsorNode>();
     // The hint label: a small world-space canvas over the node, empty and disabled until a hint is shown.
@@ -129,7 +131,7 @@ void buildGameWorld(Engine& e) {
     // Neither high contrast nor reduced motion has lights drifting behind the board.
     GameObject& drift = lights(e);
     if (settings.highContrast || settings.reduceMotion) drift.setActive(false);
-    nodeTemplate(e);
+    nodeTemplate(e, settings.highContrast);
     linkTemplate(e);
     bandTemplate(e);
 

@@ -1,11 +1,12 @@
 // The level selects: "LevelMenu" (ten levels a page, swiped), its variant "LevelMenu1" (eight levels a
-// page at twice the button size, paged by dots and arrows) and "RulesMenu", the pack of new rules' (as
-// "LevelMenu"). Each holds the title, the total score, the pages with their level-button template, the page
-// dots, the continue and back buttons and the fade mask.
+// page at twice the button size, paged by dots and arrows), "RulesMenu", the pack of new rules', and
+// "RelaxedMenu", the relaxed game's (both as "LevelMenu"). Each holds the title, the total score, the pages
+// with their level-button template, the page dots, the continue and back buttons and the fade mask.
 #include "engine/Bind.h"
 #include "engine/UI.h"
 #include "menus/LevelMenu.h"
 #include "menus/LevelMenu1.h"
+#include "menus/RelaxedMenu.h"
 #include "menus/RulesMenu.h"
 #include "menus/SwipeHandler.h"
 #include "scenes/SceneTable.h"
@@ -33,7 +34,6 @@ struct PagesLayout {
 };
 
 constexpr float kPagesY = 210;
-constexpr float kFingerWidth = 84;  // canvas pixels: 45 CSS pixels on a phone 390 pixels wide
 constexpr float kDotsY = -20;
 
 // The level button template: the cell picture, the number, three star places under it, each with its
@@ -56,7 +56,8 @@ void levelButtonTemplate(const ui::Kit& kit, GameObject& page, float side) {
     b.setActive(false);
 }
 
-// A page dot: the dot picture, and a larger transparent child that takes the press.
+// A page dot: the dot picture, and a larger transparent child that takes the press (the whole cell; the
+// level select stretches the outer rows' to a finger's height).
 void dotTemplate(const ui::Kit& kit, GameObject& row, LevelPages& controller) {
     GameObject& d = kit.group(row, "dot");
     kit.face(d, {{20, 20}, Theme::pageDot, "dot"}).raycastTarget = false;
@@ -75,9 +76,11 @@ Controller& buildLevelSelect(Engine& e, const PagesLayout& layout, const char* t
     LevelPages& pages = controller;
     const auto call = [&pages](void (LevelPages::*op)()) { return engine::bindTo(pages, op); };
 
-    kit.picture(root, "bg", "bg", {}, {engine::kCanvasWidth, engine::kCanvasHeight});
-    kit.label(root, "title", {0, 540}, {660, 80}, {50, Theme::text, Font::bold}, titleKey);
-    kit.label(root, "txtScore", {0, 462}, {660, 56}, {34, Theme::gold});
+    kit.background(root);
+    // At the large text size a long title takes two lines, higher up, and the score line moves down.
+    const bool large = kit.textScale() > 1;
+    kit.label(root, "title", {0, large ? 560.0f : 540.0f}, {660, large ? 120.0f : 80.0f}, {50, Theme::text, Font::bold}, titleKey);
+    kit.label(root, "txtScore", {0, large ? 450.0f : 462.0f}, {660, 56}, {34, Theme::gold});
 
     GameObject& container = kit.group(root, "mainContainer", {0, kPagesY});
     GameObject& first = kit.group(container, "page");
@@ -97,16 +100,16 @@ Controller& buildLevelSelect(Engine& e, const PagesLayout& layout, const char* t
     kit.picture(left, "icon", "icon_arrow", {}, {40, 40}, Theme::text).gameObject().setLocalRotation(180);
     GameObject& right = kit.button(root, "btnRight", {314, kDotsY}, arrow, call(&LevelPages::GoRight)).gameObject();
     kit.picture(right, "icon", "icon_arrow", {}, {40, 40}, Theme::text);
-    // Each arrow takes presses a little around its face too: a finger's width on a phone (44 CSS pixels on
-    // a 390-pixel screen), as it shows.
-    for (GameObject* side : {&left, &right}) kit.face(kit.group(*side, "hit"), {{kFingerWidth, kFingerWidth}, Theme::clear, "white"});
+    // Each arrow takes presses a little around its face too: a finger's width on a phone, as it shows.
+    for (GameObject* side : {&left, &right}) kit.face(kit.group(*side, "hit"), {{Theme::fingerWidth, Theme::fingerWidth}, Theme::clear, "white"});
 
     GameObject& go = kit.button(root, "confirm", {0, -210}, {{440, 128}, Theme::lead}, call(&LevelPages::continueLevel)).gameObject();
     kit.label(go, "label", {}, {400, 100}, {52, Theme::text, Font::bold});
     GameObject& back = kit.button(root, "btnBack", {0, -360}, {{300, 100}, Theme::slate}, call(&LevelPages::backMain)).gameObject();
     // The caption stands in the middle of the button, the icon in the room at its left.
-    kit.picture(back, "icon", "icon_home", {-108, 2}, {52, 52}, Theme::text);
-    kit.label(back, "label", {0, 2}, {160, 80}, {32, Theme::text, Font::bold}, "btnBack");
+    // Large text takes some of the icon's room.
+    kit.picture(back, "icon", "icon_home", {large ? -112.0f : -108.0f, 2}, large ? Vec2{44, 44} : Vec2{52, 52}, Theme::text);
+    kit.label(back, "label", {large ? 35.0f : 0.0f, 2}, {large ? 222.0f : 160.0f, 80}, {32, Theme::text, Font::bold}, "btnBack");
 
     controller.mask = Ref<engine::Image>(&kit.mask(root, "mask"));
     return controller;
@@ -126,6 +129,8 @@ void buildSwipedLevelSelect(Engine& e, const char* titleKey) {
 void buildLevelMenu(Engine& e) { buildSwipedLevelSelect<LevelMenu>(e, "levelsTitle"); }
 
 void buildRulesMenu(Engine& e) { buildSwipedLevelSelect<RulesMenu>(e, "rulesTitle"); }
+
+void buildRelaxedMenu(Engine& e) { buildSwipedLevelSelect<RelaxedMenu>(e, "relaxedTitle"); }
 
 void buildLevelMenu1(Engine& e) {
     // The controller doubles the buttons: the template is drawn at half the size it shows at.

@@ -1,4 +1,4 @@
-// The main menu "MainMenu": the title, the play button, the music and sound switches, the store,
+// The main menu "MainMenu": the title, the play and relaxed buttons, the music and sound switches, the store,
 // shop, leaderboard and settings buttons, the shop panel and the fade mask.
 #include "engine/Bind.h"
 #include "engine/UI.h"
@@ -26,7 +26,8 @@ engine::Toggle& soundSwitch(const ui::Kit& kit, const char* name, GameObject& pa
     kit.picture(o, "icon", icon, {0, 4}, {76, 76}, Theme::text);
     GameObject& muted = kit.picture(o, "muted", "button_round", {}, {132, 132}, Theme::slateDark).gameObject();
     kit.picture(muted, "icon", mutedIcon, {0, 4}, {76, 76}, Theme::menuMuted);
-    kit.label(o, "caption", {0, -98}, {250, 44}, {28, Theme::menuMuted}, captionKey);
+    // Tall enough for two lines at the large text size.
+    kit.label(o, "caption", {0, -98}, {250, 66}, {28, Theme::menuMuted}, captionKey);
     return kit.toggle(o, muted, engine::bindTo(menu, &PanelMain::OnToggle));
 }
 
@@ -34,8 +35,11 @@ engine::Toggle& soundSwitch(const ui::Kit& kit, const char* name, GameObject& pa
 engine::Text& menuButton(const ui::Kit& kit, const char* name, GameObject& parent, engine::Vec2 at, const char* icon,
                          const char* captionKey, const ui::OnClick& onClick) {
     GameObject& b = kit.button(parent, name, at, {{324, 104}, Theme::slate}, onClick).gameObject();
-    kit.picture(b, "icon", icon, {-120, 2}, {56, 56}, Theme::text);
-    return kit.label(b, "caption", {36, 2}, {224, 80}, {28, Theme::text, Font::bold, engine::TextAlign::MiddleLeft}, captionKey);
+    // Large text takes some of the icon's room, so the longest word of a caption still fits.
+    const bool large = kit.textScale() > 1;
+    kit.picture(b, "icon", icon, {large ? -128.0f : -120.0f, 2}, large ? engine::Vec2{44, 44} : engine::Vec2{56, 56}, Theme::text);
+    return kit.label(b, "caption", {large ? 25.0f : 36.0f, 2}, {large ? 262.0f : 224.0f, 80},
+                     {28, Theme::text, Font::bold, engine::TextAlign::MiddleLeft}, captionKey);
 }
 
 // The shop: a page over the dimmed menu and its banner, laid out as the leaderboard's page is, saying
@@ -54,7 +58,7 @@ GameObject& shopPanel(const ui::Kit& kit) {
     look.titleKey = "shopTitle";
     look.titleY = 100;
     const ui::Dialog shop = ui::dialog(kit, look);
-    kit.label(shop.card, "shopText", {0, -35}, {540, 130}, {30, Theme::menuMuted}, "shopEmpty");
+    kit.label(shop.card, "shopText", {0, -35}, {540, 150}, {30, Theme::menuMuted}, "shopEmpty");
     auto close = engine::bindTo(shop.root, [](GameObject& page) { page.setActive(false); });
     // While the page is open the back key is its own and closes it, as it closes the leaderboard's.
     shop.holdBackKey(close);
@@ -75,25 +79,38 @@ void buildMainMenu(engine::Engine& e) {
     auto& panel = root.addComponent<PanelMain>();
     const auto onClick = engine::bindTo(panel, &PanelMain::OnClick);
 
-    kit.picture(root, "bg", "bg", {}, {engine::kCanvasWidth, engine::kCanvasHeight});
+    kit.background(root);
     panel.title = engine::Ref<GameObject>(&kit.picture(root, "title", "title_en", {0, 380}, {600, 200}).gameObject());
 
-    GameObject& start = kit.button(root, "btnStart", {0, 80}, {{440, 140}, Theme::lead}, onClick).gameObject();
-    panel.btnStart = engine::Ref<engine::Text>(&kit.label(start, "label", {}, {400, 110}, {60, Theme::text, Font::bold}));
-    // The pack of new rules, between the title and the campaign's start.
-    GameObject& rules = kit.button(root, "btnRules", {0, 218}, {{400, 92}, Theme::slate}, onClick).gameObject();
-    kit.label(rules, "label", {}, {370, 70}, {34, Theme::text, Font::bold}, "btnRules");
+    GameObject& start = kit.button(root, "btnStart", {-130, 80}, {{380, 140}, Theme::lead}, onClick).gameObject();
+    panel.btnStart = engine::Ref<engine::Text>(&kit.label(start, "label", {}, {340, 110}, {60, Theme::text, Font::bold}));
+    // Beside it, the same levels without a timer.
+    GameObject& relaxed = kit.button(root, "btnRelaxed", {200, 80}, {{250, 140}, Theme::slate}, onClick).gameObject();
+    kit.label(relaxed, "label", {}, {216, 124}, {32, Theme::text, Font::bold}, "btnRelaxed");
+    // Between the title and the campaign's start: the pack of new rules, and a figure someone shared.
+    // Both inside the width of the dialogs that open over the menu, so none cuts a caption in two.
+    const bool large = kit.textScale() > 1;
+    GameObject& rules = kit.button(root, "btnRules", {-158, 218}, {{300, 92}, Theme::slate}, onClick).gameObject();
+    kit.label(rules, "label", {}, {280, 70}, {28, Theme::text, Font::bold}, "btnRules");
+    GameObject& code = kit.button(root, "btnPlayCode", {158, 218}, {{300, 92}, Theme::slate}, onClick).gameObject();
+    kit.label(code, "label", {}, {280, 70}, {28, Theme::text, Font::bold}, "btnPlayCode");
 
-    // Today's puzzle, above the title.
-    GameObject& daily = kit.button(root, "btnDaily", {0, 560}, {{320, 84}, Theme::lead}, onClick).gameObject();
-    kit.label(daily, "label", {}, {300, 64}, {34, Theme::text, Font::bold}, "btnDaily");
+    // Today's puzzle, above the title, with the streak and today's best time under its name; at the large text
+    // size that second line keeps the size of small text, the room above the title allowing no more.
+    GameObject& daily = kit.button(root, "btnDaily", {0, 556}, {{large ? 440.0f : 400.0f, 104}, Theme::lead}, onClick).gameObject();
+    kit.label(daily, "label", {0, 18}, {large ? 420.0f : 380.0f, 48}, {32, Theme::text, Font::bold}, "btnDaily");
+    const float infoSize = 24 / kit.textScale();  // 24: the smallest text the game draws
+    panel.dailyInfo = engine::Ref<engine::Text>(&kit.label(daily, "dailyInfo", {0, -26}, {large ? 420.0f : 380.0f, 36}, {infoSize, Theme::text}));
 
     panel.toggleMusic = engine::Ref<engine::Toggle>(&soundSwitch(kit, "ToggleMusic", root, -130, "icon_music", "icon_music_off", "musicLabel", panel));
     panel.toggleSFX = engine::Ref<engine::Toggle>(&soundSwitch(kit, "ToggleSfx", root, 130, "icon_sfx", "icon_sfx_off", "sfxLabel", panel));
 
     panel.btnMore = engine::Ref<engine::Text>(&menuButton(kit, "btnMore", root, {-170, -330}, "icon_more", "btnMoreGames", onClick));
     panel.btnReview = engine::Ref<engine::Text>(&menuButton(kit, "btnReview", root, {170, -330}, "icon_rate", "btnRate", onClick));
-    // The settings: a round button in the top corner, clear of the title.
+    // The figure editor and the settings: round buttons in the top corners, either side of the daily, clear of
+    // the title.
+    GameObject& create = kit.button(root, "btnCreate", {-282, 572}, {{104, 104}, Theme::slate, "button_round"}, onClick).gameObject();
+    kit.picture(create, "icon", "icon_create", {}, {64, 64}, Theme::text);
     GameObject& settings = kit.button(root, "btnSettings", {282, 572}, {{104, 104}, Theme::slate, "button_round"}, onClick).gameObject();
     kit.picture(settings, "icon", "icon_settings", {}, {64, 64}, Theme::text);
     menuButton(kit, "btnShop", root, {-170, -452}, "icon_shop", "btnShop", onClick);

@@ -21,7 +21,11 @@ inline constexpr const char* kStartScene = kSplash;
     SCENE(kSettings, buildSettings)     \
     SCENE(kLevelMenu, buildLevelMenu)   \
     SCENE(kLevelMenuVariant, buildLevelMenu1) \
-    SCENE(kRulesMenu, buildRulesMenu)
+    SCENE(kRulesMenu, buildRulesMenu)   \
+    SCENE(kRelaxedMenu, buildRelaxedMenu) \
+    SCENE(kPlayCode, buildPlayCode)       \
+    SCENE(kEditor, buildEditor)           \
+    SCENE(kMyFigures, buildMyFigures)
 
 #define LINKLIGHT_DECLARE_SCENE(name, builder) void builder(engine::Engine& engine);
 LINKLIGHT_SCENES(LINKLIGHT_DECLARE_SCENE)

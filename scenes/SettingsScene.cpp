@@ -1,5 +1,5 @@
 // The settings page "Settings", from the main menu: a switch a row for the colour cues, reduced motion, high
-// contrast, the language button, the back button and the fade mask.
+// contrast and large text, the language button, the back button and the fade mask.
 #include "engine/BackKey.h"
 #include "engine/Bind.h"
 #include "engine/UI.h"
@@ -41,21 +41,23 @@ void buildSettings(engine::Engine& e) {
     GameObject& root = kit.canvas("Canvas", ui::Layers::hud);
     auto& page = root.addComponent<SettingsPage>();
 
-    kit.picture(root, "bg", "bg", {}, {engine::kCanvasWidth, engine::kCanvasHeight});
+    kit.background(root);
     kit.label(root, "title", {0, 470}, {620, 90}, {52, Theme::text, Font::bold}, "settingsTitle");
 
-    page.colourCues = engine::Ref<engine::Toggle>(&switchRow(kit, root, "colourCues", 280, "settingColourCues", page));
-    page.reduceMotion = engine::Ref<engine::Toggle>(&switchRow(kit, root, "reduceMotion", 140, "settingReduceMotion", page));
-    page.highContrast = engine::Ref<engine::Toggle>(&switchRow(kit, root, "highContrast", 0, "settingHighContrast", page));
+    page.colourCues = engine::Ref<engine::Toggle>(&switchRow(kit, root, "colourCues", 310, "settingColourCues", page));
+    page.reduceMotion = engine::Ref<engine::Toggle>(&switchRow(kit, root, "reduceMotion", 180, "settingReduceMotion", page));
+    page.highContrast = engine::Ref<engine::Toggle>(&switchRow(kit, root, "highContrast", 50, "settingHighContrast", page));
+    page.largeText = engine::Ref<engine::Toggle>(&switchRow(kit, root, "largeText", -80, "settingLargeText", page));
 
-    GameObject& language = kit.group(root, "languageRow", {0, -140});
+    GameObject& language = kit.group(root, "languageRow", {0, -210});
     kit.label(language, "caption", {-kRowWidth / 2 + 130, 0}, {260, 100}, {30, Theme::text, Font::bold, engine::TextAlign::MiddleLeft},
               "settingLanguage");
-    GameObject& choose = kit.button(language, "btnLanguage", {kRowWidth / 2 - 160, 0}, {{320, 84}, Theme::slate},
+    // Tall enough for "Follow the device" on two lines at the large text size.
+    GameObject& choose = kit.button(language, "btnLanguage", {kRowWidth / 2 - 160, 0}, {{320, 100}, Theme::slate},
                                     engine::bindTo(page, &SettingsPage::OnLanguage)).gameObject();
-    page.languageName = engine::Ref<engine::Text>(&kit.label(choose, "label", {}, {300, 80}, {28, Theme::text, Font::bold}));
+    page.languageName = engine::Ref<engine::Text>(&kit.label(choose, "label", {}, {300, 96}, {28, Theme::text, Font::bold}));
 
-    GameObject& back = kit.button(root, "btnBack", {0, -340}, {{324, 104}, Theme::lead}, engine::bindTo(page, &SettingsPage::OnBack))
+    GameObject& back = kit.button(root, "btnBack", {0, -380}, {{324, 104}, Theme::lead}, engine::bindTo(page, &SettingsPage::OnBack))
                            .gameObject();
     kit.label(back, "caption", {}, {300, 90}, {32, Theme::text, Font::bold}, "btnBack");
     // The back key leaves the page as its button does.

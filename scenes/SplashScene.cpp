@@ -10,6 +10,7 @@
 #include "services/AdMobManager.h"
 #include "services/Const.h"
 #include "services/Localization.h"
+#include "services/ScreenAnnouncer.h"
 #include "services/StartServices.h"
 #include "services/musicScript.h"
 #include "ui/Layers.h"
@@ -37,7 +38,7 @@ void look(Engine& e) {
     if (Localization* texts = Localization::Instance()) texts->useSystemLanguage();
     const ui::Kit kit = screenKit(e);
     GameObject& canvas = kit.canvas("Canvas", ui::Layers::hud);
-    kit.picture(canvas, "bg", "bg", {}, {engine::kCanvasWidth, engine::kCanvasHeight});
+    kit.background(canvas);
     engine::Image& title = kit.picture(canvas, "title", "", {0, 170}, {600, 200});
     if (const std::string path = localizedSpritePath("titleImageName"); !path.empty()) title.sprite = e.resources().sprite(path);
     if (!title.sprite) title.color.a = 0;  // no picture: nothing rather than a white block
@@ -53,6 +54,7 @@ void buildSplash(Engine& e) {
     // The advertising service starts once, here, before any screen asks for a banner.
     e.create("AdMobManager").addComponent<AdMobManager>().bannerAdUnitId = Const::bannerAdUnitId();
     buildRatePrompt(e);
+    e.create("ScreenAnnouncer").addComponent<ScreenAnnouncer>();
     e.create("StartSplash").addComponent<StartSplash>();
 }
 

@@ -76,6 +76,9 @@ function firstFrameProbe() {
     return c;
   };
   if (location.pathname.endsWith('blank.html')) document.addEventListener('DOMContentLoaded', frameAfter);
+  // "#silent": a browser with no sound to give (the game plays silently), to tell the music's own cost from
+  // the rest of a still screen's.
+  if (location.hash === '#silent') window.AudioContext = window.webkitAudioContext = undefined;
 }
 
 async function open(page, address) {
@@ -117,6 +120,7 @@ const blank = await firstFrames('blank.html');
 const levelFirst = await shares('index.html?scene=Game&level=12', 0, 9);
 const blankFirst = await shares('blank.html', 0, 9);
 const levelStill = await shares('index.html?scene=Game&level=12', 12, 10);
+const levelSilent = await shares('index.html?scene=Game&level=12#silent', 12, 10);
 const blankStill = await shares('blank.html', 12, 10);
 await browser.close();
 
@@ -131,6 +135,8 @@ const rows = [
     (levelFirst.gpu / Math.max(blankFirst.gpu, 1e-3)).toFixed(1) + 'x', 'at most 100% (one core)'],
   ['level 12, still (12-22 s): whole browser', pct(levelStill.all), pct(blankStill.all),
     (levelStill.all / Math.max(blankStill.all, 1e-3)).toFixed(1) + 'x', 'at most 3x'],
+  ['level 12, still, no sound (12-22 s): whole browser', pct(levelSilent.all), pct(blankStill.all),
+    (levelSilent.all / Math.max(blankStill.all, 1e-3)).toFixed(1) + 'x', 'at most 3x'],
 ];
 console.log('bench-web: headless Chromium, 390x844 at device pixel ratio 3; floor: a blank page, same run');
 console.log(['figure', 'game', 'floor', 'ratio', 'goal'].join(' | '));

@@ -90,8 +90,8 @@ void musicScript::onBackKey() {
     engine::log::write(scene);
     if (scene == scenes::kGame) {
         GameManager::getInstance().stopAllSFX();
-        engine().loadScene(scenes::levelSelectOf(GameData::getInstance().playing()));
-    } else if (scene == scenes::kLevelMenu || scene == scenes::kRulesMenu) {
+        engine().loadScene(scenes::levelSelectOf(GameData::getInstance()));
+    } else if (scene == scenes::kLevelMenu || scene == scenes::kRulesMenu || scene == scenes::kRelaxedMenu) {
         GameManager::getInstance().stopAllSFX();
         engine().loadScene(scenes::kMainMenu);
     } else if (scene == scenes::kMainMenu) {

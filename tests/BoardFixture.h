@@ -41,6 +41,7 @@ protected:
         GameData::getInstance() = GameData();
         GameData::getInstance().cLevel = level;
         GameData::getInstance().pack = pack;
+        GameData::getInstance().relaxed = relaxed;
         h_ = std::make_unique<Headless>(renderer, root.string());
         h_->device.language = language;
         scenes::registerAll(h_->e());
@@ -88,6 +89,7 @@ protected:
     engine::RenderBackend* renderer = nullptr;
     std::string language = "en";
     const LevelPack* pack = nullptr;  // the pack played; none is the campaign
+    bool relaxed = false;             // played in the relaxed game
 
     std::unique_ptr<TestFolder> folder_;
     std::unique_ptr<Headless> h_;

@@ -1,6 +1,6 @@
 #pragma once
-// A headless engine for tests: memory preferences, recording audio, a fake device, fake social and ad services,
-// fixed 1/60 s frames.
+// A headless engine for tests: memory preferences, recording audio, a fake device, fake social and ad services, a
+// clipboard in memory, fixed 1/60 s frames.
 #include <memory>
 #include <string>
 
@@ -13,6 +13,7 @@ struct Headless {
     engine::FakeDevice device;
     engine::FakeSocial social;
     engine::FakeAds ads;
+    engine::MemoryClipboard clipboard;
     std::unique_ptr<engine::Engine> engine;
 
     // `adService`: the one the engine uses instead of the fake (the game's house ads).
@@ -25,6 +26,7 @@ struct Headless {
         setup.device = &device;
         setup.social = &social;
         setup.ads = adService ? adService : &ads;
+        setup.clipboard = &clipboard;
         setup.resourceRoot = resourceRoot;
         engine = std::make_unique<engine::Engine>(setup);
     }

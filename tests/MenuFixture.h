@@ -81,13 +81,15 @@ protected:
 
     // The language files the start-up scene hands the texts; the shipped ones unless a test sets its own.
     std::vector<engine::TextResource> languages;
+    // The ad service the engine starts with (before the store is filled); the fake one unless a test sets its own.
+    engine::AdService* adService = nullptr;
     std::unique_ptr<platform::SdlRenderer> renderer_;
     std::unique_ptr<Headless> h_;
 
 private:
     void start(engine::RenderBackend* renderer) {
         GameData::getInstance() = GameData();
-        h_ = std::make_unique<Headless>(renderer);
+        h_ = std::make_unique<Headless>(renderer, LINKLIGHT_RESOURCE_DIR, adService);
         scenes::registerAll(e());
         e().registerScene("MenuTestStart", [this](engine::Engine& e) {
             e.create("music").addComponent<musicScript>();

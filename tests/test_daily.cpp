@@ -115,6 +115,9 @@ TEST_F(FigurePlay, TheDailyIsWonOnThePlayScreenAndKeptUnderItsOwnKeys) {
     EXPECT_EQ(stored(keys::dailyBest("2027-01-04")), 3);
     EXPECT_EQ(stored(keys::dailyStreak), 1);
     expectNoPackProgress();
+    // The panel tells the daily's own record: the streak, and the day's best time.
+    EXPECT_EQ(text("txtWinScore"), "Streak 1");
+    EXPECT_EQ(text("txtWinBest"), "Best 0:03");
     // There is no next figure: Continue leads back to the menu, the figure put away.
     tapOn("btnContinue");
     seconds(1.1);
@@ -133,6 +136,38 @@ TEST_F(FigurePlay, ACodeIsWonWithoutWritingAnyProgress) {
     EXPECT_TRUE(data().isWin);
     expectNoPackProgress();
     EXPECT_FALSE(h().prefs.hasKey(keys::dailyStreak));
+    EXPECT_EQ(text("txtWinBest"), "") << "a shared figure keeps no best";
+}
+
+// Share copies the code of the figure on the board, which gives that figure back: as the code on the desktop, as
+// the link that opens it in a browser; a clipboard that refuses it leaves the code in the notice to write down.
+TEST_F(FigurePlay, ShareCopiesTheFiguresCodeOrItsLinkAndSaysSo) {
+    const auto line = levelLineOfCode("2JBLRJLUZ44REF57GYCLDMSXGKQC57Z4GF32FD64QYEBY72WES4BQK2579B2Q", nullptr);
+    ASSERT_TRUE(line);
+    playFigure(*line, "");
+    seconds(1.1);
+    tapOn("btnShare");
+    const std::string code = h().clipboard.held;
+    EXPECT_EQ(levelLineOfCode(code, nullptr), line);
+    EXPECT_EQ(e().notice(), "Code copied: " + code);
+    h().device.page = "https://example.org/linklight/index.html";
+    tapOn("btnShare");
+    EXPECT_EQ(h().clipboard.held, "https://example.org/linklight/index.html?play=" + code);
+    EXPECT_EQ(e().notice(), "Link copied to the clipboard");
+    h().clipboard.refuses = true;
+    tapOn("btnShare");
+    EXPECT_EQ(e().notice(), "The clipboard refused it; the code is " + code);
+}
+
+// A level's code is its figure's; where the first level's instructions stand under the board, Share does not.
+TEST_F(FigurePlay, ShareStandsWhereNoInstructionsDo) {
+    play(0);
+    EXPECT_EQ(e().find("btnShare"), nullptr);
+    play(1);
+    seconds(1.1);
+    ASSERT_NE(e().find("btnShare"), nullptr);
+    tapOn("btnShare");
+    EXPECT_EQ(decodeShareCode(h().clipboard.held, nullptr), figureOf(main().levelData, nullptr));
 }
 
 TEST(FigureOptions, PlayAndDailyTakeACodeOrADayAndRefuseAnythingElse) {
@@ -154,6 +189,15 @@ TEST(FigureOptions, PlayAndDailyTakeACodeOrADayAndRefuseAnythingElse) {
     EXPECT_FALSE(parse({"--play"}, &error));
     EXPECT_FALSE(parse({"--daily", "2027-02-30"}, &error));
     EXPECT_NE(error.find("YYYY-MM-DD"), std::string::npos);
+    // A link's code plays as --play's does; one that does not read is no bad option: the menu will say it.
+    const auto link = parse({"--link", "2642N63ZVMDNSJGYE9"}, &error);
+    ASSERT_TRUE(link) << error;
+    EXPECT_EQ(link->figureLine, code->figureLine);
+    EXPECT_EQ(link->linkFault, CodeFault::None);
+    const auto bad = parse({"--link", "2642N63ZVMDNSJGYE8"}, &error);
+    ASSERT_TRUE(bad) << error;
+    EXPECT_EQ(bad->figureLine, "");
+    EXPECT_EQ(bad->linkFault, CodeFault::Damaged);
 }
 
 }  // namespace

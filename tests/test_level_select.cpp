@@ -205,6 +205,23 @@ TEST_F(MenuFixture, ArrowsTakeAFingersWidthOfPressesAroundTheirFaces) {
     EXPECT_EQ(m.page, 0);
 }
 
+TEST_F(MenuFixture, TheOuterRowsOfDotsTakeAFingersHeightOfPressesAwayFromTheOtherRow) {
+    openSettled("LevelMenu");
+    LevelMenu& m = menu();
+    // In window pixels (a canvas pixel each here), y down: 40 over a dot of the first row and under one of
+    // the last lie past the dot's 40-pixel cell, inside the 84-pixel target; towards the other row each dot
+    // keeps its own cell, up to the line between the rows.
+    const struct {
+        int dot;
+        engine::Vec2 from;
+    } presses[] = {{3, {0, -40}}, {20, {0, 40}}, {5, {-19, 19}}, {18, {19, -19}}, {12, {0, -60}}, {25, {0, 60}}};
+    for (const auto& p : presses) {
+        h().tap(centre("dot_" + std::to_string(p.dot)) + p.from);
+        seconds(0.4f);
+        EXPECT_EQ(m.page, p.dot) << "pressed " << p.from.x << ", " << p.from.y << " from dot " << p.dot;
+    }
+}
+
 TEST_F(MenuFixture, APageTurnIsRefusedDuringASlideButADotTakesOverAtOnce) {
     openSettled("LevelMenu");
     LevelMenu& m = menu();

@@ -29,9 +29,15 @@ protected:
 
 TEST_P(MenuTexts, EveryLabelKeepsItsLinesInTheWidthItIsDrawnIn) {
     ASSERT_TRUE(ruler_.ready()) << TTF_GetError();
-    for (const char* scene : {"MainMenu", "LevelMenu", "LevelMenu1"}) {
+    for (const char* scene : {"MainMenu", "LevelMenu", "LevelMenu1", "PlayCode"}) {
         openSettled(scene);
         if (e().find("btnShop")) tap("btnShop");  // the shop's texts too
+        if (e().find("btnPaste")) {
+            // The longest of the lines saying what is wrong with a code.
+            h().clipboard.held = "285KFE3ZUDEJSXDSA2UR4JQCDK";
+            tap("btnPaste");
+            tap("btnPlay");
+        }
         drawn();
         for (const TextRecorder::Drawn& d : recorder_.texts) EXPECT_TRUE(texts::keepsItsLines(ruler_, d)) << scene;
     }

@@ -5,19 +5,14 @@
 // a file SQLite's integrity check passes. Two hundred rounds, each continuing the file the last one left.
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <signal.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <random>
 #include <string>
-#include <thread>
 
+#include "KilledChild.h"
 #include "TestFolder.h"
 #include "engine/Log.h"
 #include "platform/SqlitePreferences.h"
@@ -51,23 +46,6 @@ Write writeOf(int round, int k) {
     ::_exit(0);
 }
 
-std::string integrityCheck(const std::string& file) {
-    sqlite3* db = nullptr;
-    std::string result = "cannot open";
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        result.clear();
-        sqlite3_exec(
-            db, "PRAGMA integrity_check",
-            [](void* out, int, char** values, char**) {
-                *static_cast<std::string*>(out) += values[0] ? values[0] : "";
-                return 0;
-            },
-            &result, nullptr);
-    }
-    sqlite3_close(db);
-    return result;
-}
-
 TEST(PrefsKill, EveryAcknowledgedWriteSurvivesSigkillAtARandomMoment) {
     TestFolder folder{"kill"};
     const std::string dir = folder.path.string();
@@ -77,28 +55,12 @@ TEST(PrefsKill, EveryAcknowledgedWriteSurvivesSigkillAtARandomMoment) {
     long acknowledged = 0;
 
     for (int round = 0; round < 200; ++round) {
-        int acks[2];
-        ASSERT_EQ(::pipe(acks), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(acks[0]);
-            playWins(dir, round, acks[1]);
-        }
-        ::close(acks[1]);
         // Three rounds in four strike once the writes are flowing; the fourth anywhere from the start,
         // opening and recovery of the file included.
-        if (round % 4 != 0) {
-            pollfd firstAck{acks[0], POLLIN, 0};
-            ::poll(&firstAck, 1, 10'000);
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicros(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const std::vector<int> acks =
+            killedChild([&](int ackFd) { playWins(dir, round, ackFd); }, round % 4 != 0, killAfterMicros(random));
         int count = 0;
-        for (int k; ::read(acks[0], &k, sizeof k) == sizeof k; ++count) ASSERT_EQ(k, count);
-        ::close(acks[0]);
+        for (int k : acks) ASSERT_EQ(k, count++);
         acknowledged += count;
 
         // Killed before the store made its file: nothing can have been acknowledged.

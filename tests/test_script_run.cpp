@@ -24,6 +24,9 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include "game/Figure.h"
+#include "game/LevelReader.h"
+#include "game/ShareCode.h"
 #include "platform/SqlitePreferences.h"
 
 namespace fs = std::filesystem;
@@ -107,6 +110,16 @@ TEST_F(ScriptRun, ABadLineStopsWithStatusTwoNamingIt) {
     const RunResult r = launch("wait 1\nfly away\n");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.log.find("s.txt:2:"), std::string::npos) << r.log;
+}
+
+// A headless run's clipboard is its own: what a script copies there is what the game reads back, word for
+// word, and a clipboard file holds it.
+TEST_F(ScriptRun, CopyPutsTheRestOfTheLineOnTheRunsOwnClipboard) {
+    const RunResult r = launch("copy  ABC def-2  3\nclipboard clip.txt\ncopy x\nclipboard again.txt\n");
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_EQ(readText(dir / "clip.txt"), "ABC def-2  3\n");
+    EXPECT_EQ(readText(dir / "again.txt"), "x\n");
+    EXPECT_EQ(launch("copy\n").status, 2);
 }
 
 TEST_F(ScriptRun, AMissingTargetStopsWithStatusTwo) {
@@ -205,6 +218,11 @@ TEST_P(ScriptRunEarlySignal, EndsTheRunAtAnyMomentWithItsStatus) {
             ::_exit(127);
         }
         // The sanitizer build's start before main takes some 80 ms; SDL's start and the first scenes follow.
+        // Every other attempt first waits for the log to open, so the moments once the game's own code runs are
+        // tried however long a busy machine takes to get there.
+        if (attempt % 2 == 1)
+            for (int wait = 0; wait < 300 && !fs::exists(dir / "run.log"); ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
         const int delay = static_cast<int>(random() % 400);
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         ::kill(child, signal);
@@ -333,7 +351,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOutput{"DumpOverTheStore", "dump data/prefs.db", "data/prefs.db is the game's own store"},
                       BadOutput{"ShotOverTheStore", "shot data/../data/prefs.db", "data/../data/prefs.db is the game's own store"},
                       BadOutput{"DumpOverItsJournal", "dump data/prefs.db-journal", "data/prefs.db-journal is the game's own store"},
-                      BadOutput{"ShotOverItsLog", "shot data/prefs.db-wal", "data/prefs.db-wal is the game's own store"}),
+                      BadOutput{"ShotOverItsLog", "shot data/prefs.db-wal", "data/prefs.db-wal is the game's own store"},
+                      BadOutput{"ClipboardOnAFullDisk", "clipboard /dev/full", "cannot write /dev/full"},
+                      BadOutput{"ClipboardOverTheStore", "clipboard data/prefs.db", "data/prefs.db is the game's own store"}),
     [](const ::testing::TestParamInfo<BadOutput>& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptRun, SolvesTheFirstLevelByDraggingAndGoesOnToTheSecond) {
@@ -463,4 +483,129 @@ TEST_F(ScriptRun, WinsALevelOfEachNewRuleFromTheMainMenu) {
     EXPECT_EQ(key("levelPassed"), "absent") << "the campaign's progress is its own";
     EXPECT_EQ(key("levelScore_0"), "absent");
     EXPECT_EQ(key("levelScore_3"), "absent");
+}
+
+// The relaxed game as a player reaches it: from the main menu to its level select, level 1 begun and taken back
+// with Undo, won, on to level 2; after a restart its level select still shows level 1 solved and level 2 open,
+// and the store holds nothing of the timed game's progress, scores or ad counter.
+TEST_F(ScriptRun, PlaysRelaxedFromTheMainMenuAndKeepsItsMarksAcrossARestart) {
+    std::ifstream in(std::string(LINKLIGHT_SOURCE_DIR) + "/scripts/examples/relaxed.txt");
+    std::stringstream script;
+    script << in.rdbuf();
+    const RunResult r = launch(script.str());
+    ASSERT_EQ(r.status, 0) << r.log;
+    const auto menu = dump("relaxed-menu.json");
+    EXPECT_TRUE(hasComponent(menu, "RelaxedMenu"));
+    EXPECT_NE(byName(menu, "level1"), nullptr);
+    EXPECT_EQ(byName(menu, "level2"), nullptr) << "a fresh store opens level 1 only";
+    const auto begun = dump("begun.json");
+    EXPECT_EQ(byName(begun, "timeTxt"), nullptr) << "no timer";
+    // Node 1's colour: lit while the stroke stands on it, back to the untouched node's once Undo took it back.
+    const auto nodeOneRed = [](const nlohmann::json& all) {
+        for (const auto& o : all)
+            if (o["path"].get<std::string>().find("node_1/pulsor") != std::string::npos) return o["color"][0].get<double>();
+        return -1.0;
+    };
+    EXPECT_NEAR(nodeOneRed(begun), 0.2, 0.01) << "the stroke stands on node 1";
+    EXPECT_NEAR(nodeOneRed(dump("undone.json")), 0.86, 0.01) << "Undo took the stroke back past its start";
+    const auto won = dump("relaxed-won.json");
+    ASSERT_NE(byName(won, "txtSolved"), nullptr);
+    EXPECT_EQ((*byName(won, "txtSolved"))["active"], true);
+    EXPECT_EQ((*byName(won, "txtWinScore"))["active"], false) << "no score";
+    EXPECT_EQ(byName(won, "btnCloseAd"), nullptr) << "a relaxed win brings no interstitial";
+    EXPECT_EQ((*byName(dump("relaxed-next.json"), "lb_level"))["text"], "Level 2");
+    EXPECT_TRUE(hasComponent(dump("relaxed-after.json"), "RelaxedMenu"));
+
+    const RunResult again = launch("waitsec 2\ntap @btnRelaxed\nwaitsec 2.2\ndump restart.json\n");
+    ASSERT_EQ(again.status, 0) << again.log;
+    const auto restart = dump("restart.json");
+    const auto* one = byName(restart, "level1");
+    ASSERT_NE(one, nullptr);
+    bool marked = false;
+    for (const auto& o : restart)
+        if (o["name"] == "solved" && o["active"] == true && o["path"].get<std::string>().find("/level1/") != std::string::npos) marked = true;
+    EXPECT_TRUE(marked) << "level 1 keeps its solved mark";
+    EXPECT_NE(byName(restart, "level2"), nullptr) << "the level after a relaxed solve is open";
+    EXPECT_EQ(byName(restart, "level3"), nullptr);
+
+    const auto keys = storedKeys(dir / "data" / "prefs.db");
+    EXPECT_EQ(keys.count("relaxed_solved_0") ? keys.at("relaxed_solved_0") : "", "1");
+    for (const char* timed : {"levelPassed", "levelScore_0", "levelStar_0", "N_VECES_MOTRAR_INTERSTITIAL", "tipRemain"})
+        EXPECT_EQ(keys.count(timed), 0u) << timed << " belongs to the timed game";
+}
+
+// ---- share codes and the daily, as a player goes through them (scripts/examples) ----
+
+namespace {
+
+std::string example(const char* name) {
+    std::ifstream in(std::string(LINKLIGHT_SOURCE_DIR) + "/scripts/examples/" + name);
+    std::stringstream script;
+    script << in.rdbuf();
+    return script.str();
+}
+
+std::string textOf(const nlohmann::json& all, const std::string& name) {
+    for (const auto& o : all)
+        if (o["name"] == name && o["active"] == true) return o.value("text", "");
+    return "<no active " + name + ">";
+}
+
+}  // namespace
+
+// Level 4's Share puts its code on the clipboard and says so; in a fresh store that code (the one the second
+// script pastes), put on Play a code by Paste, plays level 4's figure to a win that writes no pack's progress.
+TEST_F(ScriptRun, ALevelsSharedCodeIsPastedInAFreshStoreAndWon) {
+    const RunResult shared = launch(example("share-level.txt"), "--scene Game --level 4");
+    ASSERT_EQ(shared.status, 0) << shared.log;
+    std::string code = readText(dir / "shared-code.txt");
+    ASSERT_FALSE(code.empty());
+    code.pop_back();
+    EXPECT_NE(shared.log.find("notice: Code copied: " + code), std::string::npos) << shared.log;
+    std::ifstream in(std::string(LINKLIGHT_SOURCE_DIR) + "/resources/datas/datas.txt");
+    std::string line;
+    for (int i = 0; i < 4; ++i) std::getline(in, line);
+    EXPECT_EQ(decodeShareCode(code, nullptr), figureOf(readLevelLine(line, 3), nullptr));
+    EXPECT_NE(example("play-shared-code.txt").find("\ncopy " + code + "\n"), std::string::npos)
+        << "the second script pastes the code the first one shared";
+
+    fs::remove_all(dir / "data");
+    const RunResult played = launch(example("play-shared-code.txt"));
+    ASSERT_EQ(played.status, 0) << played.log;
+    EXPECT_EQ(textOf(dump("pasted.json"), "typed"), code + "|");
+    EXPECT_EQ(textOf(dump("shared-figure.json"), "lb_level"), "Shared figure");
+    EXPECT_NE(played.log.find("\nwin\n"), std::string::npos) << played.log;
+    EXPECT_EQ(textOf(dump("shared-won.json"), "txtComplete"), "Level complete!");
+    const auto keys = storedKeys(dir / "data" / "prefs.db");
+    for (const char* key : {"levelPassed", "levelScore_3", "levelStar_3", "daily_streak"}) EXPECT_EQ(keys.count(key), 0u) << key;
+}
+
+// Today's daily from the main menu (the clock on 2027-03-14), won; its panel and then the menu's Daily button say
+// the streak and the day's best time, which the store keeps under the daily's keys. A fixed date's daily, by
+// --daily, is won as well.
+TEST_F(ScriptRun, TodaysDailyAndAFixedDatesAreWon) {
+    const RunResult today = launch(example("daily-today.txt"));
+    ASSERT_EQ(today.status, 0) << today.log;
+    EXPECT_EQ(textOf(dump("menu-before.json"), "dailyInfo"), "A new figure every day");
+    EXPECT_EQ(textOf(dump("daily.json"), "lb_level"), "Daily puzzle 2027-03-14");
+    EXPECT_NE(today.log.find("\nwin\n"), std::string::npos) << today.log;
+    const auto won = dump("daily-won.json");
+    EXPECT_EQ(textOf(won, "txtWinScore"), "Streak 1");
+    const std::string best = textOf(won, "txtWinBest");
+    ASSERT_EQ(best.rfind("Best 0:", 0), 0u) << best;
+    EXPECT_EQ(textOf(dump("menu-after.json"), "dailyInfo"), "Streak 1   Today " + best.substr(5));
+    auto keys = storedKeys(dir / "data" / "prefs.db");
+    EXPECT_EQ(keys["daily_streak"], "1");
+    EXPECT_EQ(keys["daily_last"], "2027-03-14");
+    const int seconds = std::stoi(keys["daily_best_2027-03-14"]);
+    EXPECT_EQ(best, "Best " + std::to_string(seconds / 60) + (seconds % 60 < 10 ? ":0" : ":") + std::to_string(seconds % 60));
+    EXPECT_EQ(keys.count("levelPassed"), 0u);
+
+    fs::remove_all(dir / "data");
+    const RunResult fixed = launch(example("daily-date.txt"), "--daily 2026-12-25");
+    ASSERT_EQ(fixed.status, 0) << fixed.log;
+    EXPECT_NE(fixed.log.find("\nwin\n"), std::string::npos) << fixed.log;
+    keys = storedKeys(dir / "data" / "prefs.db");
+    EXPECT_EQ(keys.count("daily_best_2026-12-25"), 1u);
+    EXPECT_EQ(keys["daily_streak"], "1");
 }

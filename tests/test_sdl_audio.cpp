@@ -15,6 +15,7 @@
 
 #include "engine/Log.h"
 #include "platform/SdlAudio.h"
+#include "platform/SdlHost.h"
 
 namespace fs = std::filesystem;
 using platform::SdlAudio;
@@ -95,6 +96,41 @@ TEST_F(SdlAudioTest, ThirtyTwoVoicesAtOnceAndTheNextIsRefused) {
     EXPECT_FALSE(audio.isPlaying(voices[5]));
 }
 
+// A long Ogg Vorbis clip (the web build's music) plays on the music channel, decoded as it plays; the
+// effects beside it keep their channels, and its voice ids follow the same rule as theirs.
+TEST_F(SdlAudioTest, ALongOggClipStreamsBesideTheEffects) {
+    const fs::path long_wav = dir / "long.wav", ogg = dir / "long.ogg";
+    writeWav(long_wav, 20);
+    const std::string encode = "oggenc -Q -q 10 -o '" + ogg.string() + "' '" + long_wav.string() + "' 2>/dev/null";
+    if (std::system(encode.c_str()) != 0 || !fs::exists(ogg)) GTEST_SKIP() << "no oggenc here (scripts/setup-web installs it)";
+    ASSERT_GE(fs::file_size(ogg), 64u * 1024) << "the clip must be long enough to be streamed";
+    SdlAudio audio;
+    ASSERT_FALSE(audio.silent());
+    const auto music = audio.loadClip(ogg.string());
+    const auto effect = audio.loadClip(wav);
+    ASSERT_TRUE(music && effect);
+    EXPECT_NEAR(music->lengthSeconds, 20.0f, 0.1f);
+
+    const int first = audio.play(*music, true, 0.6f);
+    const int click = audio.play(*effect, false, 1);
+    ASSERT_GE(first, 0);
+    EXPECT_TRUE(audio.isPlaying(first));
+    EXPECT_TRUE(audio.isPlaying(click));
+    audio.setVolume(first, 0.3f);
+    audio.stop(click);
+    EXPECT_TRUE(audio.isPlaying(first));
+    EXPECT_FALSE(audio.isPlaying(click));
+
+    // Started again, it takes the music channel over: the old id is dead, and stopping it stops nothing.
+    const int second = audio.play(*music, true, 0.6f);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(audio.isPlaying(first));
+    audio.stop(first);
+    EXPECT_TRUE(audio.isPlaying(second));
+    audio.stop(second);
+    EXPECT_FALSE(audio.isPlaying(second));
+}
+
 TEST_F(SdlAudioTest, WithoutASoundDeviceEverythingIsSilent) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     engine::LogCapture log;
@@ -108,6 +144,19 @@ TEST_F(SdlAudioTest, WithoutASoundDeviceEverythingIsSilent) {
     EXPECT_EQ(audio.play(*clip, true, 1), -1);
     EXPECT_EQ(audio.loadClip((dir / "missing.wav").string()), nullptr);
     EXPECT_TRUE(log.containsPart("audio: cannot load clip " + (dir / "missing.wav").string()));
+}
+
+// Nor does the game need one to start: the window opens (SDL's dummy video here) and plays silently, as in
+// a browser that gives the page no Web Audio.
+TEST_F(SdlAudioTest, AWindowOpensWhereNoSoundCanStart) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    engine::LogCapture log;
+    platform::HostOptions options;
+    options.size = {90, 160};
+    const auto host = platform::SdlHost::open(options);
+    ASSERT_TRUE(host) << "the window did not open without sound";
+    EXPECT_TRUE(log.containsPart("playing silently"));
+    EXPECT_FALSE(log.containsPart("SDL cannot start"));
 }
 
 TEST_F(SdlAudioTest, ABrokenClipFileGivesNone) {

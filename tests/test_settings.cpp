@@ -1,6 +1,6 @@
 // The settings page and what its settings change: each choice stored under its own key and shown again, the
 // language applied at once, and on the play screen the colour cues (checked under simulated colour blindness)
-// and reduced motion.
+// reduced motion (on the menus too) and high contrast on every screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +8,10 @@
 #include <cmath>
 
 #include "MenuFixture.h"
+#include "PngPicture.h"
 #include "PlayFixture.h"
+#include "board/LinkMarks.h"
+#include "board/PulsorLink.h"
 #include "game/Keys.h"
 #include "ui/Theme.h"
 
@@ -32,6 +35,16 @@ TEST_F(SettingsPageTest, EachSwitchIsStoredUnderItsOwnKeyAndShownWhenThePageOpen
     EXPECT_FALSE(object("colourCues").getComponent<engine::Toggle>()->isOn());
     for (const char* name : {"reduceMotion", "highContrast"})
         EXPECT_TRUE(object(name).getComponent<engine::Toggle>()->isOn()) << name;
+}
+
+TEST_F(SettingsPageTest, HighContrastShowsOnThePageAtOnce) {
+    openSettled("Settings");
+    EXPECT_EQ(object("btnBack").child("outline"), nullptr);
+    tap("highContrast");
+    h().frames(2);
+    EXPECT_EQ(object("bg").getComponent<engine::Image>()->color, ui::Theme::background);
+    EXPECT_NE(object("btnBack").child("outline"), nullptr);
+    EXPECT_TRUE(object("highContrast").getComponent<engine::Toggle>()->isOn());
 }
 
 TEST_F(SettingsPageTest, TheLanguageButtonGoesRoundTheSixAndTheDevicesAndThePageFollowsAtOnce) {
@@ -175,6 +188,36 @@ TEST_F(ColourCues, ARetryTakesTheMarksAway) {
     EXPECT_TRUE(markOn("startDot", 1));
 }
 
+// A double link 3-4 beside plain links: each strand is drawn wide once it is lit, and a failure dashes both.
+TEST_F(ColourCues, EachStrandOfADoubleLinkCarriesTheCues) {
+    play(0, {R"([[[1,0,0],[2,200,0],[3,200,200],[4,0,200]],[[1,2],[2,3],[3,4,2],[4,1]],[3,4,1,2,3,4]])"});
+    const float built = kStrandShare, wide = kStrandShare * ui::Theme::litLinkWidth;
+    const auto widths = [&] {
+        return std::pair{link(3, 4)->child("mc")->localScale().y, link(3, 4)->child(kSecondStrand)->localScale().y};
+    };
+    EXPECT_EQ(widths(), std::pair(built, built));
+    press(3);
+    press(4);
+    settle();
+    EXPECT_EQ(widths(), std::pair(wide, built)) << "the first pass widens the strand it lit";
+    press(3);
+    settle();
+    EXPECT_EQ(widths(), std::pair(wide, wide));
+    press(4);
+    settle();
+    ASSERT_EQ(linkState(3, 4), 2);
+    EXPECT_EQ(widths(), std::pair(built, built));
+    EXPECT_EQ(look(3, 4), (LinkLook{built, true, true}));
+    // The gaps reach across both strands, so each of them reads dashed.
+    const engine::GameObject* gap = link(3, 4)->child("cues")->child("gap");
+    const float across = gap->getComponent<engine::SpriteRenderer>()->size.y;
+    for (const engine::GameObject* strand : {link(3, 4)->child("mc"), link(3, 4)->child(kSecondStrand)}) {
+        const engine::Vec3 off = strand->localPosition();
+        const float reach = std::hypot(off.x, off.y) + ui::Theme::lineThickness * built / 2;
+        EXPECT_GE(across / 2, reach);
+    }
+}
+
 class ColourCuesSeen : public ColourCues, public ::testing::WithParamInterface<Vision> {};
 
 // Whatever hues the eye tells apart, each cue stands out from what it is drawn on by at least 3:1: the lit
@@ -233,6 +276,115 @@ TEST_F(ReducedMotion, TheWinPanelAppearsInsteadOfSliding) {
         if (reduce) EXPECT_EQ(between, 0);
         else EXPECT_GT(between, 10) << "the panel slides without the setting";
     }
+}
+
+// A failed stroke and a win move nothing: the board does not shake, the retry ring stands still round its
+// button, no glow runs along the figure; the failure is still told by the line and the ring.
+TEST_F(ReducedMotion, AFailedStrokeAndAWinMoveNothing) {
+    open(true);
+    const float boardX = e().find("chessboard")->localPosition().x, piecesX = e().find("container")->localPosition().x;
+    press(1);
+    press(2);
+    press(1);
+    ASSERT_TRUE(data().isfail);
+    engine::GameObject& ring = *e().find("retryPulse");
+    h().frames(1);
+    const float width = ring.localScale().x;
+    EXPECT_GT(width, 1.0f) << "the ring shows round the button";
+    for (int frame = 0; frame < 60; ++frame) {
+        h().frames(1);
+        EXPECT_EQ(e().find("chessboard")->localPosition().x, boardX);
+        EXPECT_EQ(e().find("container")->localPosition().x, piecesX);
+        EXPECT_EQ(ring.localScale().x, width);
+    }
+    EXPECT_TRUE(ring.getComponent<engine::Image>()->enabled());
+    tapOn("btnRetryB");
+    solve();
+    ASSERT_TRUE(data().isWin);
+    for (int frame = 0; frame < 60; ++frame) {
+        h().frames(1);
+        EXPECT_EQ(e().find("strokeGlow"), nullptr);
+    }
+}
+
+class ReducedMotionMenus : public MenuFixture {};
+
+// Each fade and page slide is over on the next frame, and what waits for its end (a scene loaded, paging
+// opened again) still follows it.
+TEST_F(ReducedMotionMenus, FadesAndPageSlidesAreOverAFrameLater) {
+    prefs().setInt(keys::reduceMotion, 1);
+    open("MainMenu");
+    h().frames(2);
+    EXPECT_FALSE(object("Canvas").child("PanelFade")->activeSelf()) << "the opening fade is over";
+    tap("btnSettings");
+    h().frames(3);
+    EXPECT_EQ(e().currentSceneName(), "Settings");
+    h().frames(2);
+    EXPECT_FALSE(object("Canvas").child("PanelFade")->activeSelf());
+    open("LevelMenu");
+    h().frames(2);
+    EXPECT_FALSE(object("Canvas").child("mask")->activeSelf());
+    LevelMenu& m = menu();
+    m.GoRight();
+    h().frames(2);
+    EXPECT_EQ(m.page, 1);
+    EXPECT_NEAR(m.groups[1]->position().x, 0, 0.01);
+    EXPECT_TRUE(m.canmove);
+}
+
+// ---- High contrast ----
+
+// Each control that shows a face carries its rim ("outline"); a switch's is the last of its parts, over its
+// "on" picture. A clear press area has none, nor does a grid of level buttons gain a cell.
+void expectRims(engine::GameObject& o, const std::string& where) {
+    const auto* face = o.getComponent<engine::Image>();
+    const bool toggle = o.getComponent<engine::Toggle>() != nullptr;
+    if (o.getComponent<engine::GridLayout>()) {
+        EXPECT_EQ(o.child("outline"), nullptr) << where << ": " << o.path();
+    }
+    if ((toggle || o.getComponent<engine::Button>()) && face && face->color.a > 0 && face->size.x < engine::kCanvasWidth) {
+        EXPECT_NE(o.child("outline"), nullptr) << where << ": " << o.path() << " has no rim";
+        if (toggle && !o.children().empty()) {
+            EXPECT_EQ(o.children().back()->name(), "outline") << where << ": " << o.path();
+        }
+    }
+    for (const auto& child : o.children()) expectRims(*child, where);
+}
+
+class HighContrastScreens : public MenuFixture, public ::testing::WithParamInterface<const char*> {};
+
+// The whole of a screen's left edge, where no control stands, is the one plain dark colour, and every control
+// carries its rim.
+TEST_P(HighContrastScreens, StandOnAPlainDarkGroundWithEveryControlOutlined) {
+    drawing(360, 640);
+    prefs().setInt(keys::highContrast, 1);
+    openSettled(GetParam(), 360, 640);
+    expectRims(object("Canvas"), GetParam());
+    e().render(true);
+    ASSERT_TRUE(renderer_->savePng(testing::TempDir() + "contrast-ground.png"));
+    const Picture shot = readPng(testing::TempDir() + "contrast-ground.png");
+    const auto channel = [](float c) { return static_cast<int>(std::lround(c * 255)); };
+    const engine::Color ground = ui::Theme::background;
+    for (int y = 0; y < shot.h; y += 8) {
+        const Rgb p = shot.at(3, y);
+        EXPECT_NEAR(p.r, channel(ground.r), 1) << GetParam() << " at y " << y;
+        EXPECT_NEAR(p.g, channel(ground.g), 1) << GetParam() << " at y " << y;
+        EXPECT_NEAR(p.b, channel(ground.b), 1) << GetParam() << " at y " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HighContrast, HighContrastScreens, ::testing::Values("MainMenu", "LevelMenu", "LevelMenu1", "Settings"));
+
+class HighContrastPlay : public PlayFixture {};
+
+TEST_F(HighContrastPlay, OutlinesTheNodesAndTheControlsAndHasNoLights) {
+    play();
+    h().prefs.setInt(keys::highContrast, 1);
+    h().load("Game");
+    h().frames(2);
+    EXPECT_EQ(e().find("light"), nullptr);
+    for (int n : {1, 2, 3}) EXPECT_NE(node(n)->child("pulsor")->child("outline"), nullptr) << "node " << n;
+    expectRims(*e().find("UI"), "play screen");
 }
 
 }  // namespace

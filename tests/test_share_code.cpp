@@ -97,33 +97,36 @@ INSTANTIATE_TEST_SUITE_P(Table, PinnedCodes, testing::Values(
 
 struct BadCode {
     std::string code;
-    const char* reason;  // a piece of the one line the player gets
+    const char* reason;  // a piece of the one line the log gets
+    CodeFault fault;     // the kind the player is told
 };
 class BadCodes : public testing::TestWithParam<BadCode> {};
 
 TEST_P(BadCodes, AreRefusedWithOneReason) {
     std::string why;
-    EXPECT_FALSE(levelLineOfCode(GetParam().code, &why));
+    CodeFault fault = CodeFault::None;
+    EXPECT_FALSE(levelLineOfCode(GetParam().code, &why, &fault));
     EXPECT_NE(why.find(GetParam().reason), std::string::npos) << why;
     EXPECT_EQ(why.find('\n'), std::string::npos);
+    EXPECT_EQ(fault, GetParam().fault) << why;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadCodes, testing::Values(
-    BadCode{"", "empty"},
-    BadCode{" - ", "empty"},
-    BadCode{"2642", "too short"},
-    BadCode{"2642N63ZVMDNSJGYE8", "damaged"},
-    BadCode{"2642N63ZVMDNSJGYE9O", "\"O\", which no code uses"},
-    BadCode{"2642N63ZVMDNSJGYE1", "\"1\", which no code uses"},
-    BadCode{std::string("26\xff\0\x01", 5), "a character no code uses"},
-    BadCode{"2642N63ZVMA", "cut short"},
-    BadCode{"2642N63ZVMDNSJGYEZZZ", "runs on past its figure"},
-    BadCode{"Z642N63ZVMDNSJGYE8", "newer version"},
-    BadCode{std::string(5000, '2'), "far too long"},
+    BadCode{"", "empty", CodeFault::Empty},
+    BadCode{" - ", "empty", CodeFault::Empty},
+    BadCode{"2642", "too short", CodeFault::Short},
+    BadCode{"2642N63ZVMDNSJGYE8", "damaged", CodeFault::Damaged},
+    BadCode{"2642N63ZVMDNSJGYE9O", "\"O\", which no code uses", CodeFault::Symbol},
+    BadCode{"2642N63ZVMDNSJGYE1", "\"1\", which no code uses", CodeFault::Symbol},
+    BadCode{std::string("26\xff\0\x01", 5), "a character no code uses", CodeFault::Symbol},
+    BadCode{"2642N63ZVMA", "cut short", CodeFault::Short},
+    BadCode{"2642N63ZVMDNSJGYEZZZ", "runs on past its figure", CodeFault::Damaged},
+    BadCode{"Z642N63ZVMDNSJGYE8", "newer version", CodeFault::Newer},
+    BadCode{std::string(5000, '2'), "far too long", CodeFault::Long},
     // A star of four links: a sound code of a figure no stroke draws.
     BadCode{shareCode(Figure{{{2800, 2800}, {1000, 1000}, {4600, 1000}, {1000, 4600}, {4600, 4600}},
                              {{0, 1, LinkKind::Plain}, {0, 2, LinkKind::Plain}, {0, 3, LinkKind::Plain}, {0, 4, LinkKind::Plain}}}),
-            "no single stroke"}));
+            "no single stroke", CodeFault::NoStroke}));
 
 TEST(ShareCode, AnyOneWrongSymbolIsCaught) {
     const std::vector<std::string> lines = shippedLines("rules.txt");

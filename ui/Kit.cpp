@@ -2,6 +2,7 @@
 
 #include "engine/Physics.h"
 #include "ui/Layers.h"
+#include "ui/Outlines.h"
 
 namespace ui {
 
@@ -11,7 +12,7 @@ using engine::Vec2;
 namespace {
 
 float nineSliceBorder(const std::string& sprite) {
-    if (sprite == "button") return Theme::buttonBorder;
+    if (sprite == "button" || sprite == "button_edge") return Theme::buttonBorder;
     if (sprite == "panel") return Theme::panelBorder;
     return 0;
 }
@@ -36,6 +37,7 @@ engine::Camera& Kit::camera(const std::string& name) const {
 GameObject& Kit::canvas(const std::string& name, int layer) const {
     GameObject& root = e_.create(name);
     root.addComponent<engine::Canvas>().sortOrder = layer;
+    if (highContrast_) root.addComponent<StrongOutlines>();
     return root;
 }
 
@@ -61,7 +63,19 @@ engine::Image& Kit::panel(GameObject& parent, const std::string& name, Vec2 at, 
     return picture(parent, name, "panel", at, size);
 }
 
-engine::Image& Kit::face(GameObject& o, const Face& face) const { return image(o, face.sprite, face.size, face.colour); }
+engine::Image& Kit::background(GameObject& parent) const {
+    const Vec2 whole{engine::kCanvasWidth, engine::kCanvasHeight};
+    return highContrast_ ? picture(parent, "bg", "", {}, whole, Theme::background) : picture(parent, "bg", "bg", {}, whole);
+}
+
+engine::Image& Kit::face(GameObject& o, const Face& face) const {
+    engine::Image& img = image(o, face.sprite, face.size, face.colour);
+    // The button shapes carry the rim; a card, a dot or a clear press area is no control to outline.
+    const bool round = face.sprite == "button_round";
+    if (highContrast_ && (round || face.sprite == "button" || face.sprite == "level_button"))
+        picture(o, "outline", round ? "round_edge" : "button_edge", {}, face.size, Theme::outline);
+    return img;
+}
 
 engine::Image& Kit::shade(GameObject& parent, const std::string& name, engine::Color colour) const {
     return image(placed(e_, parent, name, {}), "", {engine::kCanvasWidth, engine::kCanvasHeight}, colour);
@@ -80,8 +94,10 @@ engine::Image& Kit::mask(GameObject& parent, const std::string& name) const {
 engine::Text& Kit::label(GameObject& parent, const std::string& name, Vec2 at, Vec2 size, const TextStyle& style,
                          const std::string& key) const {
     auto& t = placed(e_, parent, name, at).addComponent<engine::Text>();
-    t.size = size;
-    t.fontSize = style.size;
+    // A larger text takes a taller box, so a line that fits at its own size still does; the width stays, so
+    // the rows keep their places.
+    t.size = {size.x, size.y * textScale_};
+    t.fontSize = style.size * textScale_;
     t.color = style.colour;
     t.alignment = style.align;
     if (style.font == Font::bold) t.font = e_.resources().font(std::string(Theme::boldFont));
@@ -100,21 +116,36 @@ engine::Button& Kit::button(GameObject& parent, const std::string& name, Vec2 at
     return b;
 }
 
+TextField& Kit::textField(GameObject& parent, const std::string& name, Vec2 at, Vec2 size, const TextStyle& style,
+                          const std::string& placeholderKey) const {
+    GameObject& o = placed(e_, parent, name, at);
+    face(o, {size, Theme::slateDark});
+    auto& field = o.addComponent<TextField>();
+    const Vec2 inside{size.x - 40, size.y - 24};
+    field.label = engine::Ref<engine::Text>(&label(o, "typed", {}, inside, style));
+    TextStyle quiet = style;
+    quiet.colour = Theme::menuMuted;
+    field.placeholder = engine::Ref<engine::Text>(&label(o, "placeholder", {}, inside, quiet, placeholderKey));
+    return field;
+}
+
 engine::Button& Kit::iconButton(GameObject& parent, const std::string& name, Vec2 at, const ButtonLook& look,
                                OnClick onClick) const {
     engine::Button& b = button(parent, name, at, Face{look.size, look.colour}, std::move(onClick));
     GameObject& o = b.gameObject();
-    const float iconSize = look.size.y * 0.56f;
+    // Large text takes some of the icon's room for the caption.
+    const bool large = textScale_ > 1;
+    const float iconSize = look.size.y * (large ? 0.44f : 0.56f);
     const bool captioned = !look.captionKey.empty();
     if (!look.icon.empty()) {
         // Beside a caption the icon keeps to the left end; alone it sits in the middle.
-        const float x = captioned ? -look.size.x / 2 + look.size.y * 0.52f : 0;
+        const float x = captioned ? -look.size.x / 2 + look.size.y * (large ? 0.42f : 0.52f) : 0;
         picture(o, "icon", look.icon, {x, 2}, {iconSize, iconSize});
     }
     if (captioned) {
         // Beside an icon the caption's box starts a few pixels right of the icon's edge (0.80 of the
         // height), so a long word centred in it never runs into the icon.
-        const float left = look.icon.empty() ? 0 : look.size.y * 0.80f + 2;
+        const float left = look.icon.empty() ? 0 : look.size.y * (large ? 0.62f : 0.80f) + 2;
         label(o, "caption", {left / 2, 2}, {look.size.x - left - 12, look.size.y - 12}, {look.fontSize, Theme::white, Font::bold},
               look.captionKey);
     }

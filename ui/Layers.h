@@ -14,6 +14,7 @@ struct Layers {
     static constexpr int band = 2;  // the rubber band from the current node to the pointer
     static constexpr int halo = 2;  // the current node's halo
     static constexpr int nodes = 3;
+    static constexpr int nodeOutlines = 4;  // high contrast's rim round each node
     static constexpr int linkCues = 2;  // the colour cues on links: under the nodes
     static constexpr int nodeCues = 4;  // and on nodes
     static constexpr int glow = 4;  // the win's glow running along the figure

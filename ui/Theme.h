@@ -18,6 +18,8 @@ struct Theme {
     static constexpr std::string_view boldFont = "fonts/DejaVuSans-Bold";
 
     // Nine-slice borders of the pictures drawn stretched, in texture pixels (drawn at as many canvas pixels).
+    // The least side of a press area: 44 CSS pixels (a fingertip) on a phone 390 pixels wide, with room.
+    static constexpr float fingerWidth = 84;
     static constexpr float buttonBorder = 40;  // "button"
     static constexpr float panelBorder = 64;   // "panel"
 
@@ -61,6 +63,9 @@ struct Theme {
     static constexpr engine::Color cueMark = text;
     static constexpr engine::Color startDot = background;
     static constexpr float litLinkWidth = 1.8f;  // times the link's thickness
+
+    // High contrast: the rim round every control and node.
+    static constexpr engine::Color outline = text;
 
     // The play screen: slate for quiet buttons, amber for hints, its panels' dimmed backdrop.
     static constexpr engine::Color hudMuted{0.60f, 0.68f, 0.78f, 1};

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -14,20 +15,29 @@ namespace app::web {
 
 namespace {
 
+// How the page's passes are paced: on every frame of the screen, on a timer, or asleep.
+enum class Pace { Screen, Timer, Asleep };
+
 struct Page {
     std::unique_ptr<Session> session;
     std::unique_ptr<FrameLoop> loop;
     std::unique_ptr<ScriptRunner> script;
     ParsedScript parsed;
-    bool resting = false;
+    Pace pace = Pace::Screen;
 };
 
 // Left alone for a second, the page runs the game on a timer, 15 passes a second, instead of on every frame
-// of the screen: what still moves on its own (the drifting lights, a clock) moves as before, drawn a quarter
-// as often, and passes where nothing changed cost the browser no frame at all. The steps keep the wall
-// clock (each pass runs the steps that fell due). The first input brings the screen's rate back.
+// of the screen: what still moves on its own (the drifting lights) moves as before, drawn a quarter as
+// often. The steps keep the wall clock (each pass runs the steps that fell due). The first input brings the
+// screen's rate back.
 constexpr double kRestAfterSeconds = 1.0;
 constexpr int kRestingFrameMs = 66;
+// Where the next step that changes anything is further off than this (a still screen, a clock between its
+// seconds), the page sleeps until it falls due or the player's input comes (pre.js), as the desktop loop
+// waits for its events: no timer and no frame in between. The pass that wakes runs at once, on a timer
+// rather than on the screen's next frame: asking for a frame sets the browser's frame clock ticking for a
+// while, which a still screen would pay for at every wake.
+constexpr double kSleepPastSeconds = 0.05;
 
 // The page's one game; it stays for the page's life (the browser never runs main's return path's cleanup).
 Page& page() {
@@ -69,11 +79,18 @@ void frame() {
         ended(0);
         return;
     }
-    const bool resting = p.session->engine->secondsSinceInput() >= kRestAfterSeconds;
-    if (resting != p.resting) {
-        p.resting = resting;
-        if (resting) emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kRestingFrameMs);
-        else emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    const double until = p.loop->untilNext();
+    const Pace pace = until > kSleepPastSeconds                                                ? Pace::Asleep
+                      : p.session->engine->secondsSinceInput() >= kRestAfterSeconds ? Pace::Timer
+                                                                                     : Pace::Screen;
+    if (pace != p.pace) {
+        p.pace = pace;
+        if (pace == Pace::Screen) emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+        else emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, pace == Pace::Timer ? kRestingFrameMs : 0);
+    }
+    if (pace == Pace::Asleep) {
+        emscripten_pause_main_loop();
+        EM_ASM({ Module.linklightSleep($0); }, static_cast<int>(std::ceil(until * 1000)));
     }
 }
 

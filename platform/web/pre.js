@@ -93,6 +93,42 @@ Module['linklightKeepSaves'] = function () {
   });
 };
 
+// What the game tells a screen reader (platform/web/ScreenReader.cpp) goes to the page's polite live region,
+// marked with the game's language. The region is emptied and filled a moment later, so the same line
+// twice in a row (the same level again) is read again.
+var linklightAnnouncing = 0;
+Module['linklightAnnounce'] = function (text, language) {
+  var region = document.getElementById('announce');
+  if (!region) return;
+  clearTimeout(linklightAnnouncing);
+  region.textContent = '';
+  linklightAnnouncing = setTimeout(function () {
+    region.lang = language;
+    region.textContent = text;
+  }, 100);
+};
+
+// The game's frames sleep while no step is due (the main loop paused, BrowserSession.cpp): until `ms` from
+// now, or the first input the game reads, whichever comes first. A gamepad's buttons raise no event (SDL
+// reads them at each pass), so while one is connected the sleep is cut to a 15th of a second. The pads are
+// counted from the browser's events: asking for them (getGamepads) would set the browser polling them.
+var linklightWakeEvents = ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'touchstart', 'touchmove',
+  'touchend', 'touchcancel', 'mousedown', 'mousemove', 'mouseup', 'wheel', 'keydown', 'keyup', 'resize',
+  'orientationchange', 'focus', 'blur', 'visibilitychange', 'gamepadconnected', 'gamepaddisconnected'];
+var linklightPads = 0;
+window.addEventListener('gamepadconnected', function () { linklightPads++; });
+window.addEventListener('gamepaddisconnected', function () { linklightPads = Math.max(0, linklightPads - 1); });
+Module['linklightSleep'] = function (ms) {
+  if (linklightPads > 0) ms = Math.min(ms, 66);
+  var timer = setTimeout(wake, ms);
+  function wake() {
+    clearTimeout(timer);
+    linklightWakeEvents.forEach(function (event) { window.removeEventListener(event, wake, true); });
+    Module['resumeMainLoop']();
+  }
+  linklightWakeEvents.forEach(function (event) { window.addEventListener(event, wake, { capture: true, passive: true }); });
+};
+
 // The game's frames have ended (a script finished, or the player quit): once the saves are copied, one
 // console line with the exit status, the line a test waits for.
 Module['linklightEnded'] = function (status) {
@@ -102,4 +138,44 @@ Module['linklightEnded'] = function (status) {
   };
   if (linklightSaves.running) linklightSaves.waiting.push(done);
   else done();
+};
+
+// The game copies a text (a shared figure's link). The browser's clipboard takes it where the page may write it
+// (a secure page, inside the player's press); where it may not, or refuses, the text is shown in a box over the
+// game, selected, for the player to copy by hand. True when the browser's clipboard was asked (a refusal comes
+// later, and shows the box); false when the box shows at once.
+Module['linklightCopy'] = function (text) {
+  var show = function () {
+    var box = document.getElementById('linklight-copy');
+    if (!box) {
+      box = document.createElement('div');
+      box.id = 'linklight-copy';
+      box.setAttribute('role', 'dialog');
+      box.style.cssText = 'position:fixed;left:50%;bottom:12%;transform:translateX(-50%);width:min(90vw,520px);' +
+        'display:flex;gap:8px;padding:10px;border-radius:12px;background:#1b2633;box-shadow:0 4px 18px #000a;z-index:10';
+      var field = document.createElement('input');
+      field.readOnly = true;
+      field.setAttribute('aria-label', 'Link');
+      field.style.cssText = 'flex:1;min-width:0;min-height:44px;font-size:16px;padding:0 10px;border:0;border-radius:8px;' +
+        'background:#0f1724;color:#e8f4ff';
+      var close = document.createElement('button');
+      close.textContent = '\u2715';
+      close.setAttribute('aria-label', 'Close');
+      close.style.cssText = 'min-width:44px;min-height:44px;font-size:20px;border:0;border-radius:8px;background:#3399cc;color:#fff';
+      close.onclick = function () { box.remove(); };
+      box.appendChild(field);
+      box.appendChild(close);
+      document.body.appendChild(box);
+    }
+    var input = box.querySelector('input');
+    input.value = text;
+    input.focus();
+    input.select();
+  };
+  if (navigator.clipboard && navigator.clipboard.writeText && window.isSecureContext) {
+    navigator.clipboard.writeText(text).catch(show);
+    return true;
+  }
+  show();
+  return false;
 };

@@ -9,12 +9,17 @@
 // --autoplay gesture starts sound only after the player's gesture, as phones do (by default sound may start
 // at once). The console's warnings and errors are gathered as "console warning: ..." lines.
 // Each --page opens in the same profile (so IndexedDB survives, as after a reload) and writes its console to
-// its --out file. A page may also get a drag once the game shows: --touch-drag X1,Y1,X2,Y2 (in the game's
-// window pixels) drags a finger across the canvas, --mouse-drag X1,Y1,X2,Y2 the mouse with its left button
-// held; --until REGEX is the console line that ends the page (by default the line the game writes when its
+// its --out file. A page may also get a drag once the game shows: --touch-drag X1,Y1,X2,Y2[,X3,Y3...] (in the
+// game's window pixels) drags a finger across the canvas through those points, --mouse-drag the same with the
+// mouse's left button held; before it, --touch-tap X,Y touches the canvas once there, and --clipboard then
+// logs what the game copied ("clipboard: TEXT", or "copy box: TEXT" when the page showed it in its box
+// instead); --dailies YYYY-MM-DD,N logs the page's daily puzzle of each of N days from that date
+// ("daily YYYY-MM-DD LINE", then "dailies: done"); --until REGEX is the console line that ends the page (by default the line the game writes when its
 // script has ended). --tap-sound FX,FY touches the canvas once at that fraction of its width and height and
 // logs the sound before and after; --offline opens the page with the network off; --caches logs the service
-// worker's caches once the page has ended. Exit status 1 when a page never ended.
+// worker's caches once the page has ended; --axe checks the page with axe-core once it has ended and logs
+// "axe: ..." lines. What the game tells a screen reader is logged as "announced: LANG: TEXT" lines, as the
+// page's live region shows each. Exit status 1 when a page never ended.
 import { createRequire } from 'node:module';
 import { writeFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
@@ -43,9 +48,13 @@ for (let i = 0; i < args.length; i++) {
   else if (k === '--touch-drag') page.drag = { by: 'touch', path: take().split(',').map(Number) };
   else if (k === '--mouse-drag') page.drag = { by: 'mouse', path: take().split(',').map(Number) };
   else if (k === '--until') page.until = new RegExp(take());
+  else if (k === '--touch-tap') page.tap = take().split(',').map(Number);
+  else if (k === '--clipboard') page.clipboard = true;
+  else if (k === '--dailies') page.dailies = take().split(',');
   else if (k === '--offline') page.offline = true;
   else if (k === '--tap-sound') page.tapSound = take().split(',').map(Number);
   else if (k === '--caches') page.caches = true;
+  else if (k === '--axe') page.axe = true;
   else throw new Error('unknown argument ' + k);
 }
 
@@ -71,14 +80,20 @@ async function canvasPlace(page) {
 
 // A drag across the canvas: a finger as a phone's browser reports it, or the mouse as a computer's does,
 // along the same path.
-async function drag(page, { by, path: [x1, y1, x2, y2] }) {
+async function drag(page, { by, path }) {
   const [left, top, scale] = await canvasPlace(page);
   const steps = 20;
-  const along = (i) => ({ x: left + (x1 + (x2 - x1) * i / steps) * scale, y: top + (y1 + (y2 - y1) * i / steps) * scale });
+  // 20 steps from each point of the path to the next.
+  const along = (i) => {
+    const leg = Math.min(Math.floor(i / steps), path.length / 2 - 2), t = (i - leg * steps) / steps;
+    const [x1, y1, x2, y2] = path.slice(leg * 2, leg * 2 + 4);
+    return { x: left + (x1 + (x2 - x1) * t) * scale, y: top + (y1 + (y2 - y1) * t) * scale };
+  };
+  const last = steps * (path.length / 2 - 1);
   if (by === 'mouse') {
     await page.mouse.move(along(0).x, along(0).y);
     await page.mouse.down();
-    for (let i = 1; i <= steps; i++) {
+    for (let i = 1; i <= last; i++) {
       await page.mouse.move(along(i).x, along(i).y);
       await page.waitForTimeout(30);
     }
@@ -88,11 +103,48 @@ async function drag(page, { by, path: [x1, y1, x2, y2] }) {
   const cdp = await page.context().newCDPSession(page);
   const finger = (i) => [{ ...along(i), id: 1 }];
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: finger(0) });
-  for (let i = 1; i <= steps; i++) {
+  for (let i = 1; i <= last; i++) {
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: finger(i) });
     await page.waitForTimeout(30);
   }
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+// A finger's tap on the canvas at a point of the game's window pixels.
+async function touchTap(page, [x, y]) {
+  const [left, top, scale] = await canvasPlace(page);
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: left + x * scale, y: top + y * scale, id: 1 }] });
+  await page.waitForTimeout(80);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.waitForTimeout(500);
+}
+
+// What the game copied: the clipboard's text, or the page's box showing it when the clipboard would not take it.
+async function clipboardOf(page, log) {
+  const box = await page.evaluate(() => {
+    const field = document.querySelector('#linklight-copy input');
+    return field ? field.value : null;
+  });
+  if (box !== null) log('copy box: ' + box);
+  else log('clipboard: ' + await page.evaluate(() => navigator.clipboard.readText()));
+}
+
+// The page's daily puzzles, asked of the game itself.
+async function dailiesOf(page, [from, days], log) {
+  await canvasPlace(page);
+  const lines = await page.evaluate(([first, n]) => {
+    const out = [];
+    for (let i = 0; i < n; i++) {
+      const day = new Date(first + 'T12:00:00Z');
+      day.setUTCDate(day.getUTCDate() + i);
+      const date = day.toISOString().slice(0, 10);
+      out.push('daily ' + date + ' ' + Module.ccall('linklight_daily_line', 'string', ['string'], [date]));
+    }
+    return out;
+  }, [from, Number(days)]);
+  lines.forEach(log);
+  log('dailies: done');
 }
 
 // The sound before and after the first touch: the state of the game's audio context, and how many of the
@@ -131,11 +183,32 @@ async function cachesOf(page, log) {
   log('caches: ' + kept.join(', '));
 }
 
+// axe-core's checks of the page as it stands (WCAG 2.x A and AA, and its best practices): one line a
+// violation, with the elements it was found on, or one line saying there is none.
+async function axeOf(page, log) {
+  await page.addScriptTag({ path: process.env.LINKLIGHT_PLAYWRIGHT + '/axe-core/axe.min.js' });
+  const found = await page.evaluate(async () => (await axe.run(document, {
+    runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] },
+  })).violations.map((v) => v.id + ': ' + v.help + ' (' + v.nodes.map((n) => n.target.join(' ')).join(', ') + ')'));
+  if (found.length === 0) log('axe: no violations');
+  for (const v of found) log('axe: violation ' + v);
+}
+
 const context = await chromium.launchPersistentContext(profile, {
   executablePath, headless: true, args: flags,
   viewport: { width: 390, height: 844 }, deviceScaleFactor: 1, hasTouch: device === 'phone', isMobile: device === 'phone',
 });
+// As a phone's browser grants a page it may write the clipboard (and the test reads it back).
+await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: base });
 await context.addInitScript(({ noIndexedDB, missingIndexedDB, refusedWrites, gestureSound }) => {
+  // The live region's lines as a screen reader gets them.
+  document.addEventListener('DOMContentLoaded', () => {
+    const region = document.getElementById('announce');
+    if (!region) return;
+    new MutationObserver(() => {
+      if (region.textContent) console.log('announced: ' + region.lang + ': ' + region.textContent);
+    }).observe(region, { childList: true, characterData: true, subtree: true });
+  });
   if (missingIndexedDB) Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true });
   if (gestureSound && window.AudioContext) {
     // Headless Chromium lets sound start without a gesture whatever its autoplay flag says; a phone does not.
@@ -218,7 +291,10 @@ try {
     page.on('pageerror', onError);
     await context.setOffline(!!p.offline);
     await page.goto(base + '/index.html' + (p.query ? '?' + p.query : ''));
+    if (p.tap) await touchTap(page, p.tap);
+    if (p.clipboard) await clipboardOf(page, log);
     if (p.drag) await drag(page, p.drag);
+    if (p.dailies) await dailiesOf(page, p.dailies, log);
     if (p.tapSound) await tapSound(page, p.tapSound, log);
     const timer = new Promise((r) => setTimeout(() => r(null), timeoutMs));
     const end = await Promise.race([ended, timer]);
@@ -228,6 +304,7 @@ try {
     }
     if (p.shot) await page.screenshot({ path: p.shot });
     if (p.caches) await cachesOf(page, (text) => lines.push(text));
+    if (p.axe) await axeOf(page, (text) => lines.push(text));
     page.off('console', onConsole);
     page.off('pageerror', onError);
     if (p.out) writeFileSync(p.out, lines.join('\n') + '\n');

@@ -7,7 +7,13 @@
   check.py WORK missing  no IndexedDB at all: the level won, progress said not kept, on the console and screen
   check.py WORK sound    sound silent before the first touch, running and heard after it
   check.py WORK offline  the level won offline after a reload; a new version replaces the old, saves kept
-  check.py WORK hostile  scripts from elsewhere not fetched, a script dumping onto the saves refused"""
+  check.py WORK hostile  scripts from elsewhere not fetched, a script dumping onto the saves refused
+  check.py WORK access   a screen reader told the level and its result in the player's language (touch.log in
+                         English, mouse.log in French); axe-core found nothing on the page (touch.log)
+  check.py WORK share-button     prints the window pixels of a shared figure's Share button as X,Y
+  check.py WORK figure-path LINE prints the window pixels of the figure's nodes along LINE's answer path
+  check.py WORK shared CODE      the link copied and the figure won by touch, a damaged code's link said on the
+                                 menu, the page's dailies the level tool's"""
 import json
 import re
 import sys
@@ -176,6 +182,19 @@ elif what == "hostile":
         sys.exit("web test: a script dumping onto the saves was not refused:\n" + tail("hostile-dump.log"))
     print("web test: scripts from data:, another host or a folder up are not fetched; one dumping onto the saves "
           "is refused")
+elif what == "access":
+    results = {"en": r"Level complete, (no stars|1 star|[23] stars)", "fr": r"Niveau terminé, (aucune étoile|[123] étoiles?)"}
+    for name, language, level in (("touch.log", "en", "Level 1"), ("mouse.log", "fr", "Niveau 1")):
+        said = [line for line in lines(name) if line.startswith("announced: ")]
+        told = f"announced: {language}: {level}"
+        if told not in said or not any(re.fullmatch(f"announced: {language}: {results[language]}", l) for l in said):
+            sys.exit(f"web test: {name}: the screen reader should hear \"{level}\", then the result, in {language}:\n"
+                     + "\n".join(said))
+    axe = [line for line in lines("touch.log") if line.startswith("axe: ")]
+    if axe != ["axe: no violations"]:
+        sys.exit("web test: axe-core finds the page wanting:\n" + ("\n".join(axe) or tail("touch.log")))
+    print("web test: a screen reader hears the level and its result, in English and in French; axe-core finds "
+          "no violation on the page")
 elif what == "nodes":
     objects = dumped("won.log")
     centres = []
@@ -183,6 +202,37 @@ elif what == "nodes":
         x, y, w, h = active(objects, f"container/node_{n}/pulsor")["screen"]
         centres += [x + w / 2, y + h / 2]
     print(",".join(f"{v:.1f}" for v in centres))
+elif what == "share-button":
+    x, y, w, h = active(dumped("figure.log"), "UI/btnShare")["screen"]
+    print(f"{x + w / 2:.1f},{y + h / 2:.1f}")
+elif what == "figure-path":
+    objects = dumped("figure.log")
+    centres = []
+    for n in json.loads(sys.argv[3])[2]:
+        x, y, w, h = active(objects, f"container/node_{n}/pulsor")["screen"]
+        centres += [x + w / 2, y + h / 2]
+    print(",".join(f"{v:.1f}" for v in centres))
+elif what == "shared":
+    code = sys.argv[3]
+    log = lines("figure-touch.log")
+    copied = [line for line in log if line.startswith(("clipboard: ", "copy box: "))]
+    if not copied or not copied[0].endswith("/index.html?play=" + code):
+        sys.exit(f"web test: Share did not copy the link to this figure (?play={code}):\n" + tail("figure-touch.log"))
+    if "notice: Link copied to the clipboard" not in log:
+        sys.exit("web test: Share did not say the link was copied:\n" + tail("figure-touch.log"))
+    if "win" not in log:
+        sys.exit("web test: a finger along the shared figure's answer did not win it:\n" + tail("figure-touch.log"))
+    said = [line for line in lines("bad-link.log") if line.startswith("notice: ")]
+    if said != ["notice: The code is damaged: a character is wrong, missing or extra"]:
+        sys.exit("web test: a damaged code's link should open the menu with one line saying so:\n" + tail("bad-link.log"))
+    page = [line for line in lines("dailies.log") if line.startswith("daily ")]
+    desktop = ["daily " + line for line in lines("dailies-desktop.txt")]
+    if len(page) != 365 or page != desktop:
+        differ = next((f"{a}\n  desktop: {b}" for a, b in zip(page, desktop) if a != b), f"{len(page)} days")
+        sys.exit("web test: the page's dailies are not the level tool's:\n  page: " + differ[:600])
+    clean("figure-touch.log", "bad-link.log")
+    print("web test: a shared figure's link opened, its link copied by Share and the figure won by touch; a damaged "
+          "code's link said so on the menu; 365 dailies the same in the page as on the desktop")
 elif what == "dragged":
     by_name = {"touch": "a finger", "mouse": "the mouse"}
     for by in sys.argv[3:]:

@@ -86,6 +86,18 @@ Canvas retry() {
     return c;
 }
 
+// A hooked arrow pointing back: a move taken back.
+Canvas undo() {
+    Canvas c(96, 96);
+    const Vec2 centre{54, 52};
+    const float r = 22;
+    c.fill(arc(centre, r, 9, -90, 90), kWhite);
+    c.fill(capsule({34, centre.y - r}, {54, centre.y - r}, 4.5f), kWhite);
+    c.fill(capsule({28, centre.y + r}, {54, centre.y + r}, 4.5f), kWhite);
+    c.fill(grow(polygon({{14, centre.y - r}, {36, centre.y - r - 16}, {36, centre.y - r + 16}}), 1.5f), kWhite);
+    return c;
+}
+
 Canvas hint() {
     Canvas c(96, 96);
     Shape bulb = circle({48, 37}, 25) | polygon({{35, 52}, {61, 52}, {58, 67}, {38, 67}});
@@ -158,6 +170,24 @@ Canvas settings() {
     return c;
 }
 
+// Share: three nodes, the first joined to the other two, as a figure sent on from one to others.
+Canvas share() {
+    Canvas c(96, 96);
+    const Vec2 from{26, 48}, up{70, 22}, down{70, 74};
+    c.fill(capsule(from, up, 4.5f) | capsule(from, down, 4.5f), kWhite);
+    c.fill(circle(from, 13) | circle(up, 13) | circle(down, 13), kWhite);
+    return c;
+}
+
+// Create: a pencil drawing, its point down to the left, its end cut off by a gap.
+Canvas create() {
+    Canvas c(96, 96);
+    const Vec2 point{16, 80};
+    c.fill(polygon({point, {22, 56}, {66, 12}, {84, 30}, {40, 74}}), kWhite);
+    c.erase(capsule({56, 16}, {80, 40}, 3));
+    return c;
+}
+
 }  // namespace
 
 std::vector<Sprite> iconSprites() {
@@ -168,6 +198,8 @@ std::vector<Sprite> iconSprites() {
         icon("icon_retry", retry),   icon("icon_hint", hint),          icon("icon_next", next),
         icon("icon_trophy", trophy), icon("icon_rate", rate),          icon("icon_more", more),
         icon("icon_shop", shop),     icon("icon_arrow", arrow),         icon("icon_settings", settings),
+        icon("icon_undo", undo),
+        icon("icon_share", share),   icon("icon_create", create),
     };
 }
 

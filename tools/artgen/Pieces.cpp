@@ -187,6 +187,19 @@ Canvas buttonRound() {
     return c;
 }
 
+// High contrast's outlines: the rim of a button's shape alone, drawn over a control's own face.
+Canvas buttonEdge() {
+    Canvas c(128, 128);
+    c.fill(edgeOf(roundRect(4, 4, 120, 120, 30), 6), grey(1));
+    return c;
+}
+
+Canvas roundEdge() {
+    Canvas c(128, 128);
+    c.fill(ring({64, 64}, 57, 6), grey(1));
+    return c;
+}
+
 Canvas panel() {
     Canvas c(256, 256);
     Shape plate = roundRect(8, 6, 240, 240, 40);
@@ -269,6 +282,8 @@ std::vector<Sprite> pieceSprites() {
         {"white", plain(white)},
         {"button", plain(button)},
         {"button_round", plain(buttonRound)},
+        {"button_edge", plain(buttonEdge)},
+        {"round_edge", plain(roundEdge)},
         {"panel", plain(panel)},
         {"level_button", plain(levelButton)},
         {"app_icon", plain(appIcon)},

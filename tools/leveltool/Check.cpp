@@ -10,9 +10,11 @@
 
 #include "engine/Json.h"
 #include "game/Datas.h"
+#include "game/FigureRules.h"
 #include "game/HintLabels.h"
 #include "game/LevelReader.h"
 #include "game/Packs.h"
+#include "game/StrokeParity.h"
 #include "tools/leveltool/CampaignCheck.h"
 #include "tools/leveltool/Commands.h"
 #include "tools/leveltool/Geometry.h"
@@ -23,7 +25,6 @@ namespace leveltool {
 
 namespace {
 
-constexpr double minCrossingAngleDeg = 30.0;
 // The play screen's sizes the hint labels are laid out among (world units): a level unit, a node's picture, a
 // link's thickness, the view across.
 constexpr double levelUnit = 0.015;
@@ -83,37 +84,21 @@ void checkGraph(const LevelGraph& g, std::vector<std::string>& out) {
         out.push_back("the level has no links");
         return;
     }
-    std::vector<int> degree(n + 1, 0);
-    std::vector<std::vector<int>> adjacency(n + 1);
     std::map<std::pair<int, int>, std::size_t> firstListing;
+    std::vector<std::pair<int, int>> links;
     for (std::size_t k = 0; k < g.links.size(); ++k) {
         const auto [a, b] = g.links[k];
         if (a == b) out.push_back(linkText(g, k) + " joins node " + std::to_string(a) + " to itself");
         const auto [it, fresh] = firstListing.emplace(key(g.links[k]), k);
         if (!fresh) out.push_back(linkText(g, k) + " repeats " + linkText(g, it->second));
-        ++degree[a];
-        ++degree[b];
-        adjacency[a].push_back(b);
-        adjacency[b].push_back(a);
+        links.emplace_back(a - 1, b - 1);
     }
-
-    std::vector<bool> seen(n + 1, false);
-    std::vector<int> todo{1};
-    seen[1] = true;
-    while (!todo.empty()) {
-        const int v = todo.back();
-        todo.pop_back();
-        for (int u : adjacency[v]) {
-            if (seen[u]) continue;
-            seen[u] = true;
-            todo.push_back(u);
-        }
-    }
-    std::vector<int> apart, odd;
-    for (int v = 1; v <= n; ++v) {
-        if (!seen[v]) apart.push_back(v);
-        if (degree[v] % 2) odd.push_back(v);
-    }
+    // Node numbers from here on, as the messages give them.
+    StrokeParity parity = strokeParity(n, links);
+    std::vector<int>& apart = parity.apart;
+    std::vector<int>& odd = parity.odd;
+    for (int& v : apart) ++v;
+    for (int& v : odd) ++v;
     if (!apart.empty())
         out.push_back("the links do not join every node: node " + numberList(apart) + " cannot be reached from node 1");
     if (odd.size() != 0 && odd.size() != 2)
@@ -146,94 +131,54 @@ void checkGraph(const LevelGraph& g, std::vector<std::string>& out) {
 }
 
 void checkGeometry(const LevelGraph& g, std::vector<std::string>& out) {
-    const int n = static_cast<int>(g.nodes.size());
-    if (n == 0) return;
-    std::vector<Point> p(n + 1);
-    for (int v = 1; v <= n; ++v) p[v] = {g.nodes[v - 1].first, g.nodes[v - 1].second};
-
-    for (int a = 1; a <= n; ++a)
-        for (int b = a + 1; b <= n; ++b)
-            if (const double d = distance(p[a], p[b]); d < G::finger)
-                out.push_back("nodes " + std::to_string(a) + " and " + std::to_string(b) + " are " + num(d) +
+    std::vector<Point> p;
+    for (const auto& [x, y] : g.nodes) p.push_back({x, y});
+    std::vector<std::pair<int, int>> links;
+    for (const auto& [a, b] : g.links) links.emplace_back(a - 1, b - 1);
+    auto node = [](int v) { return std::to_string(v + 1); };
+    for (const GeometryFault& f : geometryFaults(p, links)) {
+        const std::string d = num(f.measure);
+        const std::string k = f.links[0] >= 0 ? linkText(g, static_cast<std::size_t>(f.links[0])) : "";
+        const std::string l = f.links[1] >= 0 ? linkText(g, static_cast<std::size_t>(f.links[1])) : "";
+        switch (f.kind) {
+            case GeometryFault::Kind::NodesClose:
+                out.push_back("nodes " + node(f.nodes[0]) + " and " + node(f.nodes[1]) + " are " + d +
                               " level units apart; nodes need " + num(G::finger) + " (a finger)");
-
-    const std::size_t m = g.links.size();
-    auto ends = [&](std::size_t k) { return std::pair{p[g.links[k].first], p[g.links[k].second]}; };
-    auto degenerate = [&](std::size_t k) { return g.links[k].first == g.links[k].second; };
-
-    for (std::size_t k = 0; k < m; ++k) {
-        if (degenerate(k)) continue;
-        const auto [a, b] = ends(k);
-        for (int c = 1; c <= n; ++c) {
-            if (c == g.links[k].first || c == g.links[k].second) continue;
-            const double d = distanceToSegment(p[c], a, b);
-            if (d < G::pressRadius)
-                out.push_back(linkText(g, k) + " passes " + num(d) + " level units from node " + std::to_string(c) +
-                              ", inside its press radius of " + num(G::pressRadius) +
-                              ": dragging along the link would press it");
-            else if (d < G::finger / 2)
-                out.push_back("node " + std::to_string(c) + " is " + num(d) + " level units from " + linkText(g, k) +
-                              "; nodes keep " + num(G::finger / 2) + " (half a finger) from links not ending at them");
-            else if (d < G::pressRadius + fingerSlack)
-                out.push_back("node " + std::to_string(c) + " is " + num(d) + " level units from " + linkText(g, k) +
+                break;
+            case GeometryFault::Kind::LinkOverNode:
+                out.push_back(k + " passes " + d + " level units from node " + node(f.nodes[0]) + ", inside its press radius of " +
+                              num(G::pressRadius) + ": dragging along the link would press it");
+                break;
+            case GeometryFault::Kind::NodeNearLink:
+                out.push_back("node " + node(f.nodes[0]) + " is " + d + " level units from " + k + "; nodes keep " +
+                              num(G::finger / 2) + " (half a finger) from links not ending at them");
+                break;
+            case GeometryFault::Kind::NodeInDragSlack:
+                out.push_back("node " + node(f.nodes[0]) + " is " + d + " level units from " + k +
                               ": a drag along the link 3 mm off the line would press it; nodes keep " +
                               num(G::pressRadius + fingerSlack) + " from links not ending at them");
+                break;
+            case GeometryFault::Kind::LinksOverlap:
+                out.push_back(k + " and " + l + " overlap along a line for " + d + " level units");
+                break;
+            case GeometryFault::Kind::LinksMeetNarrow:
+                out.push_back(k + " and " + l + " meet at node " + node(f.nodes[0]) + " at " + d + " degrees; links at a node need " +
+                              num(G::minAngleDeg));
+                break;
+            case GeometryFault::Kind::CrossingNearNode:
+                out.push_back(k + " and " + l + " cross " + d + " level units from node " + node(f.nodes[0]) + "; crossings keep " +
+                              num(G::finger) + " (a finger) from nodes");
+                break;
+            case GeometryFault::Kind::CrossingShallow:
+                out.push_back(k + " and " + l + " cross at " + d + " degrees; crossings need " + num(G::minCrossingAngleDeg));
+                break;
+            case GeometryFault::Kind::DrawingTooLarge:
+                out.push_back("the drawing is " + d + " x " + num(f.other) + " level units; centred on the board it must fit " +
+                              num(G::roomWidth) + " x " + num(G::roomHeight) + " (the board less " + num(G::margin) +
+                              " on each side)");
+                break;
         }
     }
-
-    for (std::size_t k = 0; k < m; ++k) {
-        if (degenerate(k)) continue;
-        for (std::size_t l = k + 1; l < m; ++l) {
-            if (degenerate(l) || key(g.links[k]) == key(g.links[l])) continue;  // repeats are reported as such
-            const auto [a, b] = ends(k);
-            const auto [c, d] = ends(l);
-            const double overlap = collinearOverlap(a, b, c, d);
-            if (overlap > 0.5) {
-                out.push_back(linkText(g, k) + " and " + linkText(g, l) + " overlap along a line for " + num(overlap) +
-                              " level units");
-                continue;
-            }
-            // Links that share a node meet there; the angle between them must leave room to tell them apart.
-            const auto [k1, k2] = g.links[k];
-            const auto [l1, l2] = g.links[l];
-            const int shared = (k1 == l1 || k1 == l2) ? k1 : (k2 == l1 || k2 == l2) ? k2 : 0;
-            if (shared) {
-                const int kOther = shared == k1 ? k2 : k1;
-                const int lOther = shared == l1 ? l2 : l1;
-                const double angle = angleDeg(p[shared], p[kOther], p[shared], p[lOther]);
-                if (angle < G::minAngleDeg)
-                    out.push_back(linkText(g, k) + " and " + linkText(g, l) + " meet at node " + std::to_string(shared) +
-                                  " at " + num(angle) + " degrees; links at a node need " + num(G::minAngleDeg));
-                continue;
-            }
-            const std::optional<Point> x = crossingPoint(a, b, c, d);
-            if (!x) continue;
-            int nearest = 1;
-            for (int v = 2; v <= n; ++v)
-                if (distance(*x, p[v]) < distance(*x, p[nearest])) nearest = v;
-            if (const double dn = distance(*x, p[nearest]); dn < G::finger)
-                out.push_back(linkText(g, k) + " and " + linkText(g, l) + " cross " + num(dn) + " level units from node " +
-                              std::to_string(nearest) + "; crossings keep " + num(G::finger) + " (a finger) from nodes");
-            double angle = angleDeg(a, b, c, d);
-            angle = std::min(angle, 180.0 - angle);
-            if (angle < minCrossingAngleDeg)
-                out.push_back(linkText(g, k) + " and " + linkText(g, l) + " cross at " + num(angle) +
-                              " degrees; crossings need " + num(minCrossingAngleDeg));
-        }
-    }
-
-    double minx = p[1].x, maxx = p[1].x, miny = p[1].y, maxy = p[1].y;
-    for (int v = 2; v <= n; ++v) {
-        minx = std::min(minx, p[v].x);
-        maxx = std::max(maxx, p[v].x);
-        miny = std::min(miny, p[v].y);
-        maxy = std::max(maxy, p[v].y);
-    }
-    const double w = maxx - minx, h = maxy - miny;
-    const double roomW = G::boardWidth - 2 * G::margin, roomH = G::boardHeight - 2 * G::margin;
-    if (w > roomW || h > roomH)
-        out.push_back("the drawing is " + num(w) + " x " + num(h) + " level units; centred on the board it must fit " +
-                      num(roomW) + " x " + num(roomH) + " (the board less " + num(G::margin) + " on each side)");
 }
 
 // The hint's step numbers as the play screen writes them (one label per node the answer leaves from, its steps

@@ -20,9 +20,7 @@ inline constexpr int minRepeatDistance = 20;
 // of this many links or more may not near-repeat any level before it, and the opening levels none at all. Only
 // levels of plain links are compared so.
 inline constexpr int nearRepeatOpening = 40;
-// A drag along a link with the finger this far off the line (3 mm on a 64 mm wide portrait screen, 8.64 world
-// units across) must still press only the link's own two nodes.
-inline constexpr double fingerSlack = 27.0;
+using ::fingerSlack;
 
 struct Finding {
     int line = 0;  // 1-based line of the level file

@@ -1,25 +1,19 @@
 #pragma once
-// Plane geometry for the level checks, in level units.
-#include <optional>
+// Plane geometry for the level checks and the generators, in level units: the game's own (game/Plane.h), and
+// the generators' margins over it.
 #include <utility>
 #include <vector>
 
+#include "game/Plane.h"
+
 namespace leveltool {
 
-struct Point {
-    double x = 0, y = 0;
-};
-
-double distance(Point a, Point b);
-// Distance from p to the segment a-b (to a when the segment has no length).
-double distanceToSegment(Point p, Point a, Point b);
-// The point where segments a-b and c-d cross strictly inside both; none when they are parallel, only touch at
-// an end, or miss each other.
-std::optional<Point> crossingPoint(Point a, Point b, Point c, Point d);
-// Angle between the directions a->b and c->d, 0 to 180 degrees.
-double angleDeg(Point a, Point b, Point c, Point d);
-// Length along which segments a-b and c-d lie on top of each other; 0 unless they are on one line.
-double collinearOverlap(Point a, Point b, Point c, Point d);
+using plane::Point;
+using plane::angleDeg;
+using plane::collinearOverlap;
+using plane::crossingPoint;
+using plane::distance;
+using plane::distanceToSegment;
 
 // Whether two links between points of a generated figure may both be in it, with the generators' margins over
 // the checked limits: links meeting at a node open wider than the minimum angle by 3 degrees; links that cross do so

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/FigureRules.h"
 #include "game/LinkKind.h"
 
 namespace leveltool {
@@ -16,15 +17,7 @@ struct LevelGraph {
     std::vector<LinkKind> kinds = {};               // each link's kind; empty when every link is plain
 };
 
-// Board geometry the checks and the generator share (level units; one level unit is 0.015 world units).
-struct BoardGeometry {
-    static constexpr double boardWidth = 560.0;   // the "chessboard" sprite, 8.4 world units
-    static constexpr double boardHeight = 533.3;  // 8.0 world units
-    static constexpr double margin = 50.0;        // node centres stay this far inside the board after centring
-    static constexpr double finger = 82.0;        // about 9 mm on a 6-inch portrait phone
-    static constexpr double pressRadius = 36.7;   // the node collider, 0.55 world units
-    static constexpr double minAngleDeg = 25.0;
-};
+using ::BoardGeometry;
 
 // The kind of link k: plain unless `kinds` says otherwise.
 LinkKind kindOf(const LevelGraph& g, std::size_t k);

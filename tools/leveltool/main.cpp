@@ -16,7 +16,8 @@ void usage() {
         "  generate ARGS...       make level lines\n"
         "  code FILE N            print the share code of level N (from 1) of FILE\n"
         "  decode CODE            print the level line of a share code\n"
-        "  daily YYYY-MM-DD       print the level line of that date's daily puzzle\n",
+        "  daily YYYY-MM-DD [DAYS]  print the level line of that date's daily puzzle (DAYS: each of that many\n"
+        "                         days from it, as \"YYYY-MM-DD LINE\")\n",
         stderr);
 }
 

@@ -1,0 +1,49 @@
+// "Play a code" (PlayCode), from the main menu: the title, what a code is, the line the code is typed into,
+// the line naming what is wrong with a code, Paste and Play, the back button and the fade mask.
+#include "engine/BackKey.h"
+#include "engine/Bind.h"
+#include "engine/UI.h"
+#include "menus/PlayCodePage.h"
+#include "scenes/SceneTable.h"
+#include "scenes/ScreenKit.h"
+#include "ui/Layers.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using ui::Font;
+using ui::Theme;
+
+void buildPlayCode(engine::Engine& e) {
+    const ui::Kit kit = screenKit(e);
+    kit.camera("menuCam");
+    GameObject& root = kit.canvas("Canvas", ui::Layers::hud);
+    auto& page = root.addComponent<PlayCodePage>();
+
+    kit.background(root);
+    kit.label(root, "title", {0, 470}, {620, 90}, {52, Theme::text, Font::bold}, "btnPlayCode");
+    kit.label(root, "about", {0, 365}, {680, 100}, {26, Theme::menuMuted}, "playCodeAbout");
+
+    ui::TextField& field = kit.textField(root, "codeField", {0, 195}, {640, 190}, {30, Theme::text, Font::bold}, "playCodeHint");
+    page.field = engine::Ref<ui::TextField>(&field);
+    engine::Text& problem = kit.label(root, "codeProblem", {0, 45}, {680, 90}, {26, Theme::failText, Font::bold});
+    problem.setEnabled(false);
+    page.problem = engine::Ref<engine::Text>(&problem);
+
+    GameObject& paste = kit.button(root, "btnPaste", {-165, -85}, {{300, 100}, Theme::slate}, engine::bindTo(page, &PlayCodePage::OnPaste))
+                            .gameObject();
+    kit.label(paste, "caption", {}, {280, 90}, {32, Theme::text, Font::bold}, "btnPaste");
+    GameObject& play = kit.button(root, "btnPlay", {165, -85}, {{300, 100}, Theme::lead}, engine::bindTo(page, &PlayCodePage::OnPlay))
+                           .gameObject();
+    kit.label(play, "caption", {}, {280, 90}, {32, Theme::text, Font::bold}, "btnStart");
+
+    GameObject& back = kit.button(root, "btnBack", {0, -340}, {{324, 104}, Theme::slate}, engine::bindTo(page, &PlayCodePage::OnBack))
+                           .gameObject();
+    kit.label(back, "caption", {}, {300, 90}, {32, Theme::text, Font::bold}, "btnBack");
+    // The back key leaves the page as its button does.
+    root.addComponent<engine::BackKeyHolder>().onBack = engine::bindTo(page, &PlayCodePage::back);
+
+    page.mask = engine::Ref<engine::Image>(&kit.mask(root, "PanelFade"));
+}
+
+}  // namespace scenes
