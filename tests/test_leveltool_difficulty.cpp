@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -351,17 +352,29 @@ INSTANTIATE_TEST_SUITE_P(
                       "levels after the first stretch have a symmetry of the whole figure"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Every outline figure places on the board with a symmetry of the whole figure, and every family gives some.
+// Every outline figure places on the board with a symmetry of the whole figure, and every family gives some. The
+// late levels need large figures: the letters reach the campaign's late sizes, more than one letter at each, and a
+// letter three cells wide and five high still finds room for a crossing in a cell.
 TEST(Outlines, EveryOutlineIsASymmetricFigure) {
     const std::vector<Figure> outlines = outlineFigures();
     std::set<std::string> families;
+    std::map<int, std::set<std::string>> lettersBySize;
+    bool crossedTall = false;
     for (const Figure& f : outlines) {
         const std::optional<LevelGraph> g = placeFigure(f, nullptr);
         ASSERT_TRUE(g.has_value()) << f.name;
         EXPECT_NE(symmetryOf(*g), "") << f.name;
         families.insert(familyOf(f.name));
+        if (f.name.rfind("letter ", 0) != 0) continue;
+        lettersBySize[static_cast<int>(f.links.size())].insert(familyOf(f.name));
+        crossedTall = crossedTall || (f.name.find("3 by 5") != std::string::npos && countCrossings(*g) > 0);
     }
-    EXPECT_EQ(families, (std::set<std::string>{"combined", "fish", "flower", "house", "lattice", "nested polygons", "star"}));
+    std::set<std::string> expected{"combined", "fish", "flower", "house", "lattice", "nested polygons", "star"};
+    for (const char* letter : {"A", "B", "C", "D", "E", "H", "I", "K", "M", "N", "O", "S", "T", "U", "V", "W", "X", "Y", "Z"})
+        expected.insert(std::string("letter ") + letter);
+    EXPECT_EQ(families, expected);
+    for (int links = 28; links <= 34; ++links) EXPECT_GE(lettersBySize[links].size(), 2u) << links << " links";
+    EXPECT_TRUE(crossedTall);
 }
 
 // Known answers: a careful player from any node of a loop always wins; on the house of Nikolaus only the two

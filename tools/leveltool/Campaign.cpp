@@ -44,7 +44,7 @@ constexpr double topCareful = 9.0;
 constexpr double firstLinks = 7.0;
 constexpr double costPerLink = 0.05;
 // What a grown figure or a net costs over a designed figure of the same fit: a figure wins unless it is far off.
-constexpr double grownCost = 1.5;
+constexpr double grownCost = 3.0;
 // Within a stretch the link counts stay this close to the stretch's own target, so neighbours never jump far.
 constexpr int stretchLinkSpread = maxLinkJump / 2;
 // The builder's measure: fewer strokes than `stats` uses, the same for every candidate.
@@ -80,22 +80,37 @@ struct Slot {
     double careful;
     double links;
     bool crossing;  // wants a level with crossing links
+    bool rest;      // a rest slot of its stretch: wants a smaller, easier level
+    bool largest;   // the last slot: the campaign ends on a level of the largest size
 };
+
+// A rest slot asks for a level this much easier and this many links smaller than its stretch, and holds to the
+// size more firmly than the climb does: figures come in few sizes, and a rest must be smaller than the level
+// before it.
+constexpr double restEase = 1.0;
+constexpr double restLinks = 3.0;
+constexpr double restCostPerLink = 0.5;
 
 Slot slotAt(int level) {
     const double t = static_cast<double>(level - lessonCount) / (campaignLevels - 1 - lessonCount);
     // Every other level from the fourth stretch on has crossing links, and one in five of the last three.
     const bool crossing = level >= crossingFrom && (level < lateFrom ? level % 2 == 1 : level % 5 == 1);
-    return {firstCareful + (topCareful - firstCareful) * t, stretchLinks(level / stretchLength), crossing};
+    const bool rest = std::find(restSlots.begin(), restSlots.end(), level % stretchLength) != restSlots.end();
+    return {firstCareful + (topCareful - firstCareful) * t, stretchLinks(level / stretchLength), crossing, rest,
+            level == campaignLevels - 1};
 }
 
 bool admissible(const Candidate& c, int level, const Slot& slot) {
     if (std::abs(c.links() - slot.links) > stretchLinkSpread) return false;
+    if (slot.largest && c.links() != campaignMaxLinks) return false;
     if (level >= stretchLength && c.blindChance >= 1) return false;
     return !slot.crossing || c.crossings > 0;
 }
 
 double cost(const Candidate& c, const Slot& slot) {
+    if (slot.rest)
+        return std::abs(c.careful - slot.careful + restEase) + restCostPerLink * std::abs(c.links() - slot.links + restLinks) +
+               (c.designed ? 0 : grownCost);
     return std::abs(c.careful - slot.careful) + costPerLink * std::abs(c.links() - slot.links) +
            (c.designed ? 0 : grownCost);
 }
@@ -108,11 +123,23 @@ std::vector<const Candidate*> arrange(std::vector<const Candidate*> others) {
     std::vector<int> rests;
     for (int s : restSlots)
         if (s < static_cast<int>(others.size())) rests.push_back(s);
-    std::vector<const Candidate*> restLevels(others.begin(), others.begin() + static_cast<long>(others.size() / 2));
+    // Rests come from the easier half, and only levels that some level of the stretch is both harder and larger
+    // than can be one; when the easier half has too few of them, the smallest such of the rest of the stretch.
+    auto canRest = [&](const Candidate* r) {
+        return std::any_of(others.begin(), others.end(),
+                           [r](const Candidate* c) { return c->measured > r->measured && c->links() > r->links(); });
+    };
+    std::vector<const Candidate*> restLevels, later;
+    for (std::size_t k = 0; k < others.size(); ++k)
+        if (canRest(others[k])) (k < others.size() / 2 ? restLevels : later).push_back(others[k]);
+    auto smaller = [](const Candidate* a, const Candidate* b) { return a->links() < b->links(); };
+    std::stable_sort(later.begin(), later.end(), smaller);
+    for (std::size_t k = 0; restLevels.size() < rests.size() && k < later.size(); ++k) restLevels.push_back(later[k]);
     std::stable_sort(restLevels.begin(), restLevels.end(), [](const Candidate* a, const Candidate* b) {
         return a->links() < b->links() || (a->links() == b->links() && a->measured < b->measured);
     });
     restLevels.resize(std::min(restLevels.size(), rests.size()));
+    rests.resize(restLevels.size());
     std::stable_sort(restLevels.begin(), restLevels.end(), easier);
     std::vector<const Candidate*> climb;
     for (const Candidate* c : others)
@@ -134,6 +161,23 @@ std::vector<const Candidate*> arrange(std::vector<const Candidate*> others) {
         } else {
             out.push_back(climb.front());
             climb.erase(climb.begin());
+        }
+    }
+    // A rest still not after a harder, larger level takes one from earlier in the climb, one whose place does not
+    // come before a rest of its own.
+    auto isRest = [&](std::size_t k) { return std::find(rests.begin(), rests.end(), static_cast<int>(k)) != rests.end(); };
+    auto fits = [&](std::size_t k) {
+        return !isRest(k) || k == 0 ||
+               (out[k - 1]->measured > out[k]->measured && out[k - 1]->links() > out[k]->links());
+    };
+    for (int r : rests) {
+        const auto k = static_cast<std::size_t>(r);
+        if (k == 0 || k >= out.size() || fits(k)) continue;
+        for (std::size_t j = 0; j + 1 < out.size(); ++j) {
+            if (j == k - 1 || isRest(j)) continue;
+            std::swap(out[j], out[k - 1]);
+            if (fits(k) && fits(j + 1)) break;
+            std::swap(out[j], out[k - 1]);
         }
     }
     return out;

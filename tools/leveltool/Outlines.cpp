@@ -13,9 +13,12 @@ namespace leveltool {
 
 namespace {
 
+using G = BoardGeometry;
+
 constexpr double pi = 3.14159265358979323846;
 // Variants kept per family and link count: enough to choose from, few enough that no family floods the pool.
 constexpr int variantsPerSize = 10;
+constexpr int variantsPerVariety = 3;
 constexpr int fewestLinks = 8;
 
 // A figure drawn point by point; links are 1-based and never doubled.
@@ -54,7 +57,8 @@ public:
     // The figure, and the figure opened below and above: the lowest (highest) link across the upright axis, whose
     // ends are each other's mirror images, left out. That keeps the mirror and leaves two odd nodes, so where to
     // start matters, as it does not on a figure turned onto itself.
-    void offer(Figure f) {
+    // `variety` splits a family's allowance (a letter's shape), so that the first shapes do not take it all.
+    void offer(Figure f, const std::string& variety = "") {
         const std::size_t plain = f.links.size();
         std::size_t lowest = plain, highest = plain;
         for (std::size_t k = 0; k < plain; ++k) {
@@ -68,20 +72,20 @@ public:
             Figure opened = f;
             opened.links.erase(opened.links.begin() + static_cast<long>(k));
             opened.name += where;
-            offerOne(std::move(opened));
+            offerOne(std::move(opened), variety);
         };
         if (lowest != plain) open(lowest, ", opened below");
         if (highest != lowest) open(highest, ", opened above");
-        offerOne(std::move(f));
+        offerOne(std::move(f), variety);
     }
     std::vector<Figure> out;
 
 private:
-    void offerOne(Figure f) {
+    void offerOne(Figure f, const std::string& variety) {
         if (!drawable(f)) return;
         const std::string family = f.name.substr(0, f.name.find(':'));
-        int& kept = kept_[{family, static_cast<int>(f.links.size())}];
-        if (kept >= variantsPerSize || !names_.insert(f.name).second) return;
+        int& kept = kept_[{family + variety, static_cast<int>(f.links.size())}];
+        if (kept >= (variety.empty() ? variantsPerSize : variantsPerVariety) || !names_.insert(f.name).second) return;
         const std::optional<LevelGraph> placed = placeFigure(f, nullptr);
         if (!placed || symmetryOf(*placed).empty()) return;
         ++kept;
@@ -371,6 +375,128 @@ void lattices(Collector& c) {
         }
 }
 
+// ---- letters: block capitals drawn as the outline of their cells, with rungs and diagonals inside ----
+
+// A capital as cells of a grid, rows from the top, '#' a cell; drawn as the outline of its cells, with some inner
+// sides of neighbouring cells (rungs) and diagonals across cells, chosen so that the letter's mirror keeps them.
+struct Letter {
+    const char* name;
+    std::vector<std::string> rows;
+};
+
+const std::vector<Letter>& letterShapes() {
+    static const std::vector<Letter> shapes{
+        {"A", {"###", "#.#", "###", "#.#"}},           {"H", {"#.#", "###", "#.#"}},
+        {"H", {"#.#", "#.#", "###", "#.#", "#.#"}},     {"M", {"#...#", "##.##", "#.#.#", "#...#"}},
+        {"W", {"#...#", "#.#.#", "##.##", "#...#"}},    {"E", {"###", "##.", "###"}},
+        {"E", {"###", "#..", "###", "#..", "###"}},     {"T", {"###", ".#.", ".#.", ".#."}},
+        {"U", {"#.#", "#.#", "#.#", "###"}},            {"O", {"###", "#.#", "#.#", "###"}},
+        {"X", {"#.#", ".#.", "#.#"}},                   {"I", {"###", ".#.", ".#.", "###"}},
+        {"Y", {"#.#", "###", ".#.", ".#."}},            {"C", {"###", "#..", "#..", "###"}},
+        {"V", {"#.#", "#.#", ".#."}},                   {"K", {"#.#", "##.", "#.#"}},
+        {"A", {"###", "#.#", "###", "#.#", "#.#"}},     {"O", {"###", "#.#", "#.#", "#.#", "###"}},
+        {"U", {"#.#", "#.#", "#.#", "#.#", "###"}},     {"B", {"##.", "#.#", "##.", "#.#", "##."}},
+        {"D", {"##.", "#.#", "#.#", "#.#", "##."}},     {"H", {"#.#", "#.#", "###", "#.#"}},
+        {"I", {"###", ".#.", ".#.", ".#.", "###"}},     {"T", {"###", ".#.", ".#.", ".#.", ".#."}},
+        {"X", {"#.#", "#.#", ".#.", "#.#", "#.#"}},     {"C", {"###", "#..", "#..", "#..", "###"}},
+        {"K", {"#.#", "##.", "#..", "##.", "#.#"}},     {"Y", {"#.#", "#.#", "###", ".#.", ".#."}},
+        {"S", {"###", "#..", "###", "..#", "###"}},     {"Z", {"###", "..#", ".#.", "#..", "###"}},
+        {"N", {"#..#", "##.#", "#.##", "#..#"}}};
+    return shapes;
+}
+
+void letters(Collector& c) {
+    using Corner = std::pair<int, int>;
+    using Side = std::pair<Corner, Corner>;
+    for (const Letter& letter : letterShapes()) {
+        const int high = static_cast<int>(letter.rows.size()), wide = static_cast<int>(letter.rows[0].size());
+        auto on = [&](int i, int j) { return i >= 0 && j >= 0 && i < wide && j < high && letter.rows[high - 1 - j][i] == '#'; };
+        // Cells take the board's shape, not squares: a letter of three by five keeps room for a crossing in a cell.
+        const double cellWide = (G::boardWidth - 2 * G::margin) / wide, cellHigh = (G::boardHeight - 2 * G::margin) / high;
+        // Letters that read the same mirrored left to right keep that mirror; those that read the same upside
+        // down (S, Z, N) that half turn; the others (E, C, K) the mirror top to bottom.
+        bool upright = true, turned = true;
+        for (int j = 0; j < high; ++j) {
+            const std::string& row = letter.rows[j];
+            upright = upright && std::equal(row.begin(), row.end(), row.rbegin());
+            turned = turned && std::equal(row.begin(), row.end(), letter.rows[high - 1 - j].rbegin());
+        }
+        turned = turned && !upright;
+        auto mirror = [&](Corner p) {
+            if (upright) return Corner{wide - p.first, p.second};
+            return turned ? Corner{wide - p.first, high - p.second} : Corner{p.first, high - p.second};
+        };
+        auto image = [&](Side e) {
+            const Corner a = mirror(e.first), b = mirror(e.second);
+            return a < b ? Side{a, b} : Side{b, a};
+        };
+        // The outline (sides of a cell with no cell beyond), the inner sides between two cells in mirror pairs
+        // (rungs), and the cells in mirror pairs.
+        std::vector<Side> outline, rungs;
+        std::vector<Corner> cells;
+        for (int j = 0; j < high; ++j)
+            for (int i = 0; i < wide; ++i) {
+                if (!on(i, j)) continue;
+                const Side below{{i, j}, {i + 1, j}}, left{{i, j}, {i, j + 1}};
+                const Side above{{i, j + 1}, {i + 1, j + 1}}, right{{i + 1, j}, {i + 1, j + 1}};
+                if (!on(i, j - 1)) outline.push_back(below);
+                if (!on(i - 1, j)) outline.push_back(left);
+                if (!on(i, j + 1)) outline.push_back(above);
+                if (!on(i + 1, j)) outline.push_back(right);
+                for (const auto& [inner, beyond] : {std::pair{right, on(i + 1, j)}, std::pair{above, on(i, j + 1)}})
+                    if (beyond && image(inner) >= inner) rungs.push_back(inner);
+                const Corner m = upright ? Corner{wide - 1 - i, j}
+                                         : turned ? Corner{wide - 1 - i, high - 1 - j} : Corner{i, high - 1 - j};
+                if (m >= Corner{i, j}) cells.push_back({i, j});
+            }
+        long choices = 1L << rungs.size();
+        for (std::size_t k = 0; k < cells.size(); ++k) choices *= 3;
+        // Large letters have too many variants to try them all: an even spread of them.
+        const long step = std::max(1L, choices / 6000);
+        for (long code = 0; code < choices; code += step) {
+            Sketch s;
+            std::map<Corner, int> at;
+            auto side = [&](Side e) {
+                for (const Side& one : {e, image(e)}) {
+                    int ends[2];
+                    for (int k = 0; k < 2; ++k) {
+                        const Corner p = k ? one.second : one.first;
+                        auto [it, fresh] = at.try_emplace(p, 0);
+                        if (fresh) it->second = s.point(p.first * cellWide, p.second * cellHigh);
+                        ends[k] = it->second;
+                    }
+                    s.link(ends[0], ends[1]);
+                }
+            };
+            for (const Side& e : outline) side(e);
+            std::string pattern;
+            long v = code;
+            bool repeat = false;
+            for (const auto& [i, j] : cells) {
+                const int kind = static_cast<int>(v % 3);
+                v /= 3;
+                pattern += "-XN"[kind];
+                const Side rising{{i, j}, {i + 1, j + 1}}, falling{{i, j + 1}, {i + 1, j}};
+                // A cell on the mirror's axis turns one diagonal into the other: it takes both or none.
+                if (kind == 2 && image(rising) == Side{falling.first, falling.second}) repeat = true;
+                if (kind >= 1) side(rising);
+                if (kind == 1) side(falling);
+            }
+            if (repeat) continue;
+            pattern += '/';
+            for (const Side& e : rungs) {
+                const bool take = v & 1;
+                v >>= 1;
+                pattern += take ? '|' : '.';
+                if (take) side(e);
+            }
+            s.f.name = std::string("letter ") + letter.name + ": " + std::to_string(wide) + " by " +
+                       std::to_string(high) + ", cells " + pattern;
+            c.offer(std::move(s.f), std::to_string(high));
+        }
+    }
+}
+
 // ---- combined: a star or a flower round nested polygons ----
 
 void combined(Collector& c) {
@@ -405,6 +531,7 @@ std::vector<Figure> outlineFigures() {
     fishes(c);
     lattices(c);
     combined(c);
+    letters(c);
     return c.out;
 }
 
