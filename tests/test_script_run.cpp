@@ -27,6 +27,8 @@
 #include "game/Figure.h"
 #include "game/LevelReader.h"
 #include "game/ShareCode.h"
+#include "game/Stroke.h"
+#include "platform/SqliteFigures.h"
 #include "platform/SqlitePreferences.h"
 
 namespace fs = std::filesystem;
@@ -578,6 +580,41 @@ TEST_F(ScriptRun, ALevelsSharedCodeIsPastedInAFreshStoreAndWon) {
     EXPECT_EQ(textOf(dump("shared-won.json"), "txtComplete"), "Level complete!");
     const auto keys = storedKeys(dir / "data" / "prefs.db");
     for (const char* key : {"levelPassed", "levelScore_3", "levelStar_3", "daily_streak"}) EXPECT_EQ(keys.count(key), 0u) << key;
+}
+
+// A figure made in the editor from the main menu is kept in the store as it is made, and its Share puts its
+// code on the clipboard; in a fresh store that code (the one the second script pastes) plays the figure, which
+// one drag along the figure's stroke wins without touching a pack's progress.
+TEST_F(ScriptRun, AFigureMadeInTheEditorIsSharedAndWonInAFreshStore) {
+    const RunResult made = launch(example("share-made-figure.txt"));
+    ASSERT_EQ(made.status, 0) << made.log;
+    std::string code = readText(dir / "made-code.txt");
+    ASSERT_FALSE(code.empty());
+    code.pop_back();
+    EXPECT_NE(made.log.find("notice: The figure's code is copied"), std::string::npos) << made.log;
+    {
+        platform::SqlitePreferences store((dir / "data").string());
+        platform::SqliteFigures book(store);
+        const auto kept = book.all();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].text, code) << "the shared code is the figure as kept";
+    }
+    const auto figure = decodeShareCode(code, nullptr);
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->nodes.size(), 5u);
+    EXPECT_EQ(figure->links.size(), 7u);
+    EXPECT_TRUE(findStroke(*figure));
+    EXPECT_NE(example("play-made-figure.txt").find("\ncopy " + code + "\n"), std::string::npos)
+        << "the second script pastes the code the first one shared";
+
+    fs::remove_all(dir / "data");
+    const RunResult played = launch(example("play-made-figure.txt"));
+    ASSERT_EQ(played.status, 0) << played.log;
+    EXPECT_EQ(textOf(dump("made-figure.json"), "lb_level"), "Shared figure");
+    EXPECT_NE(played.log.find("\nwin\n"), std::string::npos) << played.log;
+    EXPECT_EQ(textOf(dump("made-won.json"), "txtComplete"), "Level complete!");
+    const auto keys = storedKeys(dir / "data" / "prefs.db");
+    EXPECT_EQ(keys.count("levelPassed"), 0u);
 }
 
 // Today's daily from the main menu (the clock on 2027-03-14), won; its panel and then the menu's Daily button say
