@@ -24,7 +24,11 @@ void buildPlayCode(engine::Engine& e) {
     kit.label(root, "title", {0, 470}, {620, 90}, {52, Theme::text, Font::bold}, "btnPlayCode");
     kit.label(root, "about", {0, 365}, {680, 100}, {26, Theme::menuMuted}, "playCodeAbout");
 
-    ui::TextField& field = kit.textField(root, "codeField", {0, 195}, {640, 190}, {30, Theme::text, Font::bold}, "playCodeHint");
+    // A whole code stays on one line: at the large size the line takes the screen's width and the code grows
+    // a little less than the words round it.
+    const bool large = kit.textScale() > 1;
+    ui::TextField& field = kit.textField(root, "codeField", {0, 195}, {large ? 716.0f : 640.0f, 190},
+                                         {large ? 27.0f : 30.0f, Theme::text, Font::bold}, "playCodeHint");
     page.field = engine::Ref<ui::TextField>(&field);
     engine::Text& problem = kit.label(root, "codeProblem", {0, 45}, {680, 90}, {26, Theme::failText, Font::bold});
     problem.setEnabled(false);

@@ -14,6 +14,9 @@ using ui::Theme;
 
 void buildRatePrompt(engine::Engine& e) {
     const ui::Kit kit = screenKit(e);
+    // At the large size the title takes two lines: the star goes up and the rest down into the card's spare.
+    const bool large = kit.textScale() > 1;
+    const float down = large ? 40 : 0;
     ui::DialogLook look;
     look.name = "RateMe";
     look.shade = Theme::rateShade;
@@ -23,10 +26,10 @@ void buildRatePrompt(engine::Engine& e) {
     look.iconName = "rateStar";
     look.icon = "icon_rate";
     look.iconColour = Theme::rateStar;
-    look.iconY = 290;
+    look.iconY = large ? 330 : 290;
     look.titleName = "rateTitle";
-    look.titleY = 200;
-    look.titleSize = {560, 70};
+    look.titleY = large ? 205 : 200;
+    look.titleSize = {560, large ? 104.0f : 70.0f};
     look.title = {44, Theme::rateTitle};
     const ui::Dialog frame = ui::dialog(kit, look);
     frame.root.getComponent<engine::Canvas>()->setEnabled(false);  // hidden until the prompt decides
@@ -34,15 +37,15 @@ void buildRatePrompt(engine::Engine& e) {
     // The dialog's words and captions are the prompt's to write, in the language of the day it shows.
     auto& prompt = frame.root.addComponent<RateMe>();
     prompt.titleText = engine::Ref<engine::Text>(&frame.title);
-    prompt.descriptionText = engine::Ref<engine::Text>(&kit.label(frame.root, "rateContext", {0, 70}, {540, 170}, {30, Theme::rateBody}));
+    prompt.descriptionText = engine::Ref<engine::Text>(&kit.label(frame.root, "rateContext", {0, 70 - down}, {540, 170}, {30, Theme::rateBody}));
     const auto button = [&](const char* name, engine::Color colour, float y, void (RateMe::*handler)()) {
         engine::Button& b = frame.button(name, {0, y}, {{440, 92}, colour}, {420, 80}, "", engine::bindTo(prompt, handler));
         return engine::Ref<engine::Text>(b.gameObject().getComponentInChildren<engine::Text>());
     };
-    prompt.rateButtonText = button("btnRate", Theme::rateStar, -90, &RateMe::btnRatingRateIt);
+    prompt.rateButtonText = button("btnRate", Theme::rateStar, -90 - down, &RateMe::btnRatingRateIt);
     if (engine::Text* caption = prompt.rateButtonText.get()) caption->color = Theme::onGold;
-    prompt.laterButtonText = button("btnLater", Theme::lead, -200, &RateMe::btnRatingRemindMeLater);
-    prompt.noButtonText = button("btnNoRate", Theme::rateNo, -310, &RateMe::btnRatingNoThanks);
+    prompt.laterButtonText = button("btnLater", Theme::lead, -200 - down, &RateMe::btnRatingRemindMeLater);
+    prompt.noButtonText = button("btnNoRate", Theme::rateNo, -310 - down, &RateMe::btnRatingNoThanks);
     prompt.rateURL = Const::rateURL();
     prompt.appId = std::to_string(Const::appid());
 }

@@ -14,9 +14,13 @@
 #include "TextRuler.h"
 #include "board/MainScript.h"
 #include "board/PulsorNode.h"
+#include "game/Figure.h"
+#include "game/ShareCode.h"
 #include "game/Keys.h"
+#include "game/SceneNames.h"
 #include "game/Settings.h"
 #include "house/HouseAds.h"
+#include "services/RateMe.h"
 
 namespace {
 
@@ -63,6 +67,8 @@ class LargeText : public MenuFixture, public ::testing::WithParamInterface<std::
 public:
     using MenuFixture::data;
     using MenuFixture::e;
+    using MenuFixture::h;
+    using MenuFixture::openSettled;
     using MenuFixture::prefs;
     using MenuFixture::seconds;
     using MenuFixture::tap;
@@ -110,7 +116,20 @@ void solveTheBoard(LargeText& f) {
     f.seconds(1.3f);
 }
 
+void keepAFigure(LargeText& f) {
+    f.e().figures().put(0, shareCode({{{0, 0}, {3000, 0}, {3000, 3000}}, {{0, 1}, {1, 2}}}));
+    f.openSettled(scenes::kMyFigures);
+}
+
 const Screen kScreens[] = {
+    {"Splash", "MainMenu", [](LargeText& f) { f.h().load(scenes::kSplash); }},
+    {"Loading", "MainMenu", [](LargeText& f) { f.h().load(scenes::kLoading); }},
+    {"RatePrompt", "MainMenu", [](LargeText& f) {
+         f.prefs().setInt(RateMe::RATEMEKEY, 5);  // the launch on which the dialog asks
+         f.h().device.online = true;
+         scenes::buildRatePrompt(f.e());
+         f.seconds(0.1f);
+     }},
     {"MainMenu", "MainMenu", {}},
     {"Shop", "MainMenu", [](LargeText& f) { f.tap("btnShop"); }},
     {"DailyPuzzle", "MainMenu", [](LargeText& f) {
@@ -154,6 +173,16 @@ const Screen kScreens[] = {
          pressNodes(f, {"1", "2", "1"});  // level 2's triangle, its first link drawn again
          f.seconds(0.5f);
      }, true, 1},
+    {"PlayCode", "PlayCode", [](LargeText& f) {
+         f.h().clipboard.held = "285KFE3ZUDEJSXDSA2UR4JQCD0";  // pasted, it does not read: the line saying why shows
+         f.tap("btnPaste");
+         f.tap("btnPlay");
+     }},
+    {"MyFigures", "MyFigures", keepAFigure},
+    {"MyFiguresDelete", "MyFigures", [](LargeText& f) {
+         keepAFigure(f);
+         f.tap("delete1");
+     }},
     {"OneWayLesson", "Game", {}, false, 0, &packs::rules},
     {"DoubleLinkLesson", "Game", {}, false, 3, &packs::rules},
 };
