@@ -1,6 +1,5 @@
 // "Play a code" (PlayCode), from the main menu: the title, what a code is, the line the code is typed into,
 // the line naming what is wrong with a code, Paste and Play, the back button and the fade mask.
-#include "engine/BackKey.h"
 #include "engine/Bind.h"
 #include "engine/UI.h"
 #include "menus/PlayCodePage.h"
@@ -41,13 +40,8 @@ void buildPlayCode(engine::Engine& e) {
                            .gameObject();
     kit.label(play, "caption", {}, {280, 90}, {32, Theme::text, Font::bold}, "btnStart");
 
-    GameObject& back = kit.button(root, "btnBack", {0, -340}, {{324, 104}, Theme::slate}, engine::bindTo(page, &PlayCodePage::OnBack))
-                           .gameObject();
-    kit.label(back, "caption", {}, {300, 90}, {32, Theme::text, Font::bold}, "btnBack");
-    // The back key leaves the page as its button does.
-    root.addComponent<engine::BackKeyHolder>().onBack = engine::bindTo(page, &PlayCodePage::back);
-
-    page.mask = engine::Ref<engine::Image>(&kit.mask(root, "PanelFade"));
+    page.mask = engine::Ref<engine::Image>(
+        &pageExit(kit, root, -340, Theme::slate, engine::bindTo(page, &PlayCodePage::OnBack), engine::bindTo(page, &PlayCodePage::back)));
 }
 
 }  // namespace scenes

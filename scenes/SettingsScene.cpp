@@ -1,6 +1,5 @@
 // The settings page "Settings", from the main menu: a switch a row for the colour cues, reduced motion, high
 // contrast and large text, the language button, the back button and the fade mask.
-#include "engine/BackKey.h"
 #include "engine/Bind.h"
 #include "engine/UI.h"
 #include "menus/SettingsPage.h"
@@ -57,13 +56,8 @@ void buildSettings(engine::Engine& e) {
                                     engine::bindTo(page, &SettingsPage::OnLanguage)).gameObject();
     page.languageName = engine::Ref<engine::Text>(&kit.label(choose, "label", {}, {300, 96}, {28, Theme::text, Font::bold}));
 
-    GameObject& back = kit.button(root, "btnBack", {0, -380}, {{324, 104}, Theme::lead}, engine::bindTo(page, &SettingsPage::OnBack))
-                           .gameObject();
-    kit.label(back, "caption", {}, {300, 90}, {32, Theme::text, Font::bold}, "btnBack");
-    // The back key leaves the page as its button does.
-    root.addComponent<engine::BackKeyHolder>().onBack = engine::bindTo(page, &SettingsPage::back);
-
-    page.mask = engine::Ref<engine::Image>(&kit.mask(root, "PanelFade"));
+    page.mask = engine::Ref<engine::Image>(
+        &pageExit(kit, root, -380, Theme::lead, engine::bindTo(page, &SettingsPage::OnBack), engine::bindTo(page, &SettingsPage::back)));
 }
 
 }  // namespace scenes
