@@ -36,7 +36,7 @@ void buildEditor(engine::Engine& e) {
     GameObject& root = kit.canvas("Canvas", ui::Layers::hud);
     auto& editor = root.addComponent<FigureEditor>();
 
-    kit.picture(root, "bg", "bg", {}, {engine::kCanvasWidth, engine::kCanvasHeight});
+    kit.background(root);
     kit.label(root, "title", {0, 572}, {440, 80}, {42, Theme::text, Font::bold}, "editorTitle");
     GameObject& home = kit.button(root, "btnBack", {-282, 572}, {{104, 104}, Theme::slate, "button_round"},
                                   engine::bindTo(editor, &FigureEditor::OnBack)).gameObject();

@@ -49,7 +49,7 @@ void buildMyFigures(engine::Engine& e) {
     GameObject& root = kit.canvas("Canvas", ui::Layers::hud);
     auto& page = root.addComponent<MyFiguresPage>();
 
-    kit.picture(root, "bg", "bg", {}, {engine::kCanvasWidth, engine::kCanvasHeight});
+    kit.background(root);
     kit.label(root, "title", {0, 572}, {440, 80}, {42, Theme::text, Font::bold}, "myFiguresTitle");
     GameObject& home = kit.button(root, "btnBack", {-282, 572}, {{104, 104}, Theme::slate, "button_round"},
                                   engine::bindTo(page, &MyFiguresPage::OnBack)).gameObject();
