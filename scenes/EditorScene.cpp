@@ -71,18 +71,18 @@ void buildEditor(engine::Engine& e) {
     editor.rule = engine::Ref<engine::Text>(&kit.label(root, "rule", {0, large ? -266.0f : -304.0f}, {680, large ? 64.0f : 40.0f}, {26, Theme::failText}));
 
     const float rows[] = {large ? -364.0f : -380.0f, large ? -478.0f : -494.0f, large ? -590.0f : -600.0f};
-    const engine::Vec2 wide{324, 96}, low{324, large ? 96.0f : 84.0f};
-    editor.undoButton = engine::Ref<engine::Button>(&captioned(kit, root, "btnUndo", {-170, rows[0]}, wide, Theme::slate,
+    const engine::Vec2 button{324, 96}, lastRow{324, large ? 96.0f : 84.0f};
+    editor.undoButton = engine::Ref<engine::Button>(&captioned(kit, root, "btnUndo", {-170, rows[0]}, button, Theme::slate,
                                                                "editorUndo", engine::bindTo(editor, &FigureEditor::OnUndo)));
-    editor.redoButton = engine::Ref<engine::Button>(&captioned(kit, root, "btnRedo", {170, rows[0]}, wide, Theme::slate,
+    editor.redoButton = engine::Ref<engine::Button>(&captioned(kit, root, "btnRedo", {170, rows[0]}, button, Theme::slate,
                                                                "editorRedo", engine::bindTo(editor, &FigureEditor::OnRedo)));
-    editor.playButton = engine::Ref<engine::Button>(&captioned(kit, root, "btnTestPlay", {-170, rows[1]}, wide, Theme::lead,
+    editor.playButton = engine::Ref<engine::Button>(&captioned(kit, root, "btnTestPlay", {-170, rows[1]}, button, Theme::lead,
                                                                "editorTestPlay", engine::bindTo(editor, &FigureEditor::OnTestPlay)));
-    captioned(kit, root, "btnMyFigures", {170, rows[1]}, wide, Theme::slate, "myFiguresTitle",
+    captioned(kit, root, "btnMyFigures", {170, rows[1]}, button, Theme::slate, "myFiguresTitle",
               engine::bindTo(editor, &FigureEditor::OnMyFigures));
-    captioned(kit, root, "btnNewFigure", {-170, rows[2]}, low, Theme::slate, "editorNew",
+    captioned(kit, root, "btnNewFigure", {-170, rows[2]}, lastRow, Theme::slate, "editorNew",
               engine::bindTo(editor, &FigureEditor::OnNew));
-    editor.shareButton = engine::Ref<engine::Button>(&captioned(kit, root, "btnShare", {170, rows[2]}, low, Theme::slate,
+    editor.shareButton = engine::Ref<engine::Button>(&captioned(kit, root, "btnShare", {170, rows[2]}, lastRow, Theme::slate,
                                                                 "editorShare", engine::bindTo(editor, &FigureEditor::OnShare)));
 
     root.addComponent<engine::BackKeyHolder>().onBack = engine::bindTo(editor, &FigureEditor::back);
