@@ -13,6 +13,8 @@
 
 namespace platform {
 
+class MixerLoadAhead;
+
 struct HostOptions {
     bool headless = false;  // no window, no display, silent sound
     PixelSize size;         // 0x0: a window fitting the screen, a 720 x 1280 headless canvas
@@ -61,6 +63,7 @@ public:
 private:
     SdlHost() = default;
 
+    std::unique_ptr<MixerLoadAhead> mixerAhead_;  // a window's sound library, loading from the start
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<engine::AudioBackend> audio_;
     std::unique_ptr<engine::PreferenceStore> prefs_;
