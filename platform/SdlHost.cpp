@@ -78,6 +78,7 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
     } else {
         auto store = std::make_unique<SqlitePreferences>(o.dataDir);
         store->onCommitted = o.afterSave;
+        if (o.holdStartWrites) store->holdWrites();
         host->progressNotice_ = store->openingNotice();
         host->prefs_ = std::move(store);
     }
@@ -104,6 +105,10 @@ void SdlHost::afterFirstFrame() {
     if (started_) return;
     started_ = true;
     renderer_->setIcon((std::filesystem::path(resources_) / "graphic" / "sprites" / "app_icon.png").string());
+}
+
+void SdlHost::startShown() {
+    if (auto* store = dynamic_cast<SqlitePreferences*>(prefs_.get())) store->commitHeld();
 }
 
 void SdlHost::rest(double seconds) {

@@ -138,6 +138,7 @@ struct WavLength {
     float seconds;
     bool streamed;
 };
+void PrintTo(const WavLength& c, std::ostream* out) { *out << c.name; }
 
 class SdlAudioWavLength : public SdlAudioTest, public ::testing::WithParamInterface<WavLength> {};
 

@@ -3,8 +3,9 @@
 # ZOPFLIPNG, and each font cut by PYFTSUBSET to the glyphs the game can draw: printable ASCII and every character of the language files,
 # read here from the files as built.
 file(REMOVE_RECURSE ${TO}/resources)
-# Only what the game reads: the build's own files beside them stay behind.
-file(COPY ${FROM}/ DESTINATION ${TO}/resources PATTERN "*.wav" EXCLUDE PATTERN "*.ttf" EXCLUDE
+# Only what the game reads: the build's own files beside them stay behind, and so do the pictures' caches (a
+# desktop's start-up aid, several times the PNGs' size, and made from the PNGs before they are requantised).
+file(COPY ${FROM}/ DESTINATION ${TO}/resources PATTERN "*.wav" EXCLUDE PATTERN "*.ttf" EXCLUDE PATTERN "*.pic" EXCLUDE
      PATTERN "CMakeFiles" EXCLUDE PATTERN "Makefile" EXCLUDE PATTERN "*.cmake" EXCLUDE)
 
 file(GLOB_RECURSE sounds RELATIVE ${FROM} ${FROM}/*.wav)
