@@ -75,7 +75,7 @@ function firstFrameProbe() {
     }
     return c;
   };
-  if (location.pathname.endsWith('blank.html')) document.addEventListener('DOMContentLoaded', frameAfter);
+  if (/\/blank[^/]*\.html$/.test(location.pathname)) document.addEventListener('DOMContentLoaded', frameAfter);
   // "#silent": a browser with no sound to give (the game plays silently), to tell the music's own cost from
   // the rest of a still screen's.
   if (location.hash === '#silent') window.AudioContext = window.webkitAudioContext = undefined;
