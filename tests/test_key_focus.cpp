@@ -246,6 +246,58 @@ TEST_P(EveryScreen, TabGoesRoundEveryControlATapCouldPressAndBack) {
     EXPECT_EQ(focusedName(), first);
 }
 
+namespace {
+
+// The rectangles together, in window pixels.
+Rect around(const std::vector<Rect>& rects) {
+    Rect all = rects.front();
+    for (const Rect& r : rects) {
+        const float right = std::max(all.x + all.w, r.x + r.w), bottom = std::max(all.y + all.h, r.y + r.h);
+        all.x = std::min(all.x, r.x);
+        all.y = std::min(all.y, r.y);
+        all.w = right - all.x;
+        all.h = bottom - all.y;
+    }
+    return all;
+}
+
+// Where a press reaches `o`: its own controls and those of its children that take no press of their own (a
+// clear area round a face), together.
+void pressAreas(engine::GameObject& o, std::vector<Rect>& out, bool top = true) {
+    if (!o.activeSelf()) return;
+    if (!top && std::any_of(o.components().begin(), o.components().end(), [](const auto& c) { return c->template as<engine::Button>(); })) return;
+    for (const auto& c : o.components())
+        if (const auto* w = c->as<engine::Widget>(); w && w->enabled() && w->raycastTarget) out.push_back(w->screenRect());
+    for (const auto& child : o.children()) pressAreas(*child, out, false);
+}
+
+}  // namespace
+
+// The player's finger is 44 CSS pixels wide on a phone 390 pixels wide: every control a tap could press takes
+// presses that far each way at least. The page dots, narrower each, are one strip for a finger together.
+TEST_P(EveryScreen, EveryControlTakesPressesAFingertipWideOnAPhone) {
+    openByKeys(GetParam());
+    const float cssPerPixel = 390.0f / e().view().viewport.w;
+    std::vector<Rect> dots;
+    for (const engine::ControlStop& stop : e().reachableControls()) {
+        std::vector<Rect> areas;
+        pressAreas(*stop.object, areas);
+        ASSERT_FALSE(areas.empty()) << stop.object->name();
+        const engine::GameObject* parent = stop.object->parent();
+        if (parent && parent->name().rfind("dot_", 0) == 0) {
+            dots.push_back(around(areas));
+            continue;
+        }
+        const Rect r = around(areas);
+        EXPECT_GE(r.w * cssPerPixel, 44) << stop.object->name();
+        EXPECT_GE(r.h * cssPerPixel, 44) << stop.object->name();
+    }
+    if (dots.empty()) return;
+    const Rect strip = around(dots);
+    EXPECT_GE(strip.w * cssPerPixel, 44) << "the page dots";
+    EXPECT_GE(strip.h * cssPerPixel, 44) << "the page dots";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen, ::testing::Values("MainMenu", "Settings", "LevelMenu", "LevelMenu1", "RulesMenu", "Game"),
                          [](const auto& info) { return std::string(info.param); });
 

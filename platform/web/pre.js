@@ -125,21 +125,29 @@ Module['linklightAnnounce'] = function (text, language) {
 // now, or the first input the game reads, whichever comes first. A gamepad's buttons raise no event (SDL
 // reads them at each pass), so while one is connected the sleep is cut to a 15th of a second. The pads are
 // counted from the browser's events: asking for them (getGamepads) would set the browser polling them.
+// The listeners stay for the page's life: adding and removing touch and wheel listeners at every sleep made
+// the browser's own process redo its record of the page's touch handlers each time (2% of a core for a
+// still screen).
 var linklightWakeEvents = ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'touchstart', 'touchmove',
   'touchend', 'touchcancel', 'mousedown', 'mousemove', 'mouseup', 'wheel', 'keydown', 'keyup', 'resize',
   'orientationchange', 'focus', 'blur', 'visibilitychange', 'gamepadconnected', 'gamepaddisconnected'];
 var linklightPads = 0;
+var linklightAsleep = 0;  // the timer that ends the sleep under way; 0 while awake
 window.addEventListener('gamepadconnected', function () { linklightPads++; });
 window.addEventListener('gamepaddisconnected', function () { linklightPads = Math.max(0, linklightPads - 1); });
+function linklightWake() {
+  if (!linklightAsleep) return;
+  clearTimeout(linklightAsleep);
+  linklightAsleep = 0;
+  Module['resumeMainLoop']();
+}
+linklightWakeEvents.forEach(function (event) {
+  window.addEventListener(event, linklightWake, { capture: true, passive: true });
+});
 Module['linklightSleep'] = function (ms) {
   if (linklightPads > 0) ms = Math.min(ms, 66);
-  var timer = setTimeout(wake, ms);
-  function wake() {
-    clearTimeout(timer);
-    linklightWakeEvents.forEach(function (event) { window.removeEventListener(event, wake, true); });
-    Module['resumeMainLoop']();
-  }
-  linklightWakeEvents.forEach(function (event) { window.addEventListener(event, wake, { capture: true, passive: true }); });
+  clearTimeout(linklightAsleep);
+  linklightAsleep = setTimeout(linklightWake, ms);
 };
 
 // The game's frames have ended (a script finished, or the player quit): once the saves are copied, one
