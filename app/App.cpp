@@ -100,14 +100,21 @@ std::optional<std::string> readScript(const std::string& path, std::string* erro
     else if (!fs::is_regular_file(status)) *error = path + " is not a regular file";
     else if (fs::file_size(path, ec) > kMaxScriptBytes) *error = path + " is larger than a script may be (" + std::to_string(kMaxScriptBytes) + " bytes)";
     if (!error->empty()) return std::nullopt;
+    // Read a block at a time up to one byte past the limit (a file that grew since it was looked at is read no
+    // further): a script is a few lines, and room for the largest one would be a megabyte to clear.
     std::ifstream in(path, std::ios::binary);
-    std::string text(kMaxScriptBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    std::string text;
+    char block[16 * 1024];
+    while (text.size() <= kMaxScriptBytes) {
+        in.read(block, sizeof block);
+        text.append(block, static_cast<std::size_t>(in.gcount()));
+        if (!in) break;
+    }
     if (in.bad() || (!in && !in.eof())) {
         *error = "cannot read " + path;
         return std::nullopt;
     }
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes + 1) text.resize(kMaxScriptBytes + 1);
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/MixerLibrary.h"
 
+#include "platform/LibraryLoading.h"
+
 namespace platform {
 
 #ifdef __EMSCRIPTEN__
@@ -13,79 +15,31 @@ const MixerLibrary* mixerLibrary(std::string*) {
     return &linked;
 }
 
-MixerLoadAhead::MixerLoadAhead() = default;
-MixerLoadAhead::~MixerLoadAhead() = default;
-
 #else
 
-namespace {
-
-constexpr const char* kLibraryFile = "libSDL2_mixer-2.0.so.0";
-
-template <class Function>
-bool take(void* library, const char* name, Function*& into, std::string* missing) {
-    into = reinterpret_cast<Function*>(SDL_LoadFunction(library, name));
-    if (!into && missing->empty()) *missing = name;
-    return into != nullptr;
-}
-
-struct Loaded {
-    MixerLibrary calls{};
-    std::string error;  // empty: loaded
-};
-
-Loaded load() {
-    Loaded out;
-    void* library = SDL_LoadObject(kLibraryFile);
-    if (!library) {
-        out.error = std::string("cannot load ") + kLibraryFile + " (" + SDL_GetError() + ")";
-        return out;
-    }
-    MixerLibrary& c = out.calls;
-    std::string missing;
-    take(library, "Mix_OpenAudio", c.openAudio, &missing);
-    take(library, "Mix_CloseAudio", c.closeAudio, &missing);
-    take(library, "Mix_AllocateChannels", c.allocateChannels, &missing);
-    take(library, "Mix_QuerySpec", c.querySpec, &missing);
-    take(library, "Mix_LoadWAV_RW", c.loadWavRw, &missing);
-    take(library, "Mix_FreeChunk", c.freeChunk, &missing);
-    take(library, "Mix_GroupAvailable", c.groupAvailable, &missing);
-    take(library, "Mix_Volume", c.volume, &missing);
-    take(library, "Mix_PlayChannelTimed", c.playChannelTimed, &missing);
-    take(library, "Mix_HaltChannel", c.haltChannel, &missing);
-    take(library, "Mix_Playing", c.playing, &missing);
-    take(library, "Mix_LoadMUS", c.loadMusic, &missing);
-    take(library, "Mix_FreeMusic", c.freeMusic, &missing);
-    take(library, "Mix_MusicDuration", c.musicDuration, &missing);
-    take(library, "Mix_PlayMusic", c.playMusic, &missing);
-    take(library, "Mix_VolumeMusic", c.volumeMusic, &missing);
-    take(library, "Mix_HaltMusic", c.haltMusic, &missing);
-    take(library, "Mix_PlayingMusic", c.playingMusic, &missing);
-    // Kept loaded for the rest of the run: its chunks and its sound thread live as long as the game.
-    if (!missing.empty()) out.error = std::string(kLibraryFile) + " has no " + missing;
-    return out;
-}
-
-}  // namespace
-
 const MixerLibrary* mixerLibrary(std::string* error) {
-    static const Loaded loaded = load();
-    if (!loaded.error.empty()) {
-        *error = loaded.error;
-        return nullptr;
-    }
-    return &loaded.calls;
-}
-
-// The library is loaded once, by whichever call comes first (a static's start is guarded), so the thread and a
-// call from the game never load it twice; a failure is told by the game's own call.
-MixerLoadAhead::MixerLoadAhead() : loading_([] {
-    std::string error;
-    mixerLibrary(&error);
-}) {}
-
-MixerLoadAhead::~MixerLoadAhead() {
-    if (loading_.joinable()) loading_.join();
+    const auto fill = [](void* library, MixerLibrary& c, std::string* missing) {
+        takeFunction(library, "Mix_OpenAudio", c.openAudio, missing);
+        takeFunction(library, "Mix_CloseAudio", c.closeAudio, missing);
+        takeFunction(library, "Mix_AllocateChannels", c.allocateChannels, missing);
+        takeFunction(library, "Mix_QuerySpec", c.querySpec, missing);
+        takeFunction(library, "Mix_LoadWAV_RW", c.loadWavRw, missing);
+        takeFunction(library, "Mix_FreeChunk", c.freeChunk, missing);
+        takeFunction(library, "Mix_GroupAvailable", c.groupAvailable, missing);
+        takeFunction(library, "Mix_Volume", c.volume, missing);
+        takeFunction(library, "Mix_PlayChannelTimed", c.playChannelTimed, missing);
+        takeFunction(library, "Mix_HaltChannel", c.haltChannel, missing);
+        takeFunction(library, "Mix_Playing", c.playing, missing);
+        takeFunction(library, "Mix_LoadMUS", c.loadMusic, missing);
+        takeFunction(library, "Mix_FreeMusic", c.freeMusic, missing);
+        takeFunction(library, "Mix_MusicDuration", c.musicDuration, missing);
+        takeFunction(library, "Mix_PlayMusic", c.playMusic, missing);
+        takeFunction(library, "Mix_VolumeMusic", c.volumeMusic, missing);
+        takeFunction(library, "Mix_HaltMusic", c.haltMusic, missing);
+        takeFunction(library, "Mix_PlayingMusic", c.playingMusic, missing);
+    };
+    static const auto loaded = loadLibrary<MixerLibrary>("libSDL2_mixer-2.0.so.0", fill);
+    return loaded.table(error);
 }
 
 #endif

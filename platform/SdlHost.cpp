@@ -7,6 +7,8 @@
 
 #include "engine/Log.h"
 #include "engine/NullPlatform.h"
+#include "platform/FontLibrary.h"
+#include "platform/LibraryLoading.h"
 #include "platform/MixerLibrary.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlClipboard.h"
@@ -38,8 +40,15 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     else silenceSoundLibraries();
-    // The sound library loads while SDL starts its video and the window opens; headless runs are silent.
-    std::unique_ptr<MixerLoadAhead> mixerAhead = o.headless ? nullptr : std::make_unique<MixerLoadAhead>();
+    // The font and sound libraries load while SDL starts its video and the window opens; headless runs are silent.
+    auto fontsAhead = std::make_unique<LoadAhead>([] {
+        std::string error;
+        fontLibrary(&error);
+    });
+    auto mixerAhead = o.headless ? nullptr : std::make_unique<LoadAhead>([] {
+        std::string error;
+        mixerLibrary(&error);
+    });
     // Sound is started by SdlAudio, which plays silently where it cannot start (a browser with no Web Audio):
     // its failure must not stop the game.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -50,6 +59,7 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
     if (!o.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         engine::log::write(std::string("app: no gamepads: ") + SDL_GetError());
     std::unique_ptr<SdlHost> host(new SdlHost());
+    host->fontsAhead_ = std::move(fontsAhead);
     host->mixerAhead_ = std::move(mixerAhead);
     const PixelSize canvas = o.size.w > 0 ? o.size : PixelSize{720, 1280};
     host->renderer_ = o.headless ? SdlRenderer::createOffscreen(canvas) : SdlRenderer::createWindow(o.size, o.fullscreen);
@@ -87,6 +97,7 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
 }
 
 SdlHost::~SdlHost() {
+    fontsAhead_.reset();
     mixerAhead_.reset();
     input_.reset();
     prefs_.reset();

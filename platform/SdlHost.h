@@ -13,7 +13,7 @@
 
 namespace platform {
 
-class MixerLoadAhead;
+class LoadAhead;
 
 struct HostOptions {
     bool headless = false;  // no window, no display, silent sound
@@ -67,7 +67,8 @@ public:
 private:
     SdlHost() = default;
 
-    std::unique_ptr<MixerLoadAhead> mixerAhead_;  // a window's sound library, loading from the start
+    // The font library and a window's sound library, loading from the start.
+    std::unique_ptr<LoadAhead> fontsAhead_, mixerAhead_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<engine::AudioBackend> audio_;
     std::unique_ptr<engine::PreferenceStore> prefs_;

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "engine/Log.h"
+#include "platform/FontLibrary.h"
 #include "platform/PictureFile.h"
 #include "platform/PixelBlend.h"
 #ifdef __EMSCRIPTEN__
@@ -418,15 +419,16 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer*
     // Started here, once: pictures are decoded on several threads at a time.
     if (window_ && (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
         engine::log::write(std::string("render: cannot start the PNG decoder: ") + IMG_GetError());
-    ttfReady_ = TTF_Init() == 0;
-    if (!ttfReady_) engine::log::write(std::string("render: cannot start the font engine: ") + TTF_GetError());
 }
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : fitted_) SDL_DestroyTexture(entry.picture);
-    for (auto& [key, entry] : fonts_) TTF_CloseFont(entry.font);
-    if (ttfReady_) TTF_Quit();
+    if (fontEngine_) {
+        for (auto& [key, entry] : fonts_)
+            if (entry.font) fontEngine_->closeFont(entry.font);
+        fontEngine_->quit();
+    }
     SDL_DestroyTexture(white_);
     SDL_FreeSurface(kept_);
     renderer_.reset();
@@ -478,8 +480,19 @@ std::shared_ptr<engine::Texture> SdlRenderer::loadTexture(const std::string& fil
 }
 
 
+const FontLibrary* SdlRenderer::fontEngine() {
+    if (fontEngineTried_) return fontEngine_;
+    fontEngineTried_ = true;
+    std::string error;
+    const FontLibrary* library = fontLibrary(&error);
+    if (library && library->init() != 0) error = SDL_GetError();
+    if (error.empty()) fontEngine_ = library;
+    else engine::log::write("render: cannot start the font engine: " + error);
+    return fontEngine_;
+}
+
 std::shared_ptr<engine::Font> SdlRenderer::loadFont(const std::string& file) {
-    if (!ttfReady_) {
+    if (!fontEngine()) {
         engine::log::write("render: cannot load font " + file + ": the font engine is not running");
         return nullptr;
     }
@@ -496,8 +509,8 @@ TTF_Font* SdlRenderer::fontAt(const std::string& file, int size) {
         it->second.lastUsed = frameCount_;
         return it->second.font;
     }
-    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
-    if (!font) engine::log::write("render: cannot open font " + file + " at " + std::to_string(size) + " px: " + TTF_GetError());
+    TTF_Font* font = fontEngine_->openFont(file.c_str(), size);
+    if (!font) engine::log::write("render: cannot open font " + file + " at " + std::to_string(size) + " px: " + SDL_GetError());
     fonts_[key] = {font, frameCount_};
     return font;
 }
@@ -776,12 +789,12 @@ SDL_Texture* SdlRenderer::textTexture(const std::string& file, std::string_view 
     }
     TTF_Font* font = fontAt(file, size);
     if (!font) return nullptr;
-    TTF_SetFontWrappedAlign(font, hAlign == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                                  : hAlign == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                                : TTF_WRAPPED_ALIGN_RIGHT);
+    fontEngine_->setWrappedAlign(font, hAlign == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                       : hAlign == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                                     : TTF_WRAPPED_ALIGN_RIGHT);
     // Drawn in white and tinted when copied, so a colour change needs no new picture.
     const std::string& text = std::get<1>(key);
-    SDL_Surface* lines = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
+    SDL_Surface* lines = fontEngine_->renderBlendedWrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
     SDL_Texture* texture = lines ? SDL_CreateTextureFromSurface(renderer_.get(), lines) : nullptr;
     SDL_FreeSurface(lines);
     if (texture) {
@@ -789,7 +802,7 @@ SDL_Texture* SdlRenderer::textTexture(const std::string& file, std::string_view 
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     } else {
         engine::log::write("render: cannot draw text \"" + text + "\" with " + file + " at " + std::to_string(size) +
-                           " px: " + (lines ? SDL_GetError() : TTF_GetError()));
+                           " px: " + SDL_GetError());
     }
     texts_[std::move(key)] = {texture, frameCount_};
     return texture;
@@ -798,7 +811,7 @@ SDL_Texture* SdlRenderer::textTexture(const std::string& file, std::string_view 
 std::optional<SdlRenderer::PlacedText> SdlRenderer::placeText(const engine::Font* font, std::string_view utf8, float pixelSize,
                                                              engine::Rect box, engine::TextAlign align) {
     const auto* ours = dynamic_cast<const SdlFont*>(font);
-    if (!ours || !ttfReady_ || !(pixelSize >= 1) || !(box.w > 0) || !near(box.x) || !near(box.y) || !near(box.w) || !near(box.h))
+    if (!ours || !fontEngine_ || !(pixelSize >= 1) || !(box.w > 0) || !near(box.x) || !near(box.y) || !near(box.w) || !near(box.h))
         return std::nullopt;
     if (utf8.size() > engine::kMaxTextBytes) {
         if (!longTextLogged_)
@@ -853,8 +866,8 @@ void SdlRenderer::endFrame() {
             return true;
         });
         // A font that failed stays remembered so it is reported once.
-        letGo(fonts_, frameCount_, kFontKeepFrames, [](const FontEntry& f) {
-            if (f.font) TTF_CloseFont(f.font);
+        letGo(fonts_, frameCount_, kFontKeepFrames, [this](const FontEntry& f) {
+            if (f.font) fontEngine_->closeFont(f.font);
             return f.font != nullptr;
         });
     }

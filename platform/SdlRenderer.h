@@ -21,6 +21,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
+struct FontLibrary;
+
 struct PixelSize {
     int w = 0, h = 0;
     friend bool operator==(PixelSize, PixelSize) = default;
@@ -74,6 +76,7 @@ private:
 #ifdef __EMSCRIPTEN__
     static std::unique_ptr<SdlRenderer> createCanvas(PixelSize size);
 #endif
+    const FontLibrary* fontEngine();
     TTF_Font* fontAt(const std::string& file, int size);
     SDL_Texture* textTexture(const std::string& file, std::string_view utf8, int size, int wrap, int hAlign);
     void drawNineSlice(SDL_Texture* texture, std::uint64_t serial, int texW, int texH, const engine::Quad& quad,
@@ -139,7 +142,9 @@ private:
     std::map<TextKey, TextEntry> texts_;
     std::map<FittedKey, FittedPicture> fitted_;
     std::uint64_t textureSerial_ = 0;
-    bool ttfReady_ = false;
+    // SDL2_ttf, started at the first font (its library loads meanwhile: platform/FontLibrary.h); none when it cannot start.
+    const FontLibrary* fontEngine_ = nullptr;
+    bool fontEngineTried_ = false;
     bool longTextLogged_ = false;  // a text past kMaxTextBytes is logged once
 };
 

@@ -116,8 +116,16 @@ SqlitePreferences::Opened SqlitePreferences::open(std::string* reason) {
         return Opened::Ok;
     }
     startJournal();
-    // A new file is given the scores' and figures' tables too, in the same write.
-    if (!hasPrefs && (rc = store::createTables(db_)) != SQLITE_OK) return fail(rc);
+    // A new file gets the scores' and figures' tables too, in the same write, and without waiting for the disk:
+    // they hold nothing of the player's yet. A power cut before the first value is written leaves a file
+    // without them (the journal's checksums drop an unfinished write), made again at the next start; the first
+    // value's write, synced in full, takes them to the disk with it.
+    if (!hasPrefs) {
+        sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+        rc = store::createTables(db_);
+        sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+    }
     rc = sqlite3_prepare_v3(db_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1,
                             SQLITE_PREPARE_PERSISTENT, &save_, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
