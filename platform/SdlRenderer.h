@@ -43,6 +43,8 @@ public:
     void beginFrame(engine::Color clear) override;
     void setClip(std::optional<engine::Rect> clip) override;
     void drawQuad(const engine::Texture* texture, const engine::Quad& quad, engine::Color tint) override;
+    void settle(const engine::Texture* texture, engine::Quad& quad, engine::Color& tint) const override;
+    engine::Rect opaqueCore(const engine::Texture* texture) const override;
     void drawText(const engine::Font* font, std::string_view utf8, float pixelSize, engine::Rect box,
                   engine::TextAlign align, engine::Color color) override;
     void endFrame() override;
@@ -94,6 +96,7 @@ private:
     void fill(const SDL_Rect& at, engine::Color tint);
     // The pixels drawn into: the window's, or the offscreen surface.
     SDL_Surface* frame() const;
+    // Draws what lies under the next thing drawn: the kept frame a frame began from, or an area's background.
     void drawKept();
     void drawFitted(SDL_Texture* picture, std::uint64_t serial, const SDL_Rect* part, engine::Rect dst, float angle,
                     engine::Vec2 pivot, engine::Color tint);
@@ -130,6 +133,11 @@ private:
     // one plain copy; whether a frame begun from it (beginFromKept) still waits for that copy (drawKept).
     SDL_Surface* kept_ = nullptr;
     bool keptPending_ = false;
+    // The repainted area's background, still to fill before the next thing is drawn over it.
+    bool areaFillPending_ = false;
+    struct {
+        std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    } areaClear_;
     std::uint64_t frameCount_ = 0;
     std::map<std::string, std::weak_ptr<engine::Texture>> textures_;
     std::map<std::pair<std::string, int>, FontEntry> fonts_;
