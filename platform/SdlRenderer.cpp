@@ -718,8 +718,11 @@ void SdlRenderer::drawFitted(SDL_Texture* picture, std::uint64_t serial, const S
         copyOf(tinted(picture), channel(tint.a), [&] { return SDL_RenderCopy(r, picture, &src, &at); });
         return;
     }
+    // A turned picture is fitted once it is drawn a second time at this size and turn: turning it as it is
+    // copied gives the same pixels, and a stroke that follows the pointer is drawn at each only once.
     auto it = fitted_.find(key);
-    if (it == fitted_.end()) it = fitted_.emplace(key, fit(picture, src, key)).first;
+    if (it == fitted_.end()) it = fitted_.emplace(key, turned ? FittedPicture{.once = true} : fit(picture, src, key)).first;
+    else if (it->second.once) it->second = fit(picture, src, key);
     FittedPicture& kept = it->second;
     kept.lastUsed = frameCount_;
     if (!kept.picture) {
@@ -736,7 +739,7 @@ SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const SDL_Rect
     // A turned picture's room, from the quad's whole-pixel corner (which it keeps inside), with room to spare for
     // smoothed edges; a straight one fits its rectangle exactly.
     const float w = static_cast<float>(key.w), h = static_cast<float>(key.h);
-    FittedPicture made{nullptr, 0, 0, key.w, key.h, 0};
+    FittedPicture made{nullptr, 0, 0, key.w, key.h, 0, false};
     if (key.angle != 0.0f) {
         engine::Quad turned;
         turned.dst = {0, 0, w, h};

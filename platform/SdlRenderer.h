@@ -87,9 +87,10 @@ private:
         friend auto operator<=>(const FittedKey&, const FittedKey&) = default;
     };
     struct FittedPicture {
-        SDL_Texture* picture = nullptr;  // none: it could not be made, and is fitted at each copy
+        SDL_Texture* picture = nullptr;  // none: it could not be made, or not yet, and is fitted at each copy
         int x = 0, y = 0, w = 0, h = 0;  // where it lies from the quad's corner
         std::uint64_t lastUsed = 0;
+        bool once = false;  // drawn once so, not fitted yet
     };
     // Draws `part` of the picture (none: all of it) into `dst`, turned by `angle` about `pivot` (from dst's corner).
     // A blended fill of the tint, as a tinted opaque white picture would give.

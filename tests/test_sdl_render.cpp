@@ -487,6 +487,26 @@ TEST_F(SdlRender, PicturesFittedForAMovingStrokeAreLetGo) {
     EXPECT_EQ(r->fittedPictureCount(), 1u);
 }
 
+// A turned picture is turned as it is copied the first time it is drawn at a size and turn, and fitted once
+// it is drawn so again: both give the same pixels, for the game's own turned pieces at many turns and tints.
+TEST_F(SdlRender, ATurnedPictureDrawnOnTheFlyMatchesItsFittedCopy) {
+    const char* const pieces[] = {"band", "line", "node"};
+    for (int i = 0; i < 24; ++i) {
+        auto r = SdlRenderer::createOffscreen({300, 300});
+        ASSERT_TRUE(r);
+        const auto piece = r->loadTexture(std::string(LINKLIGHT_RESOURCE_DIR) + "/graphic/sprites/" + pieces[i % 3] + ".png");
+        ASSERT_TRUE(piece);
+        const float w = std::round(40.0f + static_cast<float>(i) * 5.1f), h = i % 3 == 2 ? w : 8;
+        const Quad q = quadAt({std::floor(100.0f + static_cast<float>(i) * 1.3f), 150, w, h},
+                              i % 3 == 2 ? engine::Vec2{w / 2, h / 2} : engine::Vec2{0, 4.22f},
+                              i % 4 == 0 ? 90.0f * static_cast<float>(i / 4) : -80.0f + static_cast<float>(i) * 9.7f);
+        const Color tint = i % 2 ? Color{0.92f, 0.98f, 1.0f, 0.95f} : Color{0.4f, 0.6f, 0.8f, 1};
+        const Picture onTheFly = shoot(*r, [&] { r->drawQuad(piece.get(), q, tint); });
+        const Picture fitted = shoot(*r, [&] { r->drawQuad(piece.get(), q, tint); });
+        EXPECT_TRUE(onTheFly.argb == fitted.argb) << pieces[i % 3] << " turned " << q.angle;
+    }
+}
+
 TEST_F(SdlRender, MissingFilesGiveNoneAndALogLine) {
     auto r = SdlRenderer::createOffscreen({32, 32});
     ASSERT_TRUE(r);
