@@ -68,7 +68,7 @@ std::size_t DrawList::samePrefix(const DrawList& other) const {
 
 void DrawList::replay(RenderBackend& r, const std::vector<Rect>& reach, Rect area) const {
     for (std::size_t i = 0; i < commands.size(); ++i)
-        if (commands[i].kind == DrawCommand::Kind::Clip || overlaps(reach[i], area)) draw(r, commands[i]);
+        if (commands[i].kind == DrawCommand::Kind::Clip || reaches(commands[i], reach[i], area)) draw(r, commands[i]);
 }
 
 }  // namespace engine

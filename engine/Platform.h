@@ -89,6 +89,17 @@ public:
     // Cuts what is drawn next to `clip` (screen pixels); none draws over the whole output again.
     virtual void setClip(std::optional<Rect> clip) = 0;
     virtual void drawQuad(const Texture* texture, const Quad& quad, Color tint) = 0;
+    // Moves a quad and its tint to the values this renderer draws it with (a renderer that places pictures on
+    // whole pixels and tints in steps of 1/255 draws a picture moved by a fraction of a pixel as it stood), so
+    // frames that differ by less than that compare equal and nothing is drawn again for them. Drawn after
+    // settling, a quad gives exactly the pixels it gave before.
+    virtual void settle(const Texture* texture, Quad& quad, Color& tint) const { (void)texture, (void)quad, (void)tint; }
+    // The part of a picture, in its own pixels, where every pixel is opaque, so that drawn straight at full
+    // alpha it hides whatever lies under that part; empty where that is not known (not decoded yet).
+    virtual Rect opaqueCore(const Texture* texture) const {
+        (void)texture;
+        return {};
+    }
     // Draws text inside box (wrapped at its width), aligned as asked; past kMaxTextBytes, cut.
     virtual void drawText(const Font* font, std::string_view utf8, float pixelSize, Rect box, TextAlign align, Color color) = 0;
     // Shows the frame.

@@ -100,6 +100,14 @@ DrawList frameOf(Engine& e) {
     return list;
 }
 
+// The frame with each quad where the renderer will draw it.
+DrawList settledFrameOf(Engine& e, const RenderBackend& renderer) {
+    DrawList frame = frameOf(e);
+    for (DrawCommand& c : frame.commands)
+        if (c.kind == DrawCommand::Kind::Quad) renderer.settle(c.texture.get(), c.quad, c.color);
+    return frame;
+}
+
 // The frame as it will stand on screen; where each command reaches is measured only for a renderer that
 // keeps its frame, the one kind that repaints in parts.
 std::unique_ptr<ShownFrame> shownOf(DrawList frame, RenderBackend& renderer) {
@@ -111,16 +119,22 @@ std::unique_ptr<ShownFrame> shownOf(DrawList frame, RenderBackend& renderer) {
 
 bool Engine::render(bool force) {
     if (!renderer_) return false;
-    DrawList frame = frameOf(*this);
+    DrawList frame = settledFrameOf(*this, *renderer_);
     if (!force && shown_ && frame == shown_->list) return false;
     std::unique_ptr<ShownFrame> next = shownOf(std::move(frame), *renderer_);
     // A renderer that keeps the last frame repaints only where this one differs from it.
     std::optional<std::vector<Rect>> areas;
     if (!force && shown_ && renderer_->keepsFrame())
-        areas = changedAreas(shown_->list, shown_->reach, next->list, next->reach, view().viewport);
+        areas = changedAreas(shown_->list, shown_->reach, next->list, next->reach, view().viewport,
+                             coverOf(next->list, *renderer_));
     // The renderer's kept copy holds the picture of the first keptUnder_ commands while the frames keep them.
     const std::size_t same = shown_ ? next->list.samePrefix(shown_->list) : 0;
     if (same < keptUnder_) keptUnder_ = 0;
+    if (areas && areas->empty()) {
+        // Every change is hidden or out of view: the screen shows the new frame already.
+        shown_ = std::move(next);
+        return true;
+    }
     const std::size_t count = next->list.commands.size();
     if (areas) {
         for (const Rect& area : *areas) {
@@ -152,7 +166,7 @@ bool Engine::screenshot(const std::string& file) {
         log::write("shot: cannot write " + file + ": nothing is drawn without a renderer");
         return false;
     }
-    shown_ = shownOf(frameOf(*this), *renderer_);
+    shown_ = shownOf(settledFrameOf(*this, *renderer_), *renderer_);
     renderer_->beginFrame(shown_->list.clear);
     shown_->list.replay(*renderer_);
     const bool ok = renderer_->savePng(file);

@@ -53,6 +53,7 @@ struct SdlTexture : engine::Texture {
     std::string pending;          // the PNG still to decode
     mutable std::future<Decoded> ahead;  // its decoding under way, when it started at the load
     mutable bool failed = false;  // its decoding failed (logged once)
+    mutable SDL_Rect core{0, 0, 0, 0};  // its opaque core, once decoded (opaqueCoreOf)
     std::weak_ptr<SDL_Renderer> owner;
     // Destroying the renderer has already freed its textures.
     ~SdlTexture() override {
@@ -157,6 +158,44 @@ Decoded decode(const std::string& file) {
     return d;
 }
 
+// A picture this large may hide a good part of what it is drawn over; a smaller one is not worth the look.
+constexpr int kCoreLeastPixels = 256 * 256;
+
+// The rectangle about a large picture's centre in which every pixel is opaque: from the centre row's and
+// column's opaque runs, shrunk evenly until its rim is opaque, then checked whole (a hole spoils it). All of
+// an opaque picture (its texture made by textureOf); empty for small pictures and where there is none.
+SDL_Rect opaqueCoreOf(SDL_Surface* picture, SDL_Texture* texture) {
+    if (isOpaque(texture)) return {0, 0, picture->w, picture->h};
+    const SDL_PixelFormat* f = picture->format;
+    if (picture->w * picture->h < kCoreLeastPixels || f->BytesPerPixel != 4 || !f->Amask || SDL_HasColorKey(picture) ||
+        SDL_MUSTLOCK(picture))
+        return {0, 0, 0, 0};
+    const auto opaque = [&](int x, int y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+        return (row[x] & f->Amask) == f->Amask;
+    };
+    const int cx = picture->w / 2, cy = picture->h / 2;
+    if (!opaque(cx, cy)) return {0, 0, 0, 0};
+    int x0 = cx, x1 = cx, y0 = cy, y1 = cy;  // inclusive
+    while (x0 > 0 && opaque(x0 - 1, cy)) --x0;
+    while (x1 + 1 < picture->w && opaque(x1 + 1, cy)) ++x1;
+    while (y0 > 0 && opaque(cx, y0 - 1)) --y0;
+    while (y1 + 1 < picture->h && opaque(cx, y1 + 1)) ++y1;
+    const auto rimOpaque = [&] {
+        for (int x = x0; x <= x1; ++x)
+            if (!opaque(x, y0) || !opaque(x, y1)) return false;
+        for (int y = y0; y <= y1; ++y)
+            if (!opaque(x0, y) || !opaque(x1, y)) return false;
+        return true;
+    };
+    while (x0 < x1 && y0 < y1 && !rimOpaque()) ++x0, --x1, ++y0, --y1;
+    if (x0 >= x1 || y0 >= y1) return {0, 0, 0, 0};
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (!opaque(x, y)) return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 // An SDL texture of a decoded picture, blended and smoothed; none (and *error) when it cannot be made.
 SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* picture, const char* look, std::string* error) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
@@ -188,6 +227,7 @@ SDL_Texture* decoded(SDL_Renderer* renderer, const SdlTexture& t) {
     if (!note.empty()) engine::log::write(note);
     if (picture && (picture->w != t.width || picture->h != t.height)) error = "its size is not the one its header gives";
     if (error.empty()) t.texture = textureOf(renderer, picture, look, &error);
+    if (t.texture) t.core = opaqueCoreOf(picture, t.texture);
     SDL_FreeSurface(picture);
     if (!t.texture) {
         t.failed = true;
@@ -469,6 +509,7 @@ std::shared_ptr<engine::Texture> SdlRenderer::loadTexture(const std::string& fil
         made->width = picture->w;
         made->height = picture->h;
         made->texture = textureOf(renderer_.get(), picture, look, &error);
+        if (made->texture) made->core = opaqueCoreOf(picture, made->texture);
         SDL_FreeSurface(picture);
         if (!made->texture) {
             engine::log::write("render: cannot make a texture of " + file + ": " + error);
@@ -519,6 +560,7 @@ void SdlRenderer::beginFrame(engine::Color clear) {
     SDL_Renderer* r = renderer_.get();
     areas_.clear();
     keptPending_ = false;
+    areaFillPending_ = false;
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
     SDL_RenderClear(r);
@@ -547,6 +589,7 @@ bool SdlRenderer::beginFromKept() {
     const SDL_Surface* output = frame();
     if (!kept_ || !output || kept_->w != output->w || kept_->h != output->h) return false;
     areas_.clear();
+    areaFillPending_ = false;
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     // Copied when the first thing is drawn over it, unless that is a mask over all of it: then the copy and the
     // mask's blend are one pass.
@@ -555,6 +598,14 @@ bool SdlRenderer::beginFromKept() {
 }
 
 void SdlRenderer::drawKept() {
+    if (areaFillPending_) {
+        // The area's background, left until something that does not cover it all is drawn.
+        areaFillPending_ = false;
+        SDL_Renderer* r = renderer_.get();
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, areaClear_.r, areaClear_.g, areaClear_.b, areaClear_.a);
+        SDL_RenderFillRect(r, &areas_.back());
+    }
     if (!keptPending_) return;
     keptPending_ = false;
     SDL_Surface* output = frame();
@@ -566,6 +617,7 @@ void SdlRenderer::drawKept() {
 }
 
 void SdlRenderer::beginArea(engine::Color clear, engine::Rect area) {
+    drawKept();
     SDL_Renderer* r = renderer_.get();
     const float left = tame(area.x), top = tame(area.y), right = tame(area.x + area.w), bottom = tame(area.y + area.h);
     const int x = static_cast<int>(std::floor(left)), y = static_cast<int>(std::floor(top));
@@ -577,13 +629,13 @@ void SdlRenderer::beginArea(engine::Color clear, engine::Rect area) {
     if (!SDL_IntersectRect(&whole, &output, &inside)) inside = {0, 0, 0, 0};
     areas_.push_back(inside);
     SDL_RenderSetClipRect(r, &inside);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
-    SDL_RenderFillRect(r, &inside);
+    // Filled when the first thing is drawn over it, unless that is an opaque picture covering it all (the
+    // night background under most of the screen).
+    areaClear_ = {channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a)};
+    areaFillPending_ = true;
 }
 
 void SdlRenderer::setClip(std::optional<engine::Rect> clip) {
-    drawKept();
     SDL_Rect cut{0, 0, 0, 0};
     if (clip) {
         // Whole pixels, each edge rounded on its own so that two cuts side by side leave no gap.
@@ -592,12 +644,15 @@ void SdlRenderer::setClip(std::optional<engine::Rect> clip) {
                std::max(0, static_cast<int>(std::lround(tame(clip->y + clip->h))) - y)};
     }
     if (areas_.empty()) {
+        drawKept();
         SDL_RenderSetClipRect(renderer_.get(), clip ? &cut : nullptr);
         return;
     }
-    // Within the area being repainted; a cut apart from it leaves nothing to draw.
+    // Within the area being repainted; a cut apart from it leaves nothing to draw. A cut that leaves all of
+    // the area leaves its background still to come.
     SDL_Rect within = areas_.back();
     if (clip && !SDL_IntersectRect(&cut, &areas_.back(), &within)) within = {0, 0, 0, 0};
+    if (!SDL_RectEquals(&within, &areas_.back())) drawKept();
     SDL_RenderSetClipRect(renderer_.get(), &within);
 }
 
@@ -622,11 +677,17 @@ void SdlRenderer::drawQuad(const engine::Texture* texture, const engine::Quad& q
         serial = ours->serial;
     }
     if (!drawn) return;
+    // Placed as a fitted straight copy is.
+    const SDL_Rect straight{static_cast<int>(std::round(quad.dst.x)), static_cast<int>(std::round(quad.dst.y)),
+                            static_cast<int>(std::lround(quad.dst.w)), static_cast<int>(std::lround(quad.dst.h))};
+    if (areaFillPending_ && !quad.turned() && quad.border <= 0 && channel(tint.a) == 255 && isOpaque(drawn)) {
+        // Copied over all of the area, it leaves nothing of the area's background to see.
+        const SDL_Rect& a = areas_.back();
+        if (straight.x <= a.x && straight.y <= a.y && straight.x + straight.w >= a.x + a.w && straight.y + straight.h >= a.y + a.h)
+            areaFillPending_ = false;
+    }
     if (keepsFrame_ && !quad.turned() && quad.border <= 0 && isWhite(drawn)) {
-        // Placed as a fitted straight copy would be.
-        const SDL_Rect at{static_cast<int>(std::round(quad.dst.x)), static_cast<int>(std::round(quad.dst.y)),
-                          static_cast<int>(std::lround(quad.dst.w)), static_cast<int>(std::lround(quad.dst.h))};
-        if (at.w > 0 && at.h > 0) fill(at, tint);
+        if (straight.w > 0 && straight.h > 0) fill(straight, tint);
         return;
     }
     drawKept();
@@ -643,6 +704,29 @@ void SdlRenderer::drawQuad(const engine::Texture* texture, const engine::Quad& q
     const SDL_FRect dst{quad.dst.x, quad.dst.y, quad.dst.w, quad.dst.h};
     const SDL_FPoint pivot{quad.pivot.x, quad.pivot.y};
     SDL_RenderCopyExF(renderer_.get(), drawn, nullptr, &dst, quad.angle, &pivot, SDL_FLIP_NONE);
+}
+
+engine::Rect SdlRenderer::opaqueCore(const engine::Texture* texture) const {
+    const auto* ours = dynamic_cast<const SdlTexture*>(texture);
+    if (!ours || !ours->texture) return {};
+    const SDL_Rect& c = ours->core;
+    return {static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w), static_cast<float>(c.h)};
+}
+
+void SdlRenderer::settle(const engine::Texture* texture, engine::Quad& quad, engine::Color& tint) const {
+    // Only drawing in software keeps fitted pictures on whole pixels; the other renderers place them as asked.
+    if (!keepsFrame_) return;
+    const auto step = [](float v) { return static_cast<float>(channel(v)) / 255.0f; };
+    tint = {step(tint.r), step(tint.g), step(tint.b), step(tint.a)};
+    // Solid rectangles are SDL's own fills and nine-slices round each piece's cuts: both stay as asked.
+    engine::Rect& d = quad.dst;
+    if ((!texture && !quad.turned()) || (texture && quad.border > 0)) return;
+    if (!near(d.x) || !near(d.y) || !near(d.w) || !near(d.h)) return;
+    // As drawFitted places them: turned pictures on the whole-pixel corner, straight ones on the nearest, the
+    // size rounded.
+    const bool turned = quad.turned();
+    d = {turned ? std::floor(d.x) : std::round(d.x), turned ? std::floor(d.y) : std::round(d.y), std::round(d.w),
+         std::round(d.h)};
 }
 
 void SdlRenderer::fill(const SDL_Rect& at, engine::Color tint) {
@@ -696,8 +780,11 @@ void SdlRenderer::drawFitted(SDL_Texture* picture, std::uint64_t serial, const S
         copyOf(tinted(picture), channel(tint.a), [&] { return SDL_RenderCopy(r, picture, &src, &at); });
         return;
     }
+    // A turned picture is fitted once it is drawn a second time at this size and turn: turning it as it is
+    // copied gives the same pixels, and a stroke that follows the pointer is drawn at each only once.
     auto it = fitted_.find(key);
-    if (it == fitted_.end()) it = fitted_.emplace(key, fit(picture, src, key)).first;
+    if (it == fitted_.end()) it = fitted_.emplace(key, turned ? FittedPicture{.once = true} : fit(picture, src, key)).first;
+    else if (it->second.once) it->second = fit(picture, src, key);
     FittedPicture& kept = it->second;
     kept.lastUsed = frameCount_;
     if (!kept.picture) {
@@ -714,7 +801,7 @@ SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const SDL_Rect
     // A turned picture's room, from the quad's whole-pixel corner (which it keeps inside), with room to spare for
     // smoothed edges; a straight one fits its rectangle exactly.
     const float w = static_cast<float>(key.w), h = static_cast<float>(key.h);
-    FittedPicture made{nullptr, 0, 0, key.w, key.h, 0};
+    FittedPicture made{nullptr, 0, 0, key.w, key.h, 0, false};
     if (key.angle != 0.0f) {
         engine::Quad turned;
         turned.dst = {0, 0, w, h};

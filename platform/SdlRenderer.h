@@ -45,6 +45,8 @@ public:
     void beginFrame(engine::Color clear) override;
     void setClip(std::optional<engine::Rect> clip) override;
     void drawQuad(const engine::Texture* texture, const engine::Quad& quad, engine::Color tint) override;
+    void settle(const engine::Texture* texture, engine::Quad& quad, engine::Color& tint) const override;
+    engine::Rect opaqueCore(const engine::Texture* texture) const override;
     void drawText(const engine::Font* font, std::string_view utf8, float pixelSize, engine::Rect box,
                   engine::TextAlign align, engine::Color color) override;
     void endFrame() override;
@@ -91,15 +93,17 @@ private:
         friend auto operator<=>(const FittedKey&, const FittedKey&) = default;
     };
     struct FittedPicture {
-        SDL_Texture* picture = nullptr;  // none: it could not be made, and is fitted at each copy
+        SDL_Texture* picture = nullptr;  // none: it could not be made, or not yet, and is fitted at each copy
         int x = 0, y = 0, w = 0, h = 0;  // where it lies from the quad's corner
         std::uint64_t lastUsed = 0;
+        bool once = false;  // drawn once so, not fitted yet
     };
     // Draws `part` of the picture (none: all of it) into `dst`, turned by `angle` about `pivot` (from dst's corner).
     // A blended fill of the tint, as a tinted opaque white picture would give.
     void fill(const SDL_Rect& at, engine::Color tint);
     // The pixels drawn into: the window's, or the offscreen surface.
     SDL_Surface* frame() const;
+    // Draws what lies under the next thing drawn: the kept frame a frame began from, or an area's background.
     void drawKept();
     void drawFitted(SDL_Texture* picture, std::uint64_t serial, const SDL_Rect* part, engine::Rect dst, float angle,
                     engine::Vec2 pivot, engine::Color tint);
@@ -136,6 +140,11 @@ private:
     // one plain copy; whether a frame begun from it (beginFromKept) still waits for that copy (drawKept).
     SDL_Surface* kept_ = nullptr;
     bool keptPending_ = false;
+    // The repainted area's background, still to fill before the next thing is drawn over it.
+    bool areaFillPending_ = false;
+    struct {
+        std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    } areaClear_;
     std::uint64_t frameCount_ = 0;
     std::map<std::string, std::weak_ptr<engine::Texture>> textures_;
     std::map<std::pair<std::string, int>, FontEntry> fonts_;

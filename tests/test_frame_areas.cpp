@@ -27,14 +27,24 @@ engine::Quad quadAt(Rect dst, float angle = 0, Vec2 pivot = {}) {
     return q;
 }
 
-// A 200 x 200 view: a backdrop, a cut, two pictures.
+// A 200 x 200 view: a backdrop, a cut, two pictures, and an opaque panel over the top right.
 DrawList scene() {
     DrawList list;
     list.clip(Rect{0, 0, 200, 200});
     list.quad(nullptr, quadAt({0, 0, 200, 200}), {0.1f, 0.1f, 0.2f, 1});
     list.quad(nullptr, quadAt({20, 20, 10, 10}), {1, 1, 0, 1});
     list.quad(nullptr, quadAt({150, 150, 10, 10}), {0, 1, 0, 1});
+    list.quad(nullptr, quadAt({100, 20, 60, 60}), {0.3f, 0.3f, 0.3f, 1});
     return list;
+}
+
+// A square inserted into the scene at `at`, as it changes the frame.
+std::function<void(DrawList&, platform::SdlRenderer&)> squareAt(std::size_t at, Rect where, float alpha = 1) {
+    return [=](DrawList& l, platform::SdlRenderer&) {
+        DrawList square;
+        square.quad(nullptr, quadAt(where), {1, 0, 1, alpha});
+        l.commands.insert(l.commands.begin() + static_cast<std::ptrdiff_t>(at), square.commands.front());
+    };
 }
 
 struct AreaCase {
@@ -56,7 +66,8 @@ TEST_P(ChangedAreas, CoverEveryChangeAndLittleElse) {
     DrawList after = scene();
     GetParam().change(after, *renderer);
     const auto areas = engine::changedAreas(before, engine::reachOf(before, *renderer), after,
-                                            engine::reachOf(after, *renderer), Rect{0, 0, 200, 200});
+                                            engine::reachOf(after, *renderer), Rect{0, 0, 200, 200},
+                                            engine::coverOf(after, *renderer));
     if (GetParam().whole) {
         EXPECT_FALSE(areas) << "drawn whole";
         return;
@@ -95,6 +106,22 @@ INSTANTIATE_TEST_SUITE_P(
                  [](DrawList& l, platform::SdlRenderer&) { l.commands[2].quad = quadAt({20, 20, 60, 4}, 90, {0, 2}); },
                  {{21, 21}, {20, 75}, {29, 29}},
                  {{60, 22}, {155, 155}}},
+        // A stroke at a slant, 120 pixels from (30, 30) to about (115, 115): strips along it, not the
+        // empty corners of the square around it.
+        AreaCase{"ASlantedStrokeRepaintsAlongItselfOnly",
+                 [](DrawList& l, platform::SdlRenderer&) { l.commands[2].quad = quadAt({30, 28, 120, 4}, 45, {0, 2}); },
+                 {{21, 21}, {29, 29}, {31, 31}, {60, 60}, {61, 58}, {100, 100}, {114, 114}},
+                 {{100, 40}, {40, 100}, {95, 42}, {42, 95}, {155, 155}}},
+        AreaCase{"APictureAddedUnderTheOpaquePanelIsHiddenByIt", squareAt(3, {110, 30, 20, 20}), {}, {{120, 40}, {25, 25}}},
+        AreaCase{"APictureAddedOverThePanelIsRepainted", squareAt(5, {110, 30, 20, 20}), {{120, 40}}, {{25, 25}}},
+        AreaCase{"APictureAddedUnderTheEdgeOfThePanelIsRepainted", squareAt(3, {90, 30, 20, 20}), {{95, 35}, {105, 45}}, {{25, 25}}},
+        AreaCase{"APictureAddedUnderASeeThroughPanelIsRepainted",
+                 [](DrawList& l, platform::SdlRenderer& r) {
+                     l.commands[4].color.a = 0.9f;
+                     squareAt(3, {110, 30, 20, 20})(l, r);
+                 },
+                 {{120, 40}},
+                 {{25, 25}}},
         AreaCase{"APictureAddedRepaintsOnlyItsPlace",
                  [](DrawList& l, platform::SdlRenderer&) {
                      l.commands.insert(l.commands.begin() + 3, scene().commands[2]);
@@ -118,6 +145,41 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"AChangedBackgroundIsDrawnWhole", [](DrawList& l, platform::SdlRenderer&) { l.clear = {1, 0, 0, 1}; }, {}, {}, true},
         AreaCase{"MostOfTheViewChangedIsDrawnWhole", [](DrawList& l, platform::SdlRenderer&) { l.commands[1].color.r = 0.5f; }, {}, {}, true}),
     [](const ::testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.name); });
+
+// A turned picture is drawn into an area only where its turned rectangle comes near it, not wherever the
+// rectangle around it does: a long diagonal link is nearly all empty there.
+struct ReachCase {
+    const char* name;
+    engine::Quad quad;
+    Rect area;
+    bool reaches;
+};
+
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.name; }
+
+class TurnedReach : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(TurnedReach, FollowsTheTurnedRectangle) {
+    DrawList list;
+    list.quad(nullptr, GetParam().quad, {1, 1, 1, 1});
+    auto renderer = platform::SdlRenderer::createOffscreen({200, 200});
+    ASSERT_TRUE(renderer);
+    const Rect reach = engine::reachOf(list, *renderer).front();
+    EXPECT_EQ(engine::reaches(list.commands.front(), reach, GetParam().area), GetParam().reaches);
+}
+
+// A line 141 pixels long and 4 thick from (0, 0) to (100, 100), turned 45 degrees about its left end.
+const engine::Quad kDiagonal = quadAt({0, -2, 141.4f, 4}, 45, {0, 2});
+
+INSTANTIATE_TEST_SUITE_P(
+    All, TurnedReach,
+    ::testing::Values(ReachCase{"AnAreaOnTheLine", kDiagonal, {45, 45, 10, 10}, true},
+                      ReachCase{"AnAreaInTheEmptyCornerAbove", kDiagonal, {70, 5, 20, 20}, false},
+                      ReachCase{"AnAreaInTheEmptyCornerBelow", kDiagonal, {5, 70, 20, 20}, false},
+                      ReachCase{"AnAreaAFewPixelsBesideTheLine", kDiagonal, {55, 44, 4, 4}, true},
+                      ReachCase{"AnAreaJustPastItsEnd", kDiagonal, {101, 101, 4, 4}, true},
+                      ReachCase{"AStraightPictureEverywhereItCovers", quadAt({0, 0, 100, 100}), {70, 5, 20, 20}, true}),
+    [](const ::testing::TestParamInfo<ReachCase>& info) { return std::string(info.param.name); });
 
 class RepaintedFrame;
 

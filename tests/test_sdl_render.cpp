@@ -121,6 +121,119 @@ TEST_F(SdlRender, QuadsTurnClockwiseAboutTheirPivot) {
     expectColour(pic, 48, 44, {0, 0, 0});
 }
 
+// Settling moves a quad to where software drawing puts it: drawn settled, it gives the pixels it gave as asked,
+// and a quad a fraction of a pixel away (or tinted a fraction of a step) settles to the same quad.
+struct SettleCase {
+    const char* name;
+    const char* picture;  // "" for a solid quad
+    Quad quad;
+    Color tint;
+    bool moves;  // whether settling moves the quad (pictures fitted on whole pixels do)
+};
+
+void PrintTo(const SettleCase& c, std::ostream* os) { *os << c.name; }
+
+class Settle : public SdlRender, public ::testing::WithParamInterface<SettleCase> {};
+
+TEST_P(Settle, ASettledQuadDrawsThePixelsOfTheQuadAsked) {
+    const SettleCase& c = GetParam();
+    auto r = SdlRenderer::createOffscreen({64, 64});
+    ASSERT_TRUE(r);
+    // A see-through gradient, a plain white and a framed picture: the three ways a picture is drawn.
+    writePng(dir / "gradient.png", 16, 12, [](int x, int y) { return static_cast<Uint32>(40 + 13 * x) << 24 | 0xFF8020u | y << 3; });
+    writePng(dir / "white.png", 4, 4, [](int, int) { return 0xFFFFFFFFu; });
+    writePng(dir / "frame.png", 12, 12, [](int x, int y) { return x < 3 || y < 3 || x > 8 || y > 8 ? 0xFFFF0000u : 0x8000FF00u; });
+    const auto texture = *c.picture ? r->loadTexture((dir / c.picture).string()) : nullptr;
+    ASSERT_EQ(texture != nullptr, *c.picture != 0);
+    Quad settled = c.quad;
+    Color tint = c.tint;
+    r->settle(texture.get(), settled, tint);
+    EXPECT_EQ(settled != c.quad, c.moves);
+    const Picture asked = shoot(*r, [&] { r->drawQuad(texture.get(), c.quad, c.tint); });
+    const Picture drawn = shoot(*r, [&] { r->drawQuad(texture.get(), settled, tint); });
+    EXPECT_TRUE(asked.argb == drawn.argb);
+
+    Quad near = c.quad;
+    near.dst.x += 0.05f, near.dst.y -= 0.05f;
+    Color nearTint{c.tint.r + 0.0001f, c.tint.g, c.tint.b, c.tint.a - 0.0001f};
+    r->settle(texture.get(), near, nearTint);
+    if (c.moves) {
+        EXPECT_EQ(near, settled);
+    }
+    EXPECT_EQ(nearTint, tint) << "tints settle to whole steps";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, Settle,
+    ::testing::Values(SettleCase{"AStretchedPicture", "gradient.png", quadAt({10.3f, 20.6f, 30.4f, 17.2f}), {0.72f, 0.88f, 0.31f, 0.8f}, true},
+                      SettleCase{"APictureAtItsOwnSize", "gradient.png", quadAt({5.7f, 6.2f, 16, 12}), {1, 1, 1, 1}, true},
+                      SettleCase{"ATintedWhitePicture", "white.png", quadAt({3.4f, 40.7f, 50.2f, 9.6f}), {0.2f, 0.4f, 0.6f, 0.55f}, true},
+                      SettleCase{"ATurnedPicture", "gradient.png", quadAt({12.6f, 14.3f, 36.3f, 9.4f}, {0, 4.7f}, 33), {0.88f, 0.95f, 1, 0.95f}, true},
+                      SettleCase{"ATurnedSolid", "", quadAt({20.2f, 18.8f, 30, 4}, {15, 2}, -60), {1, 0, 0, 1}, true},
+                      SettleCase{"ASolidStaysWhereAsked", "", quadAt({4.4f, 4.6f, 20.5f, 30.2f}), {0, 1, 0, 0.6f}, false},
+                      SettleCase{"ANineSliceStaysWhereAsked", "frame.png",
+                                 [] {
+                                     Quad q = quadAt({6.3f, 7.7f, 40.2f, 30.6f});
+                                     q.border = 3;
+                                     q.borderScale = 1.5f;
+                                     return q;
+                                 }(),
+                                 {1, 1, 1, 1}, false}),
+    [](const ::testing::TestParamInfo<SettleCase>& info) { return std::string(info.param.name); });
+
+// The opaque core of a picture: the part of it that hides what it is drawn over.
+struct CoreCase {
+    const char* name;
+    int w, h;
+    std::function<Uint32(int x, int y)> argbAt;
+    Rect within;  // the core lies inside this (empty: there is none)
+    float leastShare;  // and takes at least this share of it
+};
+
+void PrintTo(const CoreCase& c, std::ostream* os) { *os << c.name; }
+
+class OpaqueCore : public SdlRender, public ::testing::WithParamInterface<CoreCase> {};
+
+TEST_P(OpaqueCore, HoldsOnlyOpaquePixels) {
+    const CoreCase& c = GetParam();
+    auto r = SdlRenderer::createOffscreen({64, 64});
+    ASSERT_TRUE(r);
+    writePng(dir / "picture.png", c.w, c.h, c.argbAt);
+    const auto picture = r->loadTexture((dir / "picture.png").string());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(r->opaqueCore(picture.get()).w, 0) << "not known before it is decoded";
+    shoot(*r, [&] { r->drawQuad(picture.get(), quadAt({0, 0, 32, 32}), {1, 1, 1, 1}); });
+    const Rect core = r->opaqueCore(picture.get());
+    if (c.within.w == 0) {
+        EXPECT_EQ(core.w * core.h, 0);
+        return;
+    }
+    EXPECT_GE(core.x, c.within.x);
+    EXPECT_GE(core.y, c.within.y);
+    EXPECT_LE(core.x + core.w, c.within.x + c.within.w);
+    EXPECT_LE(core.y + core.h, c.within.y + c.within.h);
+    EXPECT_GE(core.w * core.h, c.leastShare * c.within.w * c.within.h);
+    for (int y = static_cast<int>(core.y); y < core.y + core.h; y += 3)
+        for (int x = static_cast<int>(core.x); x < core.x + core.w; x += 3) ASSERT_EQ(c.argbAt(x, y) >> 24, 0xFFu) << x << "," << y;
+}
+
+// A plate with round corners (radius 30) inside a soft see-through shadow, as the board is drawn.
+Uint32 plate(int x, int y) {
+    const int dx = std::max({0, 40 - x, x - 259}), dy = std::max({0, 40 - y, y - 239});
+    const bool inside = x >= 10 && x < 290 && y >= 10 && y < 270 && dx * dx + dy * dy <= 900;
+    return inside ? 0xFF203040u : 0x40000000u;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, OpaqueCore,
+    ::testing::Values(CoreCase{"AnOpaquePictureIsAllCore", 64, 48, [](int, int) { return 0xFF336699u; }, {0, 0, 64, 48}, 1},
+                      CoreCase{"APlateWithRoundCornersLeavesTheCornersOut", 300, 280, plate, {10, 10, 280, 260}, 0.8f},
+                      CoreCase{"AHoleAnywhereLeavesNone", 300, 300, [](int x, int y) { return x == 40 && y == 200 ? 0u : 0xFFFFFFFFu; }, {}, 0},
+                      CoreCase{"ASeeThroughCentreLeavesNone", 300, 300,
+                               [](int x, int y) { return (x - 150) * (x - 150) + (y - 150) * (y - 150) < 2500 ? 0u : 0xFFFFFFFFu; }, {}, 0},
+                      CoreCase{"ASmallPictureIsNotLookedInto", 100, 100, [](int x, int) { return x < 5 ? 0x80FFFFFFu : 0xFFFFFFFFu; }, {}, 0}),
+    [](const ::testing::TestParamInfo<CoreCase>& info) { return std::string(info.param.name); });
+
 TEST_F(SdlRender, NineSliceKeepsTheBorderAtItsScale) {
     auto r = SdlRenderer::createOffscreen({64, 64});
     ASSERT_TRUE(r);
@@ -374,6 +487,26 @@ TEST_F(SdlRender, PicturesFittedForAMovingStrokeAreLetGo) {
     EXPECT_EQ(r->fittedPictureCount(), 1u);
 }
 
+// A turned picture is turned as it is copied the first time it is drawn at a size and turn, and fitted once
+// it is drawn so again: both give the same pixels, for the game's own turned pieces at many turns and tints.
+TEST_F(SdlRender, ATurnedPictureDrawnOnTheFlyMatchesItsFittedCopy) {
+    const char* const pieces[] = {"band", "line", "node"};
+    for (int i = 0; i < 24; ++i) {
+        auto r = SdlRenderer::createOffscreen({300, 300});
+        ASSERT_TRUE(r);
+        const auto piece = r->loadTexture(std::string(LINKLIGHT_RESOURCE_DIR) + "/graphic/sprites/" + pieces[i % 3] + ".png");
+        ASSERT_TRUE(piece);
+        const float w = std::round(40.0f + static_cast<float>(i) * 5.1f), h = i % 3 == 2 ? w : 8;
+        const Quad q = quadAt({std::floor(100.0f + static_cast<float>(i) * 1.3f), 150, w, h},
+                              i % 3 == 2 ? engine::Vec2{w / 2, h / 2} : engine::Vec2{0, 4.22f},
+                              i % 4 == 0 ? 90.0f * static_cast<float>(i / 4) : -80.0f + static_cast<float>(i) * 9.7f);
+        const Color tint = i % 2 ? Color{0.92f, 0.98f, 1.0f, 0.95f} : Color{0.4f, 0.6f, 0.8f, 1};
+        const Picture onTheFly = shoot(*r, [&] { r->drawQuad(piece.get(), q, tint); });
+        const Picture fitted = shoot(*r, [&] { r->drawQuad(piece.get(), q, tint); });
+        EXPECT_TRUE(onTheFly.argb == fitted.argb) << pieces[i % 3] << " turned " << q.angle;
+    }
+}
+
 TEST_F(SdlRender, MissingFilesGiveNoneAndALogLine) {
     auto r = SdlRenderer::createOffscreen({32, 32});
     ASSERT_TRUE(r);
@@ -604,6 +737,22 @@ TEST_P(FrameChanges, AStillFrameIsNotDrawnAgainButAnyVisibleChangeIs) {
     EXPECT_TRUE(d.e().render());
     EXPECT_FALSE(d.e().render()) << "the change is on screen now";
     EXPECT_TRUE(d.e().render(true)) << "a forced frame is drawn anyway";
+}
+
+TEST_F(SdlRender, APictureMovedOrTintedByLessThanItsRenderingShowsIsNotDrawnAgain) {
+    DrawnEngine d({72, 128});  // 10 pixels a world unit
+    ASSERT_TRUE(d.renderer);
+    GameObject& node = d.e().create("node_1");
+    auto& sprite = node.addComponent<engine::SpriteRenderer>();
+    sprite.sprite = d.e().resources().sprite("graphic/sprites/node");
+    ASSERT_TRUE(sprite.sprite);
+    sprite.color = {1, 0.5f, 0.2f, 0.5f};
+    EXPECT_TRUE(d.e().render());
+    node.setLocalPosition({0.02f, -0.01f, 0});
+    sprite.color.a += 0.0005f;
+    EXPECT_FALSE(d.e().render()) << "a fifth of a pixel and a fraction of a tint step show nothing new";
+    node.setLocalPosition({0.1f, 0, 0});
+    EXPECT_TRUE(d.e().render()) << "a whole pixel does";
 }
 
 INSTANTIATE_TEST_SUITE_P(
