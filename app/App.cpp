@@ -42,14 +42,20 @@ namespace {
 // nanoseconds) when given, else the moment this file's statics were made, just before main.
 const auto g_processStart = std::chrono::steady_clock::now();
 
+// Its end lets the host do what the first screen need not wait for (`shown`): then, or a second of frames in
+// wherever the run goes.
 class FirstFrame {
 public:
-    explicit FirstFrame(std::string scene) : scene_(std::move(scene)) {}
+    FirstFrame(std::string scene, std::function<void()> shown) : scene_(std::move(scene)), shown_(std::move(shown)) {}
     // After every frame shown (or stepped, headless).
     void frameDone(const engine::Engine& e) {
-        if (done_ || e.currentSceneName() != scene_) return;
-        done_ = true;
-        engine::log::write("first frame after " + std::to_string(static_cast<long>(elapsedMs() + 0.5)) + " ms");
+        if (done_) return;
+        const bool first = e.currentSceneName() == scene_;
+        if (first) engine::log::write("first frame after " + std::to_string(static_cast<long>(elapsedMs() + 0.5)) + " ms");
+        if (first || ++frames_ >= kLatestFrames) {
+            done_ = true;
+            shown_();
+        }
     }
 
 private:
@@ -63,7 +69,10 @@ private:
         }
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_processStart).count();
     }
+    static constexpr int kLatestFrames = 60;
     std::string scene_;
+    std::function<void()> shown_;
+    int frames_ = 0;
     bool done_ = false;
 };
 
@@ -233,6 +242,9 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
     hostOptions.afterSave = platform::web::keepSaves;
     hostOptions.pageAddress = platform::web::pageAddress();
     hostOptions.announce = platform::web::announce;
+#else
+    // The start-up's writes wait for the first screen (FirstFrame); the page's frames run without that signal.
+    hostOptions.holdStartWrites = true;
 #endif
     auto run = std::make_unique<Session>();
     if ((run->host = platform::SdlHost::open(hostOptions))) {
@@ -290,7 +302,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
         web::handOff(std::move(run), o, std::move(script));
         return 0;
 #else
-        FirstFrame first(o.scene.empty() ? hooks.menuScene : o.scene);
+        FirstFrame first(o.scene.empty() ? hooks.menuScene : o.scene, [&host] { host.startShown(); });
         status = o.script.empty() ? runInteractive(e, host, o.headless, first) : runScript(e, host, o, scriptText, dataDir, first);
 #endif
     }

@@ -13,6 +13,9 @@ const MixerLibrary* mixerLibrary(std::string*) {
     return &linked;
 }
 
+MixerLoadAhead::MixerLoadAhead() = default;
+MixerLoadAhead::~MixerLoadAhead() = default;
+
 #else
 
 namespace {
@@ -72,6 +75,17 @@ const MixerLibrary* mixerLibrary(std::string* error) {
         return nullptr;
     }
     return &loaded.calls;
+}
+
+// The library is loaded once, by whichever call comes first (a static's start is guarded), so the thread and a
+// call from the game never load it twice; a failure is told by the game's own call.
+MixerLoadAhead::MixerLoadAhead() : loading_([] {
+    std::string error;
+    mixerLibrary(&error);
+}) {}
+
+MixerLoadAhead::~MixerLoadAhead() {
+    if (loading_.joinable()) loading_.join();
 }
 
 #endif

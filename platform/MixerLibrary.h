@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include <string>
+#include <thread>
 
 namespace platform {
 
@@ -35,5 +36,19 @@ struct MixerLibrary {
 // The library, loaded at the first call; none, with *error saying why, when it cannot be loaded (a later call
 // gives the same answer).
 const MixerLibrary* mixerLibrary(std::string* error);
+
+// Loads the library on a thread of its own from now on (its dozens of libraries take a good part of the
+// start-up), so that the first mixerLibrary() call finds it loaded, or waits only for the rest; the thread is
+// joined when this ends. Nothing in the browser, where it is linked in.
+class MixerLoadAhead {
+public:
+    MixerLoadAhead();
+    ~MixerLoadAhead();
+    MixerLoadAhead(const MixerLoadAhead&) = delete;
+    MixerLoadAhead& operator=(const MixerLoadAhead&) = delete;
+
+private:
+    std::thread loading_;
+};
 
 }  // namespace platform

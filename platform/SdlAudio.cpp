@@ -28,15 +28,20 @@ struct SdlClip : engine::AudioClip {
     }
 };
 
-// An Ogg Vorbis clip this long (the music, in the browser's build) would take a good part of a second to
-// decode whole before the first frame: it is streamed, decoded as it plays, on SDL_mixer's one music
-// channel. The effects, a few kilobytes each, stay decoded in memory, ready at once.
-constexpr std::uintmax_t kStreamedBytes = 64 * 1024;
+// A clip this long (the music) would hold up the first frame while it is read whole and converted for the
+// device (tens of milliseconds for the desktop's WAV, a good part of a second to decode the browser's Ogg
+// Vorbis): it is streamed, read as it plays, on SDL_mixer's one music channel, which a second streamed clip
+// would take over. The effects stay decoded in memory, ready at once: the longest, the win's, is about 100 KB
+// of WAV, and a few seconds of either kind stay under these sizes.
+constexpr std::uintmax_t kStreamedOggBytes = 64 * 1024;
+constexpr std::uintmax_t kStreamedWavBytes = 1024 * 1024;
 
 bool streamed(const std::string& file) {
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(file, error);
-    return !error && bytes >= kStreamedBytes && std::filesystem::path(file).extension() == ".ogg";
+    const std::filesystem::path extension = std::filesystem::path(file).extension();
+    if (error) return false;
+    return (extension == ".ogg" && bytes >= kStreamedOggBytes) || (extension == ".wav" && bytes >= kStreamedWavBytes);
 }
 
 int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }

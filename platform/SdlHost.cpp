@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/NullPlatform.h"
+#include "platform/MixerLibrary.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlClipboard.h"
 #include "platform/SqlitePreferences.h"
@@ -37,6 +38,8 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     else silenceSoundLibraries();
+    // The sound library loads while SDL starts its video and the window opens; headless runs are silent.
+    std::unique_ptr<MixerLoadAhead> mixerAhead = o.headless ? nullptr : std::make_unique<MixerLoadAhead>();
     // Sound is started by SdlAudio, which plays silently where it cannot start (a browser with no Web Audio):
     // its failure must not stop the game.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -47,6 +50,7 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
     if (!o.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         engine::log::write(std::string("app: no gamepads: ") + SDL_GetError());
     std::unique_ptr<SdlHost> host(new SdlHost());
+    host->mixerAhead_ = std::move(mixerAhead);
     const PixelSize canvas = o.size.w > 0 ? o.size : PixelSize{720, 1280};
     host->renderer_ = o.headless ? SdlRenderer::createOffscreen(canvas) : SdlRenderer::createWindow(o.size, o.fullscreen);
     if (!host->renderer_) {
@@ -74,6 +78,7 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
     } else {
         auto store = std::make_unique<SqlitePreferences>(o.dataDir);
         store->onCommitted = o.afterSave;
+        if (o.holdStartWrites) store->holdWrites();
         host->progressNotice_ = store->openingNotice();
         host->prefs_ = std::move(store);
     }
@@ -82,6 +87,7 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
 }
 
 SdlHost::~SdlHost() {
+    mixerAhead_.reset();
     input_.reset();
     prefs_.reset();
     audio_.reset();
@@ -99,6 +105,10 @@ void SdlHost::afterFirstFrame() {
     if (started_) return;
     started_ = true;
     renderer_->setIcon((std::filesystem::path(resources_) / "graphic" / "sprites" / "app_icon.png").string());
+}
+
+void SdlHost::startShown() {
+    if (auto* store = dynamic_cast<SqlitePreferences*>(prefs_.get())) store->commitHeld();
 }
 
 void SdlHost::rest(double seconds) {

@@ -13,6 +13,8 @@
 
 namespace platform {
 
+class MixerLoadAhead;
+
 struct HostOptions {
     bool headless = false;  // no window, no display, silent sound
     PixelSize size;         // 0x0: a window fitting the screen, a 720 x 1280 headless canvas
@@ -22,6 +24,8 @@ struct HostOptions {
     std::string resources;  // the resource folder; empty: found (see resourceFolder)
     // Called after each saved write has reached prefs.db.
     std::function<void()> afterSave;
+    // The writes made before the first screen is up reach prefs.db only at startShown(), together.
+    bool holdStartWrites = false;
     // The page the game runs in, in a browser; empty on the desktop.
     std::string pageAddress;
     // Given what the game tells a screen reader (the device's announce); none: nobody is told.
@@ -57,10 +61,13 @@ public:
     void rest(double seconds);
     // What the first frame need not wait for, done once a frame is shown (later calls do nothing): the window's icon.
     void afterFirstFrame();
+    // The first screen is up: the writes held till now go to prefs.db (HostOptions::holdStartWrites).
+    void startShown();
 
 private:
     SdlHost() = default;
 
+    std::unique_ptr<MixerLoadAhead> mixerAhead_;  // a window's sound library, loading from the start
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<engine::AudioBackend> audio_;
     std::unique_ptr<engine::PreferenceStore> prefs_;

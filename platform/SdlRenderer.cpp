@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "engine/Log.h"
+#include "platform/PictureFile.h"
 #include "platform/PixelBlend.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/Canvas.h"
@@ -34,16 +35,13 @@ constexpr std::uint64_t kFittedKeepFrames = 30;
 // A blended fill at least this large is made by the renderer's own blend (platform/PixelBlend) rather than SDL's.
 constexpr long kDirectFillPixels = 64 * 1024;
 
-// A PNG decoded on another thread: its pixels, or why there are none.
+// A picture decoded, perhaps on another thread: its pixels and what they are like (lookOf), or why there are
+// none; a line for the log, written by the thread that takes it.
 struct Decoded {
     SDL_Surface* picture = nullptr;
-    std::string error;
+    const char* look = nullptr;
+    std::string error, note;
 };
-
-Decoded decode(const std::string& file) {
-    SDL_Surface* picture = IMG_Load(file.c_str());
-    return {picture, picture ? "" : IMG_GetError()};
-}
 
 // A PNG is decoded when it is first drawn (what is never drawn, headless, costs only its header), or, in a
 // window where threads can be made, on a thread of its own from the moment it is loaded, so that the first screen's pictures are
@@ -151,8 +149,15 @@ const char* lookOf(SDL_Surface* picture) {
     return white ? &g_white : &g_opaque;
 }
 
+Decoded decode(const std::string& file) {
+    Decoded d;
+    d.picture = loadPicture(file, &d.error, &d.note);
+    if (d.picture) d.look = lookOf(d.picture);
+    return d;
+}
+
 // An SDL texture of a decoded picture, blended and smoothed; none (and *error) when it cannot be made.
-SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* picture, std::string* error) {
+SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* picture, const char* look, std::string* error) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
     if (!texture) {
         *error = SDL_GetError();
@@ -160,7 +165,7 @@ SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* picture, std::string
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_SetTextureUserData(texture, const_cast<char*>(lookOf(picture)));
+    SDL_SetTextureUserData(texture, const_cast<char*>(look));
     return texture;
 }
 
@@ -178,9 +183,10 @@ int copyOf(SDL_Texture* picture, Uint8 alpha, Copy copy) {
 // The texture of t, decoding its PNG on the first call.
 SDL_Texture* decoded(SDL_Renderer* renderer, const SdlTexture& t) {
     if (t.texture || t.failed || t.pending.empty()) return t.texture;
-    auto [picture, error] = t.ahead.valid() ? t.ahead.get() : decode(t.pending);
+    auto [picture, look, error, note] = t.ahead.valid() ? t.ahead.get() : decode(t.pending);
+    if (!note.empty()) engine::log::write(note);
     if (picture && (picture->w != t.width || picture->h != t.height)) error = "its size is not the one its header gives";
-    if (error.empty()) t.texture = textureOf(renderer, picture, &error);
+    if (error.empty()) t.texture = textureOf(renderer, picture, look, &error);
     SDL_FreeSurface(picture);
     if (!t.texture) {
         t.failed = true;
@@ -452,15 +458,15 @@ std::shared_ptr<engine::Texture> SdlRenderer::loadTexture(const std::string& fil
         if (window_) made->ahead = std::async(std::launch::async, decode, file);
 #endif
     } else {
-        SDL_Surface* picture = IMG_Load(file.c_str());
+        auto [picture, look, error, note] = decode(file);
+        if (!note.empty()) engine::log::write(note);
         if (!picture) {
-            engine::log::write("render: cannot load texture " + file + ": " + IMG_GetError());
+            engine::log::write("render: cannot load texture " + file + ": " + error);
             return nullptr;
         }
         made->width = picture->w;
         made->height = picture->h;
-        std::string error;
-        made->texture = textureOf(renderer_.get(), picture, &error);
+        made->texture = textureOf(renderer_.get(), picture, look, &error);
         SDL_FreeSurface(picture);
         if (!made->texture) {
             engine::log::write("render: cannot make a texture of " + file + ": " + error);

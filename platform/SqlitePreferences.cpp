@@ -68,7 +68,10 @@ SqlitePreferences::SqlitePreferences(const std::string& folder) : folder_(folder
     opening_ = false;
 }
 
-SqlitePreferences::~SqlitePreferences() { close(); }
+SqlitePreferences::~SqlitePreferences() {
+    commitHeld();
+    close();
+}
 
 SqlitePreferences::Opened SqlitePreferences::open(std::string* reason) {
     std::error_code ec;
@@ -113,7 +116,8 @@ SqlitePreferences::Opened SqlitePreferences::open(std::string* reason) {
         return Opened::Ok;
     }
     startJournal();
-    if (!hasPrefs && (rc = store::createTable(db_, store::kPrefsTable)) != SQLITE_OK) return fail(rc);
+    // A new file is given the scores' and figures' tables too, in the same write.
+    if (!hasPrefs && (rc = store::createTables(db_)) != SQLITE_OK) return fail(rc);
     rc = sqlite3_prepare_v3(db_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1,
                             SQLITE_PREPARE_PERSISTENT, &save_, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
@@ -248,20 +252,35 @@ std::string SqlitePreferences::getString(const std::string& key, const std::stri
     return read(key, fallback);
 }
 
-void SqlitePreferences::setInt(const std::string& key, int value) {
-    values_[key] = value;
+void SqlitePreferences::setInt(const std::string& key, int value) { set(key, value); }
+
+void SqlitePreferences::setString(const std::string& key, const std::string& value) { set(key, value); }
+
+void SqlitePreferences::set(const std::string& key, std::variant<int, std::string> value) {
+    values_[key] = std::move(value);
     wrongKindLogged_.erase(key);
-    saved(key, save(key, value));
+    if (holding_) held_.insert(key);
+    else saved(key, save(key, values_[key]));
 }
 
-void SqlitePreferences::setString(const std::string& key, const std::string& value) {
-    values_[key] = value;
-    wrongKindLogged_.erase(key);
-    saved(key, save(key, value));
+void SqlitePreferences::commitHeld() {
+    holding_ = false;
+    const std::set<std::string> keys = std::move(held_);
+    held_.clear();
+    if (keys.empty() || !save_) return;
+    bool together = !saveFailing_ && sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const std::string& key : keys) together = together && write(key, values_[key]) == SQLITE_DONE;
+    together = together && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (together) {
+        committed();
+        return;
+    }
+    // One by one then, each failure or damage met as a set's own would be.
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    for (const std::string& key : keys) saved(key, save(key, values_[key]));
 }
 
-bool SqlitePreferences::save(const std::string& key, const std::variant<int, std::string>& value) {
-    if (!save_) return true;  // memory only, as logged when the store opened
+int SqlitePreferences::write(const std::string& key, const std::variant<int, std::string>& value) {
     sqlite3_bind_text(save_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (const int* number = std::get_if<int>(&value)) sqlite3_bind_int(save_, 2, *number);
     else {
@@ -271,6 +290,12 @@ bool SqlitePreferences::save(const std::string& key, const std::variant<int, std
     const int rc = sqlite3_step(save_);
     sqlite3_reset(save_);
     sqlite3_clear_bindings(save_);
+    return rc;
+}
+
+bool SqlitePreferences::save(const std::string& key, const std::variant<int, std::string>& value) {
+    if (!save_) return true;  // memory only, as logged when the store opened
+    const int rc = write(key, value);
     if (rc == SQLITE_DONE) {
         if (!restarting_) committed();  // a restart's rows are committed together, and announced then
         return true;

@@ -51,6 +51,13 @@ public:
     void setInt(const std::string& key, int value) override;
     void setString(const std::string& key, const std::string& value) override;
 
+    // From holdWrites() until commitHeld(), a set changes the value at once but reaches the file only at
+    // commitHeld(), with every other set of that time in one transaction: the start-up's writes (the launch
+    // count) wait so for the first screen, which the first write's syncs would hold up. A kill in that time
+    // loses them; closing commits them.
+    void holdWrites() { holding_ = true; }
+    void commitHeld();
+
     // False when the values are kept in memory only.
     bool persistent() const { return save_ != nullptr; }
     // The open file while values are saved to it, for the game's other tables (the scores); none otherwise.
@@ -80,6 +87,9 @@ private:
     void close();
     void startFresh(const std::string& reason);
     bool save(const std::string& key, const std::variant<int, std::string>& value);
+    // One row written, the statement's result code.
+    int write(const std::string& key, const std::variant<int, std::string>& value);
+    void set(const std::string& key, std::variant<int, std::string> value);
     // Damage that only a write finds: the file is set aside as at opening, and every value goes to a fresh one.
     bool restartAfterDamage(const std::string& reason);
     void saved(const std::string& key, bool ok);
@@ -101,6 +111,8 @@ private:
     bool saveFailing_ = false;
     bool restarting_ = false;
     bool opening_ = true;
+    bool holding_ = false;
+    std::set<std::string> held_;  // keys set while holding
     StoreNotice openingNotice_;
 };
 

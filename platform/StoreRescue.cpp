@@ -111,6 +111,15 @@ int createTable(sqlite3* db, const char* table) {
     return sqlite3_exec(db, ("CREATE TABLE IF NOT EXISTS " + std::string(table)).c_str(), nullptr, nullptr, nullptr);
 }
 
+int createTables(sqlite3* db) {
+    int rc = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (const char* table : {kPrefsTable, kScoresTable, kFiguresTable})
+        if (rc == SQLITE_OK) rc = createTable(db, table);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc;
+}
+
 std::string foreignPart(sqlite3* db, bool* hasPrefs, int* rc) {
     struct Own {
         std::string type, name, sql;

@@ -19,6 +19,8 @@ inline constexpr const char* kPrefsTable = "prefs(key TEXT PRIMARY KEY, value)";
 inline constexpr const char* kScoresTable = "scores(board TEXT, value INTEGER, at TEXT)";
 inline constexpr const char* kFiguresTable = "figures(id INTEGER PRIMARY KEY, code TEXT)";
 int createTable(sqlite3* db, const char* table);
+// All three in one transaction, as a new file gets them: one wait on the disk where each alone would take its own.
+int createTables(sqlite3* db);
 
 // "" when everything in the file's schema is the game's own; else the first thing that is not, for the
 // log. `hasPrefs` tells whether the prefs table is there yet (a new file has none).

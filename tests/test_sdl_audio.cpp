@@ -131,6 +131,39 @@ TEST_F(SdlAudioTest, ALongOggClipStreamsBesideTheEffects) {
     EXPECT_FALSE(audio.isPlaying(second));
 }
 
+// A WAV of a megabyte or more (the music) streams on the music channel, so a second start takes the first
+// one's place; a shorter one (the longest effect is about 100 KB) is decoded and plays beside itself.
+struct WavLength {
+    const char* name;
+    float seconds;
+    bool streamed;
+};
+void PrintTo(const WavLength& c, std::ostream* out) { *out << c.name; }
+
+class SdlAudioWavLength : public SdlAudioTest, public ::testing::WithParamInterface<WavLength> {};
+
+TEST_P(SdlAudioWavLength, OnlyALongWavTakesTheMusicChannel) {
+    const fs::path file = dir / "clip.wav";
+    writeWav(file, GetParam().seconds);
+    SdlAudio audio;
+    ASSERT_FALSE(audio.silent());
+    const auto clip = audio.loadClip(file.string());
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(clip->lengthSeconds, GetParam().seconds, 0.01f);
+    const int first = audio.play(*clip, true, 0.5f);
+    const int second = audio.play(*clip, true, 0.5f);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(audio.isPlaying(second));
+    EXPECT_EQ(audio.isPlaying(first), !GetParam().streamed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, SdlAudioWavLength,
+                         ::testing::Values(WavLength{"LongEffect", 2.5f, false},  // 110 KB
+                                           WavLength{"Music", 24.0f, true}),     // 1.06 MB
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SdlAudioTest, WithoutASoundDeviceEverythingIsSilent) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     engine::LogCapture log;

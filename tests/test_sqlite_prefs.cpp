@@ -114,6 +114,58 @@ TEST_F(SqlitePrefs, EveryWriteIsOnDiskWhenTheCallReturns) {
     EXPECT_EQ(readStored(db(), "tipStart")->text, "42");
 }
 
+// The start-up's writes wait for the first screen: read at once, in the file only when committed, all of them
+// in one transaction (one announcement); closing commits what is still held, and after the commit every
+// write is on disk when the call returns again.
+TEST_F(SqlitePrefs, HeldWritesReachTheFileTogetherWhenCommittedOrClosed) {
+    for (const bool closeFirst : {false, true}) {
+        SCOPED_TRACE(closeFirst ? "closed while holding" : "committed");
+        fs::remove_all(dir);
+        int announced = 0;
+        {
+            SqlitePreferences prefs(dir.string());
+            prefs.onCommitted = [&] { ++announced; };
+            prefs.setInt("levelPassed", 3);
+            prefs.holdWrites();
+            prefs.setInt("counterRater", 1);
+            prefs.setString("tipStart", "17");
+            prefs.setInt("counterRater", 2);
+            EXPECT_EQ(prefs.getInt("counterRater", 0), 2);
+            EXPECT_FALSE(readStored(db(), "counterRater"));
+            EXPECT_FALSE(readStored(db(), "tipStart"));
+            EXPECT_EQ(announced, 1);
+            if (closeFirst) continue;
+            prefs.commitHeld();
+            EXPECT_EQ(announced, 2);
+            EXPECT_EQ(readStored(db(), "counterRater")->text, "2");
+            EXPECT_EQ(readStored(db(), "tipStart")->text, "17");
+            prefs.setInt("levelPassed", 4);
+            EXPECT_EQ(readStored(db(), "levelPassed")->text, "4");
+            EXPECT_EQ(announced, 3);
+        }
+        EXPECT_EQ(readStored(db(), "counterRater")->text, "2");
+        EXPECT_EQ(readStored(db(), "tipStart")->text, "17");
+    }
+}
+
+// Held writes that meet a full disk are kept and logged as any write would be, and saved when writes work again.
+TEST_F(SqlitePrefs, HeldWritesThatCannotBeWrittenAreSavedWhenWritesWorkAgain) {
+    Headless game;
+    SqlitePreferences prefs(dir.string());
+    prefs.setInt("levelPassed", 1);
+    prefs.holdWrites();
+    prefs.setInt("counterRater", 5);
+    engine::LogCapture log;
+    {
+        FileSizeLimit full(1);
+        prefs.commitHeld();
+    }
+    EXPECT_TRUE(log.containsPart("prefs: cannot save \"counterRater\" to "));
+    EXPECT_FALSE(readStored(db(), "counterRater"));
+    prefs.setInt("sfx", 1);
+    EXPECT_EQ(readStored(db(), "counterRater")->text, "5");
+}
+
 TEST_F(SqlitePrefs, AValueOfTheOtherKindReadsAsTheFallbackWithOneLogLinePerKey) {
     execSql(db(), "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
                   "INSERT INTO prefs VALUES('levelScore_3', 'abc'), ('tipStart', 17);");

@@ -1,7 +1,8 @@
 // Linklight's side of the page, inside the game's module: lasting saves and the end of a scripted run.
 //
-// Saves: the folder of prefs.db is an IDBFS mount, filled from the browser's IndexedDB before main() and
-// copied back after every committed write (the game calls linklightKeepSaves). A copy asked for while one
+// Saves: the folder of prefs.db is an IDBFS mount, filled from the browser's IndexedDB before main() (through
+// the store the page opened while the game's code compiled, index.html) and copied back after every committed
+// write (the game calls linklightKeepSaves). A copy asked for while one
 // runs follows it, so the last write always reaches IndexedDB.
 //
 // Where the saves cannot be read (a browser that gives the page no IndexedDB at all, a private window that
@@ -42,13 +43,25 @@ Module['preRun'].push(function () {
   } else {
     FS.mount(IDBFS, {}, '/prefs');
     addRunDependency('linklight-saves');
-    FS.syncfs(true, function (error) {
+    var read = function (error) {
       if (error) {
         linklightSaves.unread = true;
         linklightWarn('prefs: cannot read the saves from the browser storage (' + error + '); starting afresh, ' +
           "and this page's progress lasts only while it is open (copying it there would replace the saves kept)");
       }
       removeRunDependency('linklight-saves');
+    };
+    // The page may have opened the store already (index.html); a store of another version is IDBFS's to mend.
+    var opened = typeof linklightSavedStore !== 'undefined' ? linklightSavedStore : Promise.resolve(null);
+    opened.then(function (store) {
+      if (store && store.error) return read(store.error);
+      var db = store && store.db;
+      if (db && db.version === IDBFS.DB_VERSION && db.objectStoreNames.contains(IDBFS.DB_STORE_NAME)) {
+        IDBFS.dbs['/prefs'] = db;
+      } else if (db) {
+        db.close();
+      }
+      FS.syncfs(true, read);
     });
   }
   // A script named in the page address (the page fetched it) goes where --script reads it.
