@@ -961,7 +961,8 @@ void SdlRenderer::endFrame() {
     if (!window_) {
         SDL_RenderFlush(r);
     } else if (!areas_.empty() || kOnAPage) {
-        // Only the repainted areas go to the window; the rest of it still shows the last frame.
+        // Only the repainted areas go to the window; the rest of it still shows the last frame. A page's canvas
+        // takes a frame drawn whole the same way, as one area.
         SDL_RenderFlush(r);
 #ifdef __EMSCRIPTEN__
         if (const SDL_Surface* shown = frame()) web::showOnCanvas(*shown, areas_.data(), areas_.size());

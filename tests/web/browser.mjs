@@ -18,7 +18,8 @@
 // script has ended). --tap-sound FX,FY touches the canvas once at that fraction of its width and height and
 // logs the sound before and after; --offline opens the page with the network off; --caches logs the service
 // worker's caches once the page has ended; --axe checks the page with axe-core once it has ended and logs
-// "axe: ..." lines. What the game tells a screen reader is logged as "announced: LANG: TEXT" lines, as the
+// "axe: ..." lines; --pixels X1,Y1[,X2,Y2...] logs the canvas's colour at those points of the game's window
+// pixels a second after the page's taps and drag ("pixel X,Y: R G B"). What the game tells a screen reader is logged as "announced: LANG: TEXT" lines, as the
 // page's live region shows each. Exit status 1 when a page never ended.
 import { createRequire } from 'node:module';
 import { writeFileSync } from 'node:fs';
@@ -55,6 +56,7 @@ for (let i = 0; i < args.length; i++) {
   else if (k === '--tap-sound') page.tapSound = take().split(',').map(Number);
   else if (k === '--caches') page.caches = true;
   else if (k === '--axe') page.axe = true;
+  else if (k === '--pixels') page.pixels = take().split(',').map(Number);
   else throw new Error('unknown argument ' + k);
 }
 
@@ -118,6 +120,20 @@ async function touchTap(page, [x, y]) {
   await page.waitForTimeout(80);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await page.waitForTimeout(500);
+}
+
+// The canvas's colour at points of the game's window pixels, a second after whatever the page was given to do
+// ("pixel X,Y: R G B").
+async function pixelsOf(page, points, log) {
+  await page.waitForTimeout(1000);
+  const colours = await page.evaluate((at) => {
+    const paint = document.getElementById('canvas').getContext('2d');
+    const out = [];
+    for (let i = 0; i + 1 < at.length; i += 2)
+      out.push([...paint.getImageData(Math.round(at[i]), Math.round(at[i + 1]), 1, 1).data].slice(0, 3));
+    return out;
+  }, points);
+  colours.forEach((c, i) => log('pixel ' + points[2 * i] + ',' + points[2 * i + 1] + ': ' + c.join(' ')));
 }
 
 // What the game copied: the clipboard's text, or the page's box showing it when the clipboard would not take it.
@@ -296,6 +312,7 @@ try {
     if (p.drag) await drag(page, p.drag);
     if (p.dailies) await dailiesOf(page, p.dailies, log);
     if (p.tapSound) await tapSound(page, p.tapSound, log);
+    if (p.pixels) await pixelsOf(page, p.pixels, log);
     const timer = new Promise((r) => setTimeout(() => r(null), timeoutMs));
     const end = await Promise.race([ended, timer]);
     if (!end) {

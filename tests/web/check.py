@@ -202,6 +202,23 @@ elif what == "nodes":
         x, y, w, h = active(objects, f"container/node_{n}/pulsor")["screen"]
         centres += [x + w / 2, y + h / 2]
     print(",".join(f"{v:.1f}" for v in centres))
+elif what in ("dots", "dot-centres"):
+    # The level select's page dots, from its dump after a reload: a finger's path from the second page's dot
+    # to the seventh's, or the centres of the first, the second and the seventh.
+    objects = dumped("reloaded.log")
+    centres = []
+    for k in ((1, 6) if what == "dots" else (0, 1, 6)):
+        x, y, w, h = active(objects, f"Canvas/dots/dot_{k}")["screen"]
+        centres += [x + w / 2, y + h / 2]
+    print(",".join(f"{v:.1f}" for v in centres))
+elif what == "scrubbed":
+    # After a finger slid along the dots from the second to the seventh, the seventh is the current page's
+    # dot, the one drawn opaque: brighter than the others, drawn half clear over the background.
+    shown = [sum(map(int, line.split(": ")[1].split())) for line in lines("dots.log") if line.startswith("pixel ")]
+    if len(shown) != 3 or not (shown[2] > shown[0] + 60 and shown[2] > shown[1] + 60):
+        sys.exit(f"web test: the finger along the dots did not end on the seventh page (dots 1, 2 and 7: {shown}):\n"
+                 + tail("dots.log"))
+    print("web test: a finger slid along the page dots by touch went through to the seventh page")
 elif what == "share-button":
     x, y, w, h = active(dumped("figure.log"), "UI/btnShare")["screen"]
     print(f"{x + w / 2:.1f},{y + h / 2:.1f}")
