@@ -7,13 +7,9 @@
 
 namespace app {
 
-FrameLoop::FrameLoop(engine::Engine& engine, platform::SdlHost& host, bool headless)
-    : engine_(engine), host_(host), headless_(headless), start_(host.seconds()), pacer_(start_) {}
-
-namespace {
-// The longest rest: a service may answer from another thread, which does not wake the loop.
-constexpr int kMostStepsAtRest = 30;
-}  // namespace
+FrameLoop::FrameLoop(engine::Engine& engine, platform::SdlHost& host, bool headless, int mostStepsAtRest)
+    : engine_(engine), host_(host), headless_(headless), mostStepsAtRest_(mostStepsAtRest), start_(host.seconds()),
+      pacer_(start_) {}
 
 bool FrameLoop::pass() {
     platform::SdlInput& input = host_.input();
@@ -35,7 +31,7 @@ bool FrameLoop::pass() {
         }
         redraw_ = false;
     }
-    pacer_.rest(redraw_ ? 0 : engine_.stepsAtRest(kMostStepsAtRest));
+    pacer_.rest(redraw_ ? 0 : engine_.stepsAtRest(mostStepsAtRest_));
     return true;
 }
 

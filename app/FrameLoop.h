@@ -12,7 +12,11 @@ namespace app {
 
 class FrameLoop {
 public:
-    FrameLoop(engine::Engine& engine, platform::SdlHost& host, bool headless);
+    // The longest rest on the desktop: a service may answer from another thread, which does not wake the loop.
+    static constexpr int kMostStepsAtRest = 30;
+
+    // `mostStepsAtRest`: the most fixed steps a rest may sleep through at once.
+    FrameLoop(engine::Engine& engine, platform::SdlHost& host, bool headless, int mostStepsAtRest = kMostStepsAtRest);
 
     // One pass; false once the player has asked to quit, or a stop signal came.
     bool pass();
@@ -25,6 +29,7 @@ private:
     engine::Engine& engine_;
     platform::SdlHost& host_;
     bool headless_;
+    int mostStepsAtRest_;
     double start_;
     FramePacer pacer_;
     bool redraw_ = true;

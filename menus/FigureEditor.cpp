@@ -1,5 +1,6 @@
 #include "menus/FigureEditor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -72,12 +73,21 @@ void enable(engine::Button* button, bool on) {
 
 }  // namespace
 
-Vec2 EditorGrid::toCanvas(FigureNode n) {
+EditorGrid EditorGrid::forTextScale(float textScale) {
+    if (textScale <= 1) return {};
+    // The plate's top at 510, just under the title's larger box (down to 520).
+    EditorGrid large;
+    large.scale = 1.2f;
+    large.centre = {0, 510 - large.plate().y / 2};
+    return large;
+}
+
+Vec2 EditorGrid::toCanvas(FigureNode n) const {
     const float x = static_cast<float>(n.x) / 10.0f * scale, y = static_cast<float>(n.y) / 10.0f * scale;
     return {centre.x - width() / 2 + x, centre.y - height() / 2 + y};
 }
 
-std::optional<FigureNode> EditorGrid::snap(Vec2 canvas) {
+std::optional<FigureNode> EditorGrid::snap(Vec2 canvas) const {
     const float step = stepUnits * scale;
     const int col = static_cast<int>(std::lround((canvas.x - (centre.x - width() / 2)) / step));
     const int row = static_cast<int>(std::lround((canvas.y - (centre.y - height() / 2)) / step));
@@ -106,7 +116,7 @@ int FigureEditor::nodeNear(Vec2 p) const {
     float bestDistance = kNodeReach;
     const auto& nodes = edit_.figure().nodes;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const Vec2 c = EditorGrid::toCanvas(nodes[i]);
+        const Vec2 c = grid.toCanvas(nodes[i]);
         if (const float d = length({p.x - c.x, p.y - c.y}); d < bestDistance) best = static_cast<int>(i), bestDistance = d;
     }
     return best;
@@ -117,8 +127,8 @@ int FigureEditor::linkNear(Vec2 p) const {
     float bestDistance = kLinkReach;
     const Figure& f = edit_.figure();
     for (std::size_t i = 0; i < f.links.size(); ++i) {
-        const Vec2 a = EditorGrid::toCanvas(f.nodes[static_cast<std::size_t>(f.links[i].from)]);
-        const Vec2 b = EditorGrid::toCanvas(f.nodes[static_cast<std::size_t>(f.links[i].to)]);
+        const Vec2 a = grid.toCanvas(f.nodes[static_cast<std::size_t>(f.links[i].from)]);
+        const Vec2 b = grid.toCanvas(f.nodes[static_cast<std::size_t>(f.links[i].to)]);
         if (const float d = distanceToSegment(p, a, b); d < bestDistance) best = static_cast<int>(i), bestDistance = d;
     }
     return best;
@@ -135,8 +145,8 @@ void FigureEditor::update() {
 void FigureEditor::pressed(Vec2 at) {
     press_.reset();
     if (fade_.closing()) return;  // on the way out
-    const Vec2 half{EditorGrid::plate.x / 2, EditorGrid::plate.y / 2};
-    if (std::fabs(at.x - EditorGrid::centre.x) > half.x || std::fabs(at.y - EditorGrid::centre.y) > half.y) return;
+    const Vec2 half{grid.plate().x / 2, grid.plate().y / 2};
+    if (std::fabs(at.x - grid.centre.x) > half.x || std::fabs(at.y - grid.centre.y) > half.y) return;
     press_ = Press{at, nodeNear(at)};
 }
 
@@ -149,7 +159,7 @@ void FigureEditor::held(Vec2 at) {
         if (press.node < 0) press.spent = true;
     }
     if (press.dragging && press.node >= 0) {
-        showPreview(EditorGrid::toCanvas(edit_.figure().nodes[static_cast<std::size_t>(press.node)]), at);
+        showPreview(grid.toCanvas(edit_.figure().nodes[static_cast<std::size_t>(press.node)]), at);
         return;
     }
     press.held += engine().time().unscaledDeltaTime();
@@ -173,13 +183,13 @@ void FigureEditor::released(Vec2 at) {
         const int target = nodeNear(at);
         if (target >= 0) {
             changed(edit_.join(press.node, target));
-        } else if (const std::optional<FigureNode> to = EditorGrid::snap(at)) {
+        } else if (const std::optional<FigureNode> to = grid.snap(at)) {
             changed(edit_.moveNode(press.node, *to));
         }
         return;
     }
     if (press.node >= 0) return;
-    if (const std::optional<FigureNode> spot = EditorGrid::snap(press.at); spot && nodeNear(EditorGrid::toCanvas(*spot)) < 0)
+    if (const std::optional<FigureNode> spot = grid.snap(press.at); spot && nodeNear(grid.toCanvas(*spot)) < 0)
         changed(edit_.addNode(*spot));
 }
 
@@ -194,7 +204,10 @@ void FigureEditor::changed(bool edited) {
 }
 
 void FigureEditor::show() {
-    if (engine::Text* line = verdict.get()) line->text = verdictText(verdict_);
+    if (engine::Text* line = verdict.get()) {
+        line->text = verdictText(verdict_);
+        if (verdictFlows) std::replace(line->text.begin(), line->text.end(), '\n', ' ');
+    }
     if (engine::Text* line = rule.get()) line->text = ruleText(verdict_);
     enable(undoButton.get(), edit_.canUndo());
     enable(redoButton.get(), edit_.canRedo());
@@ -218,11 +231,11 @@ void FigureEditor::show() {
         for (int n : verdict_.odd) glow[static_cast<std::size_t>(n)] = true;
     if (verdict_.kind == FigureVerdict::Kind::OneStroke && verdict_.odd.empty()) glow.assign(f.nodes.size(), true);
 
-    FigureLook look{kNodeSize, kLinkWidth, kNodeSize * 1.8f, {}, {}, {}};
+    FigureLook look{grid.nodeSize(), grid.linkWidth(), grid.nodeSize() * 1.8f, {}, {}, {}};
     look.glow = std::move(glow);
     look.badNodes = std::move(badNode);
     look.badLinks = std::move(badLink);
-    drawFigure(ui::Kit(engine()), *board, f, EditorGrid::toCanvas, look);
+    drawFigure(ui::Kit(engine()), *board, f, [this](FigureNode n) { return grid.toCanvas(n); }, look);
 }
 
 void FigureEditor::showPreview(Vec2 from, Vec2 to) {

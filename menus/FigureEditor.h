@@ -15,18 +15,28 @@
 #include "game/FigureEdit.h"
 #include "game/FigureVerdict.h"
 
-// The editor's board: a grid over the room a figure has on the play screen's board, in canvas pixels.
+// The editor's board: a grid over the room a figure has on the play screen's board, in canvas pixels. At the
+// large text size it stands higher and a little smaller, so the verdict's larger words and the rule under it
+// fit between the board and the buttons.
 struct EditorGrid {
     static constexpr int stepUnits = 30;             // level units between grid points
     static constexpr int columns = 16, rows = 15;    // grid points across and up: 450 x 420 units
-    static constexpr float scale = 1.3f;             // canvas pixels a level unit
-    static constexpr engine::Vec2 centre{0, 150};    // the board's centre on the canvas
-    static constexpr engine::Vec2 plate{660, 620};   // the board's plate, round the grid and a node's half
-    static float width() { return (columns - 1) * stepUnits * scale; }
-    static float height() { return (rows - 1) * stepUnits * scale; }
+    static constexpr float normalScale = 1.3f;
+    float scale = normalScale;                       // canvas pixels a level unit
+    engine::Vec2 centre{0, 150};                     // the board's centre on the canvas
+
+    // The board laid out for a text size (the kit's textScale).
+    static EditorGrid forTextScale(float textScale);
+    float width() const { return (columns - 1) * stepUnits * scale; }
+    float height() const { return (rows - 1) * stepUnits * scale; }
+    // The board's plate, round the grid and a node's half.
+    engine::Vec2 plate() const { return {width() + 75, height() + 74}; }
+    // The play screen's node and link on this board: 48 and 10.7 level units.
+    float nodeSize() const { return 62 * (scale / normalScale); }
+    float linkWidth() const { return 14 * (scale / normalScale); }
     // The canvas point of a figure position (tenths of a level unit), and the grid point nearest a canvas point.
-    static engine::Vec2 toCanvas(FigureNode n);
-    static std::optional<FigureNode> snap(engine::Vec2 canvas);
+    engine::Vec2 toCanvas(FigureNode n) const;
+    std::optional<FigureNode> snap(engine::Vec2 canvas) const;
 };
 
 class FigureEditor : public engine::ComponentOf<FigureEditor>, public engine::FadingScreen<FigureEditor> {
@@ -36,6 +46,9 @@ public:
     engine::Ref<engine::Image> dragLine, dragNode;
     engine::Ref<engine::Text> verdict, rule;
     engine::Ref<engine::Button> undoButton, redoButton, playButton, shareButton;
+    EditorGrid grid;
+    // The verdict as one paragraph the label wraps, not in the lines it was written in (at the large size).
+    bool verdictFlows = false;
 
     void OnUndo(engine::GameObject&);
     void OnRedo(engine::GameObject&);
@@ -54,8 +67,6 @@ public:
     static constexpr float kLongPress = 0.6f;
     // A press moving further than this (canvas pixels) is a drag.
     static constexpr float kDragStart = 14.0f;
-    // The play screen's node and link on this board: 48 and 10.7 level units.
-    static constexpr float kNodeSize = 62, kLinkWidth = 14;
 
 protected:
     void start() override;

@@ -245,8 +245,51 @@ void LevelPages::clickDot(engine::GameObject& tdot) {
         engine::log::write("level select: a dot press from \"" + name + "\" names no page");
         return;
     }
-    page = *n;
+    showPage(*n);
+}
+
+void LevelPages::showPage(int k) {
+    if (k < 0 || k > pages || (k == page && !canmove)) return;
+    page = k;
     slide();
+}
+
+bool LevelPages::onPageDots(engine::Vec2 screen) const {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    for (const auto& d : pageDots) {
+        const engine::GameObject* hit = d ? d->child("hit") : nullptr;
+        const auto* area = hit ? hit->getComponent<engine::Image>() : nullptr;
+        if (!area || !area->isActiveAndEnabled()) continue;
+        const engine::Rect r = area->screenRect();
+        left = any ? std::min(left, r.x) : r.x;
+        top = any ? std::min(top, r.y) : r.y;
+        right = any ? std::max(right, r.x + r.w) : r.x + r.w;
+        bottom = any ? std::max(bottom, r.y + r.h) : r.y + r.h;
+        any = true;
+    }
+    if (!any || !engine::Rect{left, top, right - left, bottom - top}.contains(screen)) return false;
+    // Nothing over the band takes the press, or a dot's own press area does.
+    const engine::GameObject* target = engine().pressTarget(screen);
+    if (!target) return true;
+    return std::any_of(pageDots.begin(), pageDots.end(), [&](const auto& d) { return d && d->child("hit") == target; });
+}
+
+int LevelPages::nearestDot(engine::Vec2 screen) const {
+    int nearest = -1;
+    float best = 0;
+    for (size_t k = 0; k < pageDots.size(); ++k) {
+        const engine::GameObject* d = pageDots[k].get();
+        const auto* img = d ? d->getComponent<engine::Image>() : nullptr;
+        if (!img) continue;
+        const engine::Vec2 c = img->screenRect().centre();
+        const float dx = c.x - screen.x, dy = c.y - screen.y, far = dx * dx + dy * dy;
+        if (nearest < 0 || far < best) {
+            nearest = static_cast<int>(k);
+            best = far;
+        }
+    }
+    return nearest;
 }
 
 void LevelPages::slide() {

@@ -42,6 +42,13 @@ public:
     void returnPage();
     // `tdot` is the pressed child of a dot named "dot_" and its page number.
     void clickDot(engine::GameObject& tdot);
+    // Page k, a dot's choice: slid to at once, taking over from a slide under way to another page.
+    void showPage(int k);
+    // Whether a press at this window point is the page dots' (DotScrub): within the band their press areas
+    // cover together, and not taken by anything over them.
+    bool onPageDots(engine::Vec2 screen) const;
+    // The page whose dot is nearest a window point; -1 without dots.
+    int nearestDot(engine::Vec2 screen) const;
     void dotclicked();
     void setpageDot();
     engine::Routine swiped();

@@ -29,6 +29,9 @@ void SwipeHandler::HandleMobileSwipe() {
     LevelMenu* menu = levelMenu.get();
     if (input.touchCount() == 0 || !menu) return;
     const engine::Touch& touch = input.touch(0);
+    // A gesture begun on the page dots is theirs (DotScrub): it goes through the dots, not the pages.
+    if (touch.phase == engine::TouchPhase::Began) onDots_ = menu->onPageDots(touch.position);
+    if (onDots_) return;
     const engine::Vec3 at = flat(touch.position);
     const auto now = static_cast<float>(engine().time().time());
     const float t = engine().time().deltaTime();

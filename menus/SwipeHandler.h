@@ -46,4 +46,5 @@ protected:
 private:
     // length / elapsed game time, within +-maxForce.
     float strength(float elapsed) const;
+    bool onDots_ = false;  // the gesture under way began on the page dots
 };

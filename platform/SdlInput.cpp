@@ -153,7 +153,8 @@ void SdlInput::handle(const SDL_Event& event, const Sink& sink) {
         case SDL_KEYDOWN: {
             const SDL_Scancode key = event.key.keysym.scancode;
             // The keys of a text being typed; a held Backspace goes on erasing. Enter hands the text in and
-            // presses the focused control too: the screen with a text field reads the one, the others the other.
+            // presses the focused control too: a text field reads the one while it has the focus, the ring's
+            // control the other.
             if (key == SDL_SCANCODE_BACKSPACE) sink(InputEvent::textEdit(engine::TextEdit::Erase));
             if (!event.key.repeat && (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER))
                 sink(InputEvent::textEdit(engine::TextEdit::Submit));

@@ -20,6 +20,9 @@
 #include "platform/FontLibrary.h"
 #include "platform/PictureFile.h"
 #include "platform/PixelBlend.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/Canvas.h"
+#endif
 
 namespace platform {
 
@@ -65,6 +68,13 @@ struct SdlFont : engine::Font {
 };
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// In a browser the window is the page's canvas (platform/web/Canvas.h).
+#ifdef __EMSCRIPTEN__
+constexpr bool kOnAPage = true;
+#else
+constexpr bool kOnAPage = false;
+#endif
 
 bool validSize(PixelSize size) { return size.w > 0 && size.h > 0 && size.w <= kLargestSide && size.h <= kLargestSide; }
 
@@ -290,6 +300,10 @@ ChosenRenderer chooseRenderer(SDL_Window* window) {
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(PixelSize size, bool fullscreen) {
+#ifdef __EMSCRIPTEN__
+    (void)fullscreen;
+    return createCanvas(size);
+#else
     if (size.w != 0 || size.h != 0) {
         if (!validSize(size)) {
             engine::log::write("render: cannot make a window of " + sizeText(size) + " pixels");
@@ -332,10 +346,39 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(PixelSize size, bool full
     auto made = std::unique_ptr<SdlRenderer>(new SdlRenderer(window, nullptr, renderer));
     made->keepsFrame_ = software;
     return made;
+#endif
 }
 
+#ifdef __EMSCRIPTEN__
+// The page's canvas, `size` of its own pixels (the page's choice: it lays the canvas out), drawn in software
+// and never through WebGL, whose context would keep the canvas from taking the changed areas alone.
+std::unique_ptr<SdlRenderer> SdlRenderer::createCanvas(PixelSize size) {
+    if (!validSize(size)) {
+        engine::log::write("render: the page asks for a canvas of " + sizeText(size) + " pixels; drawing at 720x1280");
+        size = {720, 1280};
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        engine::log::write(std::string("render: cannot start video: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow("Linklight", 0, 0, size.w, size.h, SDL_WINDOW_SHOWN);
+    SDL_Renderer* renderer = window ? softwareRenderer(window, false) : nullptr;
+    if (!renderer) {
+        engine::log::write(std::string("render: cannot draw on the page's canvas: ") + SDL_GetError());
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    web::followCanvasSize(window);
+    auto made = std::unique_ptr<SdlRenderer>(new SdlRenderer(window, nullptr, renderer));
+    made->keepsFrame_ = true;
+    return made;
+}
+#endif
+
 void SdlRenderer::keepAtLeast(PixelSize least) {
-    if (!window_) return;
+    // The page sizes the canvas.
+    if (!window_ || kOnAPage) return;
     int w = 0, h = 0, pixelW = 0, pixelH = 0;
     SDL_GetWindowSize(window_, &w, &h);
     SDL_GetWindowSizeInPixels(window_, &pixelW, &pixelH);
@@ -844,11 +887,15 @@ void SdlRenderer::endFrame() {
     }
     if (!window_) {
         SDL_RenderFlush(r);
-    } else if (!areas_.empty()) {
+    } else if (!areas_.empty() || kOnAPage) {
         // Only the repainted areas go to the window; the rest of it still shows the last frame.
         SDL_RenderFlush(r);
+#ifdef __EMSCRIPTEN__
+        if (const SDL_Surface* shown = frame()) web::showOnCanvas(*shown, areas_.data(), areas_.size());
+#else
         if (SDL_UpdateWindowSurfaceRects(window_, areas_.data(), static_cast<int>(areas_.size())) != 0)
             engine::log::write(std::string("render: cannot show the frame: ") + SDL_GetError());
+#endif
     } else {
         SDL_RenderPresent(r);
     }

@@ -73,6 +73,9 @@ public:
 
 private:
     SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
+#ifdef __EMSCRIPTEN__
+    static std::unique_ptr<SdlRenderer> createCanvas(PixelSize size);
+#endif
     const FontLibrary* fontEngine();
     TTF_Font* fontAt(const std::string& file, int size);
     SDL_Texture* textTexture(const std::string& file, std::string_view utf8, int size, int wrap, int hAlign);

@@ -4,6 +4,7 @@
 // with their level-button template, the page dots, the continue and back buttons and the fade mask.
 #include "engine/Bind.h"
 #include "engine/UI.h"
+#include "menus/DotScrub.h"
 #include "menus/LevelMenu.h"
 #include "menus/LevelMenu1.h"
 #include "menus/RelaxedMenu.h"
@@ -58,7 +59,8 @@ void levelButtonTemplate(const ui::Kit& kit, GameObject& page, float side) {
 }
 
 // A page dot: the dot picture, and a larger transparent child that takes the press (the whole cell; the
-// level select stretches the outer rows' to a finger's height).
+// level select stretches the outer rows' to a finger's height). Together the cells are the dots' band, which
+// DotScrub reads as one strip.
 void dotTemplate(const ui::Kit& kit, GameObject& row, LevelPages& controller) {
     GameObject& d = kit.group(row, "dot");
     kit.face(d, {{20, 20}, Theme::pageDot, "dot"}).raycastTarget = false;
@@ -95,6 +97,7 @@ Controller& buildLevelSelect(Engine& e, const PagesLayout& layout, const char* t
     kit.grid(dots, layout.dotsPerRow, {40, 40});
     dotTemplate(kit, dots, pages);
     controller.dot = Ref<GameObject>(dots.child("dot"));
+    dots.addComponent<DotScrub>().pages = Ref<LevelPages>(&pages);
 
     const ui::Face arrow{{76, 76}, Theme::slate};
     GameObject& left = kit.button(root, "btnLeft", {-314, kDotsY}, arrow, call(&LevelPages::GoLeft)).gameObject();

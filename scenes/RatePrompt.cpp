@@ -1,5 +1,6 @@
 // The rate-the-game dialog: a panel over a dimmed screen with a title, a few words and three buttons. It is
-// made with the splash and survives every scene; it shows itself on the launches it is due.
+// made with the splash and survives every scene; it shows itself on the launches it is due, laid out anew
+// each time in the player's look of the moment.
 #include "engine/Bind.h"
 #include "engine/UI.h"
 #include "scenes/SceneTable.h"
@@ -7,18 +8,21 @@
 #include "services/Const.h"
 #include "services/RateMe.h"
 #include "ui/Dialog.h"
+#include "ui/Layers.h"
 
 namespace scenes {
 
 using ui::Theme;
 
-void buildRatePrompt(engine::Engine& e) {
-    const ui::Kit kit = screenKit(e);
+namespace {
+
+// The dialog's parts on the prompt's canvas, with the kit of the moment it shows.
+void layOut(RateMe& prompt) {
+    const ui::Kit kit = screenKit(prompt.engine());
     // At the large size the title takes two lines: the star goes up and the rest down into the card's spare.
     const bool large = kit.textScale() > 1;
     const float down = large ? 40 : 0;
     ui::DialogLook look;
-    look.name = "RateMe";
     look.shade = Theme::rateShade;
     look.card = "ratePanel";
     look.cardSize = {Theme::dialogWidth, 820};
@@ -31,11 +35,9 @@ void buildRatePrompt(engine::Engine& e) {
     look.titleY = large ? 205 : 200;
     look.titleSize = {560, large ? 104.0f : 70.0f};
     look.title = {44, Theme::rateTitle};
-    const ui::Dialog frame = ui::dialog(kit, look);
-    frame.root.getComponent<engine::Canvas>()->setEnabled(false);  // hidden until the prompt decides
+    const ui::Dialog frame = ui::dialog(kit, prompt.gameObject(), look);
 
     // The dialog's words and captions are the prompt's to write, in the language of the day it shows.
-    auto& prompt = frame.root.addComponent<RateMe>();
     prompt.titleText = engine::Ref<engine::Text>(&frame.title);
     prompt.descriptionText = engine::Ref<engine::Text>(&kit.label(frame.root, "rateContext", {0, 70 - down}, {540, 170}, {30, Theme::rateBody}));
     const auto button = [&](const char* name, engine::Color colour, float y, void (RateMe::*handler)()) {
@@ -46,6 +48,17 @@ void buildRatePrompt(engine::Engine& e) {
     if (engine::Text* caption = prompt.rateButtonText.get()) caption->color = Theme::onGold;
     prompt.laterButtonText = button("btnLater", Theme::lead, -200 - down, &RateMe::btnRatingRemindMeLater);
     prompt.noButtonText = button("btnNoRate", Theme::rateNo, -310 - down, &RateMe::btnRatingNoThanks);
+}
+
+}  // namespace
+
+void buildRatePrompt(engine::Engine& e) {
+    // A canvas of its own, hidden until the prompt decides; it has no switch for high contrast's outlines
+    // to reorder, so the plain kit makes it whatever the look.
+    engine::GameObject& root = ui::Kit(e).canvas("RateMe", ui::Layers::dialogs);
+    root.getComponent<engine::Canvas>()->setEnabled(false);
+    auto& prompt = root.addComponent<RateMe>();
+    prompt.layOut = layOut;
     prompt.rateURL = Const::rateURL();
     prompt.appId = std::to_string(Const::appid());
 }

@@ -63,9 +63,9 @@ function firstFrameProbe() {
   const get = HTMLCanvasElement.prototype.getContext;
   HTMLCanvasElement.prototype.getContext = function (...a) {
     const c = get.apply(this, a);
-    if (c && /webgl/.test(a[0]) && !c.benchProbed) {
+    if (c && !c.benchProbed) {
       c.benchProbed = true;
-      for (const f of ['drawArrays', 'drawElements']) {
+      for (const f of ['drawArrays', 'drawElements', 'putImageData']) {
         const draw = c[f];
         c[f] = function (...b) {
           if (!window.benchDrawn) { window.benchDrawn = true; frameAfter(); }
@@ -75,7 +75,7 @@ function firstFrameProbe() {
     }
     return c;
   };
-  if (location.pathname.endsWith('blank.html')) document.addEventListener('DOMContentLoaded', frameAfter);
+  if (/\/blank[^/]*\.html$/.test(location.pathname)) document.addEventListener('DOMContentLoaded', frameAfter);
   // "#silent": a browser with no sound to give (the game plays silently), to tell the music's own cost from
   // the rest of a still screen's.
   if (location.hash === '#silent') window.AudioContext = window.webkitAudioContext = undefined;
@@ -103,16 +103,20 @@ async function firstFrames(address) {
   return { bytes, times };
 }
 
+// The browser's processes by kind: what each figure's share is made of.
+const kinds = [['gpu', '--type=gpu-process'], ['renderer', '--type=renderer'], ['utility', '--type=utility']];
+
 // Shares of a core over `seconds`, `from` seconds after the page's first frame.
 async function shares(address, from, seconds) {
   const page = await browser.newPage();
   await open(page, address);
   await page.waitForTimeout(from * 1000);
-  const gpu0 = cpuOf('--type=gpu-process'), all0 = cpuOf();
+  const before = Object.fromEntries(kinds.map(([k, f]) => [k, cpuOf(f)])), all0 = cpuOf();
   await page.waitForTimeout(seconds * 1000);
-  const gpu = (cpuOf('--type=gpu-process') - gpu0) / seconds, all = (cpuOf() - all0) / seconds;
+  const share = Object.fromEntries(kinds.map(([k, f]) => [k, (cpuOf(f) - before[k]) / seconds]));
+  const all = (cpuOf() - all0) / seconds;
   await page.close();
-  return { gpu, all };
+  return { ...share, all };
 }
 
 const game = await firstFrames('index.html');
@@ -122,6 +126,7 @@ const blankFirst = await shares('blank.html', 0, 9);
 const levelStill = await shares('index.html?scene=Game&level=12', 12, 10);
 const levelSilent = await shares('index.html?scene=Game&level=12#silent', 12, 10);
 const blankStill = await shares('blank.html', 12, 10);
+const padStill = await shares('blank-pad.html', 12, 10);
 await browser.close();
 
 const ms = (v) => v.toFixed(0) + ' ms';
@@ -137,9 +142,19 @@ const rows = [
     (levelStill.all / Math.max(blankStill.all, 1e-3)).toFixed(1) + 'x', 'at most 3x'],
   ['level 12, still, no sound (12-22 s): whole browser', pct(levelSilent.all), pct(blankStill.all),
     (levelSilent.all / Math.max(blankStill.all, 1e-3)).toFixed(1) + 'x', 'at most 3x'],
+  ['the same beside a blank page listening for gamepads', pct(levelSilent.all), pct(padStill.all),
+    (levelSilent.all / Math.max(padStill.all, 1e-3)).toFixed(1) + 'x', ''],
 ];
 console.log('bench-web: headless Chromium, 390x844 at device pixel ratio 3; floor: a blank page, same run');
 console.log(['figure', 'game', 'floor', 'ratio', 'goal'].join(' | '));
 for (const r of rows) console.log(r.join(' | '));
+// Where each share goes: the page's renderer, the GPU process (drawing and compositing), the utility processes
+// (audio, network) and the browser's own process (the rest).
+const parts = (s) => kinds.map(([k]) => k + ' ' + pct(s[k])).join(', ') + ', browser ' +
+  pct(s.all - kinds.reduce((t, [k]) => t + s[k], 0));
+for (const [name, s] of [['level 12, first 9 s', levelFirst], ['level 12, still', levelStill],
+  ['level 12, still, no sound', levelSilent], ['blank page, still', blankStill],
+  ['blank page listening for gamepads, still', padStill]])
+  console.log(name + ': ' + parts(s));
 console.log('first frames, game: ' + game.times.map((t) => t.toFixed(0)).join(' ') + ' ms; blank page: ' +
   blank.times.map((t) => t.toFixed(0)).join(' ') + ' ms');

@@ -1,6 +1,8 @@
 #include "services/RateMe.h"
 
 #include <exception>
+#include <memory>
+#include <vector>
 
 #include "engine/Bind.h"
 #include "engine/BackKey.h"
@@ -31,11 +33,6 @@ void RateMe::start() {
     if (texts) {
         texts->useSystemLanguage();
         engine::log::write("entra");
-        const std::pair<engine::Ref<engine::Text>*, const char*> labels[] = {
-            {&titleText, "rateTitle"}, {&descriptionText, "rateContext"}, {&rateButtonText, "rateYes"},
-            {&laterButtonText, "rateLater"}, {&noButtonText, "rateNo"}};
-        for (const auto& [label, key] : labels)
-            if (engine::Text* t = label->get()) t->text = texts->GetString(key);
     }
     engine::log::write("despues entra");
     showPanelRaterMe();
@@ -85,7 +82,23 @@ bool RateMe::shown() const {
     return canvas && canvas->enabled();
 }
 
+void RateMe::writeTexts() {
+    Localization* texts = Localization::Instance();
+    if (!texts) return;
+    const std::pair<engine::Ref<engine::Text>*, const char*> labels[] = {
+        {&titleText, "rateTitle"}, {&descriptionText, "rateContext"}, {&rateButtonText, "rateYes"},
+        {&laterButtonText, "rateLater"}, {&noButtonText, "rateNo"}};
+    for (const auto& [label, key] : labels)
+        if (engine::Text* t = label->get()) t->text = texts->GetString(key);
+}
+
 void RateMe::show() {
+    if (layOut) {
+        const std::vector<std::shared_ptr<engine::GameObject>> parts = gameObject().children();
+        for (const auto& part : parts) engine().destroyImmediate(*part);
+        layOut(*this);
+    }
+    writeTexts();
     if (engine::Canvas* canvas = rateMeCanvas.get()) canvas->setEnabled(true);
     if (engine::BackKeyHolder* back = backKey_.get()) back->setEnabled(true);
 }

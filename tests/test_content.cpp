@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -96,11 +97,12 @@ struct SpriteCase {
 };
 void PrintTo(const SpriteCase& c, std::ostream* os) { *os << c.name << " " << c.w << "x" << c.h; }
 
-// The one sprite list, tools/artgen/sprites.txt: "name width height" a line, # comments.
-std::vector<SpriteCase> listedSprites() {
+// The one sprite list, tools/artgen/sprites.txt: "name width height" a line, # comments. The web build's list
+// of smaller copies (web-sprites.txt) has the same form.
+std::vector<SpriteCase> listedSprites(const std::string& list = "sprites.txt") {
     std::string text;
     std::vector<SpriteCase> out;
-    if (!readFile(kSourceDir + "/tools/artgen/sprites.txt", text)) return out;
+    if (!readFile(kSourceDir + "/tools/artgen/" + list, text)) return out;
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
@@ -344,11 +346,10 @@ TEST(SpriteList, NamesEachSpriteOnceWithItsSize) {
     }
 }
 
-class Sprite : public ::testing::TestWithParam<SpriteCase> {};
-
-TEST_P(Sprite, IsAnRgbaPngOfItsSize) {
+// A built picture is an 8-bit RGBA PNG (RGBA keeps the transparency) of the listed size.
+void expectRgbaPngOfSize(const std::string& file, const SpriteCase& listed) {
     std::string png;
-    ASSERT_TRUE(readFile(kResourceDir + "/graphic/sprites/" + GetParam().name + ".png", png)) << "not built";
+    ASSERT_TRUE(readFile(file, png)) << file << " is not built";
     ASSERT_GE(png.size(), 33u);
     ASSERT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     ASSERT_EQ(png.substr(12, 4), "IHDR");
@@ -357,13 +358,38 @@ TEST_P(Sprite, IsAnRgbaPngOfItsSize) {
         for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(png[at + i]);
         return v;
     };
-    EXPECT_EQ(be(16), GetParam().w);
-    EXPECT_EQ(be(20), GetParam().h);
+    EXPECT_EQ(be(16), listed.w);
+    EXPECT_EQ(be(20), listed.h);
     EXPECT_EQ(static_cast<int>(png[24]), 8) << "bit depth";
     EXPECT_EQ(static_cast<int>(png[25]), 6) << "colour type: RGBA keeps the transparency";
 }
 
+class Sprite : public ::testing::TestWithParam<SpriteCase> {};
+
+TEST_P(Sprite, IsAnRgbaPngOfItsSize) {
+    expectRgbaPngOfSize(kResourceDir + "/graphic/sprites/" + GetParam().name + ".png", GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Content, Sprite, ::testing::ValuesIn(listedSprites()),
+                         [](const auto& info) { return info.param.name; });
+
+// The web build's smaller copies: each a sprite of the game's list, no larger and of its shape (within a pixel),
+// built beside the resources at its own size.
+class WebSprite : public ::testing::TestWithParam<SpriteCase> {};
+
+TEST_P(WebSprite, IsAGameSpriteOfTheSameShapeBuiltSmaller) {
+    const SpriteCase& web = GetParam();
+    const std::vector<SpriteCase> game = listedSprites();
+    const auto drawn = std::find_if(game.begin(), game.end(), [&](const SpriteCase& c) { return c.name == web.name; });
+    ASSERT_NE(drawn, game.end()) << web.name << " is not in sprites.txt";
+    EXPECT_LE(web.w, drawn->w);
+    EXPECT_LE(web.h, drawn->h);
+    const long off = std::labs(static_cast<long>(web.w) * drawn->h - static_cast<long>(web.h) * drawn->w);
+    EXPECT_LE(off, static_cast<long>(std::max(drawn->w, drawn->h))) << "not of the shape sprites.txt gives";
+    expectRgbaPngOfSize(kResourceDir + "/../web-resources/graphic/sprites/" + web.name + ".png", web);
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, WebSprite, ::testing::ValuesIn(listedSprites("web-sprites.txt")),
                          [](const auto& info) { return info.param.name; });
 
 TEST(Fonts, AreShippedAsTrueTypeWithTheirLicence) {

@@ -124,7 +124,7 @@ protected:
     FigureEditor& editor() { return *e().find("Canvas")->getComponent<FigureEditor>(); }
     const Figure& figure() { return editor().edit().figure(); }
     engine::Vec2 spot(int column, int row) {
-        return e().view().canvasToScreen(EditorGrid::toCanvas({column * EditorGrid::stepUnits * 10, row * EditorGrid::stepUnits * 10}));
+        return e().view().canvasToScreen(editor().grid.toCanvas({column * EditorGrid::stepUnits * 10, row * EditorGrid::stepUnits * 10}));
     }
     void tapSpot(int column, int row) { h().tap(spot(column, row)); }
     void drag(engine::Vec2 from, engine::Vec2 to) {
@@ -151,7 +151,7 @@ protected:
         for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 0}, {2, 4}, {4, 3}, {0, 2}}) drag(nodeSpot(a), nodeSpot(b));
     }
     engine::Vec2 nodeSpot(int node) {
-        return e().view().canvasToScreen(EditorGrid::toCanvas(figure().nodes[static_cast<std::size_t>(node)]));
+        return e().view().canvasToScreen(editor().grid.toCanvas(figure().nodes[static_cast<std::size_t>(node)]));
     }
 };
 

@@ -1,9 +1,11 @@
 // Play without a pointer: the focus ring's moves (arrows, Tab, reading order), every control of every
-// screen reached by Tab and pressed by Enter with the effect a tap has, dialogs holding the focus, and the
-// board played by keys: its nodes, its links by the rules of a tap, level 1 and level 12 won.
+// screen reached by Tab and pressed by Enter with the effect a tap has, dialogs holding the focus, a text
+// field owning Space and Enter while it has the focus, and the board played by keys: its nodes, its links by
+// the rules of a tap, level 1 and level 12 won.
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "MenuFixture.h"
@@ -12,6 +14,7 @@
 #include "game/Settings.h"
 #include "ui/FocusMoves.h"
 #include "ui/KeyFocus.h"
+#include "ui/TextField.h"
 
 namespace {
 
@@ -243,6 +246,58 @@ TEST_P(EveryScreen, TabGoesRoundEveryControlATapCouldPressAndBack) {
     EXPECT_EQ(focusedName(), first);
 }
 
+namespace {
+
+// The rectangles together, in window pixels.
+Rect around(const std::vector<Rect>& rects) {
+    Rect all = rects.front();
+    for (const Rect& r : rects) {
+        const float right = std::max(all.x + all.w, r.x + r.w), bottom = std::max(all.y + all.h, r.y + r.h);
+        all.x = std::min(all.x, r.x);
+        all.y = std::min(all.y, r.y);
+        all.w = right - all.x;
+        all.h = bottom - all.y;
+    }
+    return all;
+}
+
+// Where a press reaches `o`: its own controls and those of its children that take no press of their own (a
+// clear area round a face), together.
+void pressAreas(engine::GameObject& o, std::vector<Rect>& out, bool top = true) {
+    if (!o.activeSelf()) return;
+    if (!top && std::any_of(o.components().begin(), o.components().end(), [](const auto& c) { return c->template as<engine::Button>(); })) return;
+    for (const auto& c : o.components())
+        if (const auto* w = c->as<engine::Widget>(); w && w->enabled() && w->raycastTarget) out.push_back(w->screenRect());
+    for (const auto& child : o.children()) pressAreas(*child, out, false);
+}
+
+}  // namespace
+
+// The player's finger is 44 CSS pixels wide on a phone 390 pixels wide: every control a tap could press takes
+// presses that far each way at least. The page dots, narrower each, are one strip for a finger together.
+TEST_P(EveryScreen, EveryControlTakesPressesAFingertipWideOnAPhone) {
+    openByKeys(GetParam());
+    const float cssPerPixel = 390.0f / e().view().viewport.w;
+    std::vector<Rect> dots;
+    for (const engine::ControlStop& stop : e().reachableControls()) {
+        std::vector<Rect> areas;
+        pressAreas(*stop.object, areas);
+        ASSERT_FALSE(areas.empty()) << stop.object->name();
+        const engine::GameObject* parent = stop.object->parent();
+        if (parent && parent->name().rfind("dot_", 0) == 0) {
+            dots.push_back(around(areas));
+            continue;
+        }
+        const Rect r = around(areas);
+        EXPECT_GE(r.w * cssPerPixel, 44) << stop.object->name();
+        EXPECT_GE(r.h * cssPerPixel, 44) << stop.object->name();
+    }
+    if (dots.empty()) return;
+    const Rect strip = around(dots);
+    EXPECT_GE(strip.w * cssPerPixel, 44) << "the page dots";
+    EXPECT_GE(strip.h * cssPerPixel, 44) << "the page dots";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen, ::testing::Values("MainMenu", "Settings", "LevelMenu", "LevelMenu1", "RulesMenu", "Game"),
                          [](const auto& info) { return std::string(info.param); });
 
@@ -287,6 +342,62 @@ TEST_F(KeyPlay, AnOpenDialogHoldsTheFocusAndGivesItBackWhenItCloses) {
     EXPECT_FALSE(e().find("PanelShop"));
     EXPECT_EQ(focusedName(), "btnStart") << "the ring comes back to the screen's first stop";
 }
+
+// --- A text field among the controls ----------------------------------------------------------------
+
+// Space and Enter on "Play a code" as SDL sends them, the key and its text in one frame: with the ring on the
+// field (or still hidden, the first key bringing it to the field) they are the field's, a space typed or the
+// code handed in; with the ring on a button they press that button only, and typing goes nowhere.
+struct TypingCase {
+    const char* name;
+    const char* ring;  // "" leaves the ring hidden
+    std::vector<engine::InputEvent> keys;
+    std::string text;  // the field's, after the keys
+    bool handedIn;     // the code was judged (it is too short: its line shows)
+};
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<engine::InputEvent> kSpace = {engine::InputEvent::navigate(NavKey::Press), engine::InputEvent::typed(" ")};
+const std::vector<engine::InputEvent> kEnter = {engine::InputEvent::textEdit(engine::TextEdit::Submit),
+                                                engine::InputEvent::navigate(NavKey::Press)};
+
+class TypingWithKeys : public KeyPlay, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(TypingWithKeys, TheFieldOwnsTheKeysWhileItHasTheFocus) {
+    const TypingCase& c = GetParam();
+    openByKeys("PlayCode");
+    h().clipboard.held = "FE3Z";
+    e().post(engine::InputEvent::typed("285K"));
+    h().frames(1);
+    if (*c.ring) {
+        ASSERT_TRUE(tabTo(c.ring));
+    }
+    const int before = clicks();
+    for (const engine::InputEvent& k : c.keys) e().post(k);
+    h().frames(1);
+    EXPECT_EQ(object("codeField").getComponent<ui::TextField>()->text(), c.text);
+    EXPECT_EQ(object("codeProblem").getComponent<engine::Text>()->enabled(), c.handedIn);
+    const bool onButton = std::string(c.ring) == "btnPaste" || std::string(c.ring) == "btnPlay";
+    const bool pressed = onButton && std::any_of(c.keys.begin(), c.keys.end(), [](const engine::InputEvent& k) {
+                             return k.kind == engine::InputEvent::Kind::Nav;
+                         });
+    EXPECT_EQ(clicks() - before, pressed ? 1 : 0) << "only a button's press clicks";
+    EXPECT_EQ(focusedName(), *c.ring ? c.ring : "codeField") << "the ring stays, or comes to the field first";
+    seconds(1.3f);
+    EXPECT_EQ(e().currentSceneName(), "PlayCode");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayCode, TypingWithKeys,
+    ::testing::Values(TypingCase{"SpaceWithTheRingHidden", "", kSpace, "285K ", false},
+                      TypingCase{"SpaceInTheField", "codeField", kSpace, "285K ", false},
+                      TypingCase{"SpaceOnPaste", "btnPaste", kSpace, "FE3Z", false},
+                      TypingCase{"SpaceOnPlay", "btnPlay", kSpace, "285K", true},
+                      TypingCase{"TypingOnPaste", "btnPaste", {engine::InputEvent::typed("F")}, "285K", false},
+                      TypingCase{"EnterInTheField", "codeField", kEnter, "285K", true},
+                      TypingCase{"EnterOnPaste", "btnPaste", kEnter, "FE3Z", false},
+                      TypingCase{"EnterOnPlay", "btnPlay", kEnter, "285K", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- The board -------------------------------------------------------------------------------------
 

@@ -222,6 +222,80 @@ TEST_F(MenuFixture, TheOuterRowsOfDotsTakeAFingersHeightOfPressesAwayFromTheOthe
     }
 }
 
+namespace {
+
+// A finger down on a page dot (or beside it), moved in steps of about 10 window pixels through the points
+// given, each a dot's centre and an offset from it, and lifted on the last.
+struct ScrubCase {
+    const char* label;
+    int from;
+    engine::Vec2 fromOffset;
+    std::vector<std::pair<int, engine::Vec2>> through;
+    int endPage;
+};
+void PrintTo(const ScrubCase& c, std::ostream* os) { *os << c.label; }
+
+class DotScrubbing : public MenuFixture, public ::testing::WithParamInterface<ScrubCase> {};
+
+}  // namespace
+
+TEST_P(DotScrubbing, AFingerOnTheDotsGoesToTheNearestAndThroughThePagesAlongThemWithoutDraggingThem) {
+    const ScrubCase& c = GetParam();
+    openSettled("LevelMenu");
+    LevelMenu& m = menu();
+    engine::Vec2 at = centre("dot_" + std::to_string(c.from)) + c.fromOffset;
+    e().post(engine::InputEvent::pointer(engine::PointerPhase::Down, at.x, at.y));
+    h().frames(1);
+    bool dragged = m.isMoving;
+    for (const auto& [dot, offset] : c.through) {
+        const engine::Vec2 to = centre("dot_" + std::to_string(dot)) + offset;
+        const engine::Vec2 d = to - at;
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(d.x, d.y) / 10)));
+        for (int i = 1; i <= steps; ++i) {
+            const engine::Vec2 p = at + d * (static_cast<float>(i) / static_cast<float>(steps));
+            e().post(engine::InputEvent::pointer(engine::PointerPhase::Move, p.x, p.y));
+            h().frames(1);
+            dragged = dragged || m.isMoving;
+        }
+        at = to;
+    }
+    e().post(engine::InputEvent::pointer(engine::PointerPhase::Up, at.x, at.y));
+    h().frames(1);
+    seconds(0.4f);
+    EXPECT_EQ(m.page, c.endPage);
+    EXPECT_FALSE(dragged) << "the pages followed the finger";
+    EXPECT_NEAR(m.groups[static_cast<size_t>(c.endPage)]->position().x, 0, 0.01);
+    EXPECT_EQ(m.pageDots[static_cast<size_t>(c.endPage)]->getComponent<engine::Image>()->color.a, 1.0f);
+}
+
+// In window pixels (a canvas pixel each here), y down; the dots are 40 apart, 13 to a row.
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, DotScrubbing,
+    ::testing::Values(ScrubCase{"aTapBesideADot", 6, {22, 0}, {}, 7},
+                      ScrubCase{"alongTheRow", 2, {}, {{5, {}}, {9, {}}}, 9},
+                      ScrubCase{"backAlongTheRow", 11, {}, {{4, {}}}, 4},
+                      ScrubCase{"toTheOtherRow", 3, {}, {{16, {}}}, 16},
+                      ScrubCase{"pastTheLastDot", 23, {}, {{25, {150, 0}}}, 25},
+                      ScrubCase{"offTheBandOnceBegun", 5, {}, {{8, {0, -150}}}, 8},
+                      ScrubCase{"thereAndBackAgain", 0, {}, {{12, {}}, {1, {}}}, 1}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(MenuFixture, ADragBegunOffTheDotsStillTurnsThePagesAndDoesNotScrub) {
+    openSettled("LevelMenu");
+    LevelMenu& m = menu();
+    // From right to left across the pages, above the dots, as the menus' example script drags.
+    e().post(engine::InputEvent::pointer(engine::PointerPhase::Down, 600, 400));
+    h().frames(1);
+    for (int x = 590; x >= 150; x -= 10) {
+        e().post(engine::InputEvent::pointer(engine::PointerPhase::Move, static_cast<float>(x), 400));
+        h().frames(1);
+    }
+    e().post(engine::InputEvent::pointer(engine::PointerPhase::Up, 150, 400));
+    h().frames(1);
+    seconds(0.5f);
+    EXPECT_EQ(m.page, 1);
+}
+
 TEST_F(MenuFixture, APageTurnIsRefusedDuringASlideButADotTakesOverAtOnce) {
     openSettled("LevelMenu");
     LevelMenu& m = menu();

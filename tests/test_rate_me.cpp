@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/UI.h"
 #include "game/GameData.h"
+#include "game/Settings.h"
 #include "scenes/SceneTable.h"
 #include "services/Const.h"
 #include "services/StoreAddress.h"
@@ -120,4 +121,35 @@ TEST(RatePrompt, ASecondPromptInALaterSceneRemovesItselfBeforeItCounts) {
     int prompts = 0;
     launch.h.e().forEachObject([&](engine::GameObject& o) { prompts += o.getComponent<RateMe>() != nullptr; });
     EXPECT_EQ(prompts, 1);
+}
+
+// Laid out as it shows, the dialog takes the look the player has then: high contrast's outlines and the
+// large text's taller title come and go with the settings, with no part of an earlier showing left over.
+TEST(RatePrompt, ShowsInTheLookOfTheMomentItOpens) {
+    Launch launch(5);
+    engine::Engine& e = launch.h.e();
+    const auto showAgain = [&](bool highContrast, bool largeText) {
+        launch.prompt().btnRatingRemindMeLater();
+        Settings s = Settings::read(launch.h.prefs);
+        s.highContrast = highContrast;
+        s.largeText = largeText;
+        s.write(launch.h.prefs);
+        launch.h.prefs.setInt(RateMe::RATEMEKEY, 5);
+        launch.prompt().showPanelRaterMe();
+        launch.h.frames(1);
+        ASSERT_TRUE(launch.prompt().shown());
+    };
+    const auto expectLook = [&](bool highContrast, bool largeText, const char* when) {
+        int buttons = 0;
+        e.forEachObject([&](engine::GameObject& o) { buttons += o.name() == "btnRate"; });
+        EXPECT_EQ(buttons, 1) << when;
+        EXPECT_EQ(e.find("btnRate")->child("outline") != nullptr, highContrast) << when;
+        EXPECT_FLOAT_EQ(e.find("rateTitle")->getComponent<engine::Text>()->fontSize, 44 * (largeText ? Settings::kLargeText : 1)) << when;
+        EXPECT_EQ(launch.prompt().titleText->text, Localization::Instance()->GetString("rateTitle")) << when;
+    };
+    expectLook(false, false, "at the launch");
+    showAgain(true, true);
+    expectLook(true, true, "after high contrast and large text were chosen");
+    showAgain(false, false);
+    expectLook(false, false, "after both were turned off");
 }

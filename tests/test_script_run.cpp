@@ -416,6 +416,9 @@ TEST_F(ScriptRun, MenusFromTheMainMenuToALevelAndBackByTheBackKey) {
     EXPECT_EQ(dotAlpha(page2, 0), 0.5);
     const auto page1 = dump("page1.json");
     EXPECT_EQ(dotAlpha(page1, 1), 1.0);
+    const auto scrubbed = dump("scrubbed.json");
+    EXPECT_EQ(dotAlpha(scrubbed, 6), 1.0);
+    EXPECT_EQ(dotAlpha(scrubbed, 1), 0.5);
     const auto* twelve = byName(page1, "level12");
     ASSERT_NE(twelve, nullptr);
     const double x = (*twelve)["screen"][0].get<double>();

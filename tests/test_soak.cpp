@@ -1,9 +1,10 @@
 // A long random soak over every screen in the scene table: taps (mostly aimed at whatever can be pressed),
-// drags, the back key, waits and clock moves, from a seed, so any failure replays exactly. No crash and no
-// leak (the sanitizers watch), no screen without a way out, and the memory the game holds at the end within
-// 10% of what it held after the first minute of play. Under AddressSanitizer resident memory mostly measures
-// the sanitizer (its shadow and its quarantine of freed blocks), so the figure is the heap in use, from the
-// sanitizer's allocator or from malloc's; resident memory is kept beside it in the test's properties.
+// drags, the back key, the focus keys (a keyboard's or a gamepad's), typing, waits and clock moves, from a
+// seed, so any failure replays exactly. No crash and no leak (the sanitizers watch), no screen without a way
+// out, and the memory the game holds at the end within 10% of what it held after the first minute of play.
+// Under AddressSanitizer resident memory mostly measures the sanitizer (its shadow and its quarantine of freed
+// blocks), so the figure is the heap in use, from the sanitizer's allocator or from malloc's; resident memory
+// is kept beside it in the test's properties.
 //   LINKLIGHT_SOAK_SEED=N LINKLIGHT_SOAK_EVENTS=N   a longer or another soak by hand.
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <random>
 #include <string>
@@ -75,18 +77,25 @@ public:
     // One random event and the frames it takes.
     void event() {
         const int kind = pick(100);
-        if (kind < 40) tap(aimedPoint());
-        else if (kind < 55) tap(anyPoint());
-        else if (kind < 70) drag();
-        else if (kind < 75) {
-            h_.e().post(engine::InputEvent::back());
-            h_.frames(1);
-        } else if (kind < 95) h_.frames(1 + pick(20));
+        if (kind < 36) tap(aimedPoint());
+        else if (kind < 50) tap(anyPoint());
+        else if (kind < 63) drag();
+        else if (kind < 68) post(engine::InputEvent::back());
+        else if (kind < 78) post(engine::InputEvent::navigate(kFocusKeys[pick(std::size(kFocusKeys))]));
+        else if (kind < 80) typing();
+        else if (kind < 95) h_.frames(1 + pick(20));
         else h_.e().device().moveClock(pick(900));
     }
 
 private:
+    // The focus keys: the arrows, Tab, Shift+Tab and Enter, which a gamepad's d-pad, shoulders and A send
+    // alike; the press twice as often, so the ring's controls get pressed as well as visited.
+    static constexpr engine::NavKey kFocusKeys[] = {engine::NavKey::Up,   engine::NavKey::Down,     engine::NavKey::Left,
+                                                    engine::NavKey::Right, engine::NavKey::Next,    engine::NavKey::Previous,
+                                                    engine::NavKey::Press, engine::NavKey::Press};
+
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    int pick(std::size_t n) { return pick(static_cast<int>(n)); }
 
     engine::Vec2 anyPoint() {
         const engine::Rect v = h_.e().view().viewport;
@@ -102,6 +111,20 @@ private:
         return p ? *p : anyPoint();
     }
     void tap(engine::Vec2 p) { h_.tap(p); }
+    void post(const engine::InputEvent& e) {
+        h_.e().post(e);
+        h_.frames(1);
+    }
+    // What a keyboard does to a text: a character, a code's piece, a stray control byte; erase, Enter, Ctrl+V.
+    void typing() {
+        static const char* const kTyped[] = {"2", "85K", " ", "\xC3\xA9", "\x1b[", "FE3Z-UDEJ"};
+        switch (pick(4)) {
+            case 0: post(engine::InputEvent::typed(kTyped[pick(std::size(kTyped))])); break;
+            case 1: post(engine::InputEvent::textEdit(engine::TextEdit::Erase)); break;
+            case 2: post(engine::InputEvent::textEdit(engine::TextEdit::Submit)); break;
+            default: post(engine::InputEvent::textEdit(engine::TextEdit::Paste)); break;
+        }
+    }
     void drag() {
         engine::Vec2 at = aimedPoint();
         h_.e().post(engine::InputEvent::pointer(engine::PointerPhase::Down, at.x, at.y));

@@ -20,6 +20,8 @@
 #include "game/SceneNames.h"
 #include "game/Settings.h"
 #include "house/HouseAds.h"
+#include "menus/FigureEditor.h"
+#include "services/Localization.h"
 #include "services/RateMe.h"
 
 namespace {
@@ -37,6 +39,7 @@ struct Screen {
     bool relaxed = false;
     int level = 0;                     // on the play screen
     const LevelPack* pack = nullptr;   // none: the campaign
+    const char* pressArea = nullptr;   // a picture the screen reads presses on itself (the editor's board), kept clear as a control is
     friend void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 };
 
@@ -116,6 +119,27 @@ void solveTheBoard(LargeText& f) {
     f.seconds(1.3f);
 }
 
+// The editor's longest words: the verdict of a figure no stroke draws, counting in two figures (a comb of six
+// teeth has ten odd nodes), and the longest rule in the language.
+void longestVerdict(LargeText& f) {
+    Localization::Instance()->useSystemLanguage();  // the splash sets the language in the game
+    Figure comb;
+    for (int tooth = 0; tooth < 6; ++tooth) {
+        comb.nodes.push_back({tooth * 900, 0});
+        comb.nodes.push_back({tooth * 900, 1500});
+        comb.links.push_back({2 * tooth, 2 * tooth + 1});
+        if (tooth > 0) comb.links.push_back({2 * tooth - 2, 2 * tooth});
+    }
+    f.data().editingFigure = f.e().figures().put(0, shareCode(comb));
+    f.openSettled(scenes::kEditor);
+    ASSERT_EQ(f.e().find("Canvas")->getComponent<FigureEditor>()->judged().odd.size(), 10u);
+    std::string rule;
+    for (const char* key : {"ruleNodesClose", "ruleLinkOverNode", "ruleNodeNearLink", "ruleLinksOverlap", "ruleLinksNarrow",
+                            "ruleCrossingNearNode", "ruleTooLarge"})
+        if (const std::string text = Localization::Get(key); text.size() > rule.size()) rule = text;
+    f.e().find("rule")->getComponent<engine::Text>()->text = rule;
+}
+
 void keepAFigure(LargeText& f) {
     f.e().figures().put(0, shareCode({{{0, 0}, {3000, 0}, {3000, 3000}}, {{0, 1}, {1, 2}}}));
     f.openSettled(scenes::kMyFigures);
@@ -183,6 +207,7 @@ const Screen kScreens[] = {
          keepAFigure(f);
          f.tap("delete1");
      }},
+    {"Editor", "Editor", longestVerdict, false, 0, nullptr, "plate"},
     {"OneWayLesson", "Game", {}, false, 0, &packs::rules},
     {"DoubleLinkLesson", "Game", {}, false, 3, &packs::rules},
 };
@@ -211,6 +236,7 @@ TEST_P(LargeText, EveryTextFitsItsBoxAndRunsIntoNothingElse) {
     std::vector<const GameObject*> controls;
     for (const engine::Button* b : e().findComponents<engine::Button>()) controls.push_back(&b->gameObject());
     for (const engine::Toggle* t : e().findComponents<engine::Toggle>()) controls.push_back(&t->gameObject());
+    if (screen.pressArea) controls.push_back(&object(screen.pressArea));
     const auto partOf = [&](const engine::Text& t) -> const GameObject* {
         for (const GameObject* control : controls)
             if (within(t.gameObject(), *control)) return control;

@@ -7,8 +7,7 @@ namespace ui {
 
 namespace {
 
-engine::GameObject& rootOf(const Kit& kit, const DialogLook& look) {
-    engine::GameObject& root = kit.canvas(look.name, Layers::dialogs);
+engine::GameObject& shaded(const Kit& kit, engine::GameObject& root, const DialogLook& look) {
     kit.shade(root, "dim", look.shade);
     return root;
 }
@@ -22,8 +21,10 @@ engine::Text& headOf(const Kit& kit, engine::GameObject& parts, const DialogLook
 
 }  // namespace
 
-Dialog::Dialog(const Kit& kit, const DialogLook& look)
-    : root(rootOf(kit, look)),
+Dialog::Dialog(const Kit& kit, const DialogLook& look) : Dialog(kit, kit.canvas(look.name, Layers::dialogs), look) {}
+
+Dialog::Dialog(const Kit& kit, engine::GameObject& canvas, const DialogLook& look)
+    : root(shaded(kit, canvas, look)),
       card(kit.panel(root, look.card, {0, look.cardY}, look.cardSize).gameObject()),
       parts(look.partsOnCard ? card : root),
       title(headOf(kit, parts, look)),

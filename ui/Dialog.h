@@ -35,6 +35,9 @@ struct DialogLook {
 class Dialog {
 public:
     Dialog(const Kit& kit, const DialogLook& look);
+    // Lays the dialog on `canvas`, a root with its canvas made before: a dialog that lives on and is laid out
+    // again in the look of the moment each time it opens.
+    Dialog(const Kit& kit, engine::GameObject& canvas, const DialogLook& look);
 
     engine::GameObject& root;
     engine::GameObject& card;
@@ -54,5 +57,6 @@ private:
 };
 
 inline Dialog dialog(const Kit& kit, const DialogLook& look) { return Dialog(kit, look); }
+inline Dialog dialog(const Kit& kit, engine::GameObject& canvas, const DialogLook& look) { return Dialog(kit, canvas, look); }
 
 }  // namespace ui

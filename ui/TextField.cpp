@@ -1,6 +1,7 @@
 #include "ui/TextField.h"
 
 #include "engine/Engine.h"
+#include "ui/KeyFocus.h"
 
 namespace ui {
 
@@ -71,8 +72,16 @@ std::string TextField::kept(std::string_view typed) const {
 
 void TextField::paste() { append(engine().clipboard().text()); }
 
+bool TextField::hasFocus() const {
+    const KeyFocus* focus = engine().findComponent<KeyFocus>();
+    const engine::GameObject* ringed = focus ? focus->focused() : nullptr;
+    return !ringed || ringed == &gameObject();
+}
+
 void TextField::update() {
-    for (const engine::InputEvent& e : engine().input().textInput()) {
+    const std::vector<engine::InputEvent>& edits = engine().input().textInput();
+    if (edits.empty() || !hasFocus()) return;
+    for (const engine::InputEvent& e : edits) {
         switch (e.edit) {
             case engine::TextEdit::Type: append(e.text); break;
             case engine::TextEdit::Paste: paste(); break;

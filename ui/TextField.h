@@ -4,6 +4,10 @@
 // text too long for the box), and while empty its placeholder's label instead. It keeps only whole printable
 // characters of valid UTF-8, up to maxBytes, whatever bytes come: a control, a broken sequence or a line
 // break pasted in is dropped.
+//
+// It is a stop for the focus keys, and it takes the keys while it has the focus: while the ring is hidden (the
+// player is on the pointer) or rings it. So Space types a space there and presses nothing, and with the
+// ring on a button Space and Enter press that button only.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -33,6 +37,9 @@ public:
     void paste();
     // It changes only on input.
     int stepsAtRest() const override { return kAtRest; }
+    // A control the ring can stop on; pressed, it only keeps the focus it has.
+    bool handlesPointer() const override { return true; }
+    bool hasFocus() const;
 
 protected:
     void start() override { show(); }

@@ -38,6 +38,9 @@ constexpr int kRestingFrameMs = 66;
 // rather than on the screen's next frame: asking for a frame sets the browser's frame clock ticking for a
 // while, which a still screen would pay for at every wake.
 constexpr double kSleepPastSeconds = 0.05;
+// The page has no threads of its own, so nothing answers outside a pass: a still screen may sleep until its
+// next change however far off (a level's clock: its next second), up to this.
+constexpr int kLongestRestSteps = 2 * 60;
 
 // The page's one game; it stays for the page's life (the browser never runs main's return path's cleanup).
 Page& page() {
@@ -101,7 +104,7 @@ void handOff(std::unique_ptr<Session> session, const Options& o, std::optional<P
     p.session = std::move(session);
     engine::Engine& e = *p.session->engine;
     if (!script) {
-        p.loop = std::make_unique<FrameLoop>(e, *p.session->host, o.headless);
+        p.loop = std::make_unique<FrameLoop>(e, *p.session->host, o.headless, kLongestRestSteps);
     } else if (const std::string refused = script->ok() ? writesInSaveFolder(*script, o.script) : script->error;
                !refused.empty()) {
         engine::log::write(refused);

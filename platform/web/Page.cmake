@@ -4,6 +4,12 @@ set(LINKLIGHT_WEB_RESOURCES "" CACHE PATH "The resources folder of a desktop bui
 if(NOT EXISTS ${LINKLIGHT_WEB_RESOURCES}/datas)
   message(FATAL_ERROR "LINKLIGHT_WEB_RESOURCES must name a desktop build's resources folder (scripts/web sets it)")
 endif()
+# The same build's smaller copies of some pictures, drawn for the page beside its resources
+# (resources/CMakeLists.txt), shipped in their place.
+get_filename_component(LINKLIGHT_WEB_SMALLER ${LINKLIGHT_WEB_RESOURCES}/../web-resources ABSOLUTE)
+if(NOT EXISTS ${LINKLIGHT_WEB_SMALLER}/graphic)
+  message(FATAL_ERROR "${LINKLIGHT_WEB_SMALLER} is missing: build the desktop build's linklight_resources again")
+endif()
 # The tools that make the download small; scripts/setup-web installs them.
 find_program(OGGENC oggenc REQUIRED)
 find_program(PNGQUANT pngquant REQUIRED)
@@ -17,13 +23,14 @@ set(out ${CMAKE_BINARY_DIR}/site)
 set(staged ${CMAKE_BINARY_DIR}/staged-resources)
 # The game's files only: the desktop build's own files in that folder change at every build of it, and
 # would stage everything again.
-file(GLOB_RECURSE shipped CONFIGURE_DEPENDS ${LINKLIGHT_WEB_RESOURCES}/*)
+file(GLOB_RECURSE shipped CONFIGURE_DEPENDS ${LINKLIGHT_WEB_RESOURCES}/* ${LINKLIGHT_WEB_SMALLER}/*)
 list(FILTER shipped EXCLUDE REGEX "/CMakeFiles/|/Makefile$|\\.cmake$")
 
 # The resources as shipped, but every sound as Ogg Vorbis (the game takes a clip's .wav or .ogg alike: the
-# music is most of the download otherwise), the pictures requantised and the fonts cut to the glyphs used.
+# music is most of the download otherwise), the smaller pictures in place of the desktop's, all requantised,
+# and the fonts cut to the glyphs used.
 add_custom_command(OUTPUT ${staged}/stamp
-  COMMAND ${CMAKE_COMMAND} -DFROM=${LINKLIGHT_WEB_RESOURCES} -DTO=${staged} -DOGGENC=${OGGENC}
+  COMMAND ${CMAKE_COMMAND} -DFROM=${LINKLIGHT_WEB_RESOURCES} -DSMALLER=${LINKLIGHT_WEB_SMALLER} -DTO=${staged} -DOGGENC=${OGGENC}
           -DPNGQUANT=${PNGQUANT} -DZOPFLIPNG=${ZOPFLIPNG} -DPYFTSUBSET=${PYFTSUBSET} -P ${web_dir}/StageResources.cmake
   DEPENDS ${web_dir}/StageResources.cmake ${shipped}
   COMMENT "Staging the resources for the web: sounds as Ogg Vorbis, pictures requantised, fonts cut")
@@ -35,6 +42,9 @@ target_link_options(linklight PRIVATE
   # The smallest wasm: the code is compiled for speed, and only the link's own optimisation aims at size.
   -Oz
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
+  # SDL's renderer draws with WebGL 1 alone; turning every extension on, one call to the GPU process each,
+  # cost 30 ms before the first frame.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -lidbfs.js --pre-js ${web_dir}/pre.js
   --preload-file ${staged}/resources@/resources
   -sEXPORTED_RUNTIME_METHODS=FS,ccall

@@ -1,4 +1,5 @@
-# Copies a desktop build's resources FROM to TO/resources as the web ships them: every WAV sound encoded to Ogg
+# Copies a desktop build's resources FROM to TO/resources as the web ships them: the pictures of SMALLER (the
+# same build's copies drawn for the page's smaller canvas) in place of FROM's, every WAV sound encoded to Ogg
 # Vorbis with OGGENC, every picture requantised by PNGQUANT at a quality that keeps its looks and packed by
 # ZOPFLIPNG, and each font cut by PYFTSUBSET to the glyphs the game can draw: printable ASCII and every character of the language files,
 # read here from the files as built.
@@ -7,6 +8,11 @@ file(REMOVE_RECURSE ${TO}/resources)
 # desktop's start-up aid, several times the PNGs' size, and made from the PNGs before they are requantised).
 file(COPY ${FROM}/ DESTINATION ${TO}/resources PATTERN "*.wav" EXCLUDE PATTERN "*.ttf" EXCLUDE PATTERN "*.pic" EXCLUDE
      PATTERN "CMakeFiles" EXCLUDE PATTERN "Makefile" EXCLUDE PATTERN "*.cmake" EXCLUDE)
+# Each copied whatever its date (file(COPY) passes over a file of about the same date).
+file(GLOB_RECURSE smaller RELATIVE ${SMALLER} ${SMALLER}/*)
+foreach(f ${smaller})
+  file(COPY_FILE ${SMALLER}/${f} ${TO}/resources/${f})
+endforeach()
 
 file(GLOB_RECURSE sounds RELATIVE ${FROM} ${FROM}/*.wav)
 foreach(s ${sounds})

@@ -1,7 +1,8 @@
 // Linklight's side of the page, inside the game's module: lasting saves and the end of a scripted run.
 //
-// Saves: the folder of prefs.db is an IDBFS mount, filled from the browser's IndexedDB before main() and
-// copied back after every committed write (the game calls linklightKeepSaves). A copy asked for while one
+// Saves: the folder of prefs.db is an IDBFS mount, filled from the browser's IndexedDB before main() (through
+// the store the page opened while the game's code compiled, index.html) and copied back after every committed
+// write (the game calls linklightKeepSaves). A copy asked for while one
 // runs follows it, so the last write always reaches IndexedDB.
 //
 // Where the saves cannot be read (a browser that gives the page no IndexedDB at all, a private window that
@@ -42,13 +43,25 @@ Module['preRun'].push(function () {
   } else {
     FS.mount(IDBFS, {}, '/prefs');
     addRunDependency('linklight-saves');
-    FS.syncfs(true, function (error) {
+    var read = function (error) {
       if (error) {
         linklightSaves.unread = true;
         linklightWarn('prefs: cannot read the saves from the browser storage (' + error + '); starting afresh, ' +
           "and this page's progress lasts only while it is open (copying it there would replace the saves kept)");
       }
       removeRunDependency('linklight-saves');
+    };
+    // The page may have opened the store already (index.html); a store of another version is IDBFS's to mend.
+    var opened = typeof linklightSavedStore !== 'undefined' ? linklightSavedStore : Promise.resolve(null);
+    opened.then(function (store) {
+      if (store && store.error) return read(store.error);
+      var db = store && store.db;
+      if (db && db.version === IDBFS.DB_VERSION && db.objectStoreNames.contains(IDBFS.DB_STORE_NAME)) {
+        IDBFS.dbs['/prefs'] = db;
+      } else if (db) {
+        db.close();
+      }
+      FS.syncfs(true, read);
     });
   }
   // A script named in the page address (the page fetched it) goes where --script reads it.
@@ -112,21 +125,29 @@ Module['linklightAnnounce'] = function (text, language) {
 // now, or the first input the game reads, whichever comes first. A gamepad's buttons raise no event (SDL
 // reads them at each pass), so while one is connected the sleep is cut to a 15th of a second. The pads are
 // counted from the browser's events: asking for them (getGamepads) would set the browser polling them.
+// The listeners stay for the page's life: adding and removing touch and wheel listeners at every sleep made
+// the browser's own process redo its record of the page's touch handlers each time (2% of a core for a
+// still screen).
 var linklightWakeEvents = ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'touchstart', 'touchmove',
   'touchend', 'touchcancel', 'mousedown', 'mousemove', 'mouseup', 'wheel', 'keydown', 'keyup', 'resize',
   'orientationchange', 'focus', 'blur', 'visibilitychange', 'gamepadconnected', 'gamepaddisconnected'];
 var linklightPads = 0;
+var linklightAsleep = 0;  // the timer that ends the sleep under way; 0 while awake
 window.addEventListener('gamepadconnected', function () { linklightPads++; });
 window.addEventListener('gamepaddisconnected', function () { linklightPads = Math.max(0, linklightPads - 1); });
+function linklightWake() {
+  if (!linklightAsleep) return;
+  clearTimeout(linklightAsleep);
+  linklightAsleep = 0;
+  Module['resumeMainLoop']();
+}
+linklightWakeEvents.forEach(function (event) {
+  window.addEventListener(event, linklightWake, { capture: true, passive: true });
+});
 Module['linklightSleep'] = function (ms) {
   if (linklightPads > 0) ms = Math.min(ms, 66);
-  var timer = setTimeout(wake, ms);
-  function wake() {
-    clearTimeout(timer);
-    linklightWakeEvents.forEach(function (event) { window.removeEventListener(event, wake, true); });
-    Module['resumeMainLoop']();
-  }
-  linklightWakeEvents.forEach(function (event) { window.addEventListener(event, wake, { capture: true, passive: true }); });
+  clearTimeout(linklightAsleep);
+  linklightAsleep = setTimeout(linklightWake, ms);
 };
 
 // The game's frames have ended (a script finished, or the player quit): once the saves are copied, one

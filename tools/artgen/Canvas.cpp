@@ -261,6 +261,51 @@ Canvas Canvas::silhouette(Rgba c) const {
     return out;
 }
 
+namespace {
+// For each of `to` pixels along a side of `from`, the source pixels it covers and how much of each: the
+// weights of one row or column of an area average.
+struct Span {
+    int first = 0;
+    std::vector<float> weights;
+};
+std::vector<Span> spans(int from, int to) {
+    std::vector<Span> out(static_cast<size_t>(to));
+    const float step = static_cast<float>(from) / static_cast<float>(to);
+    for (int i = 0; i < to; ++i) {
+        const float a = i * step, b = (i + 1) * step;
+        Span& s = out[static_cast<size_t>(i)];
+        s.first = static_cast<int>(a);
+        for (int p = s.first; p < from && static_cast<float>(p) < b; ++p)
+            s.weights.push_back((std::min(b, p + 1.0f) - std::max(a, static_cast<float>(p))) / step);
+    }
+    return out;
+}
+}  // namespace
+
+Canvas Canvas::shrunk(int w, int h) const {
+    // Premultiplied colour averages without dark fringes; across, then down.
+    const std::vector<Span> across = spans(w_, w), down = spans(h_, h);
+    std::vector<float> rows(static_cast<size_t>(w) * h_ * 4, 0.0f);
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Span& s = across[static_cast<size_t>(x)];
+            float* q = &rows[(static_cast<size_t>(y) * w + x) * 4];
+            for (size_t k = 0; k < s.weights.size(); ++k)
+                for (int ch = 0; ch < 4; ++ch) q[ch] += px_[index(s.first + static_cast<int>(k), y) + ch] * s.weights[k];
+        }
+    Canvas out(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Span& s = down[static_cast<size_t>(y)];
+            float* q = &out.px_[out.index(x, y)];
+            for (int ch = 0; ch < 4; ++ch) q[ch] = 0.0f;
+            for (size_t k = 0; k < s.weights.size(); ++k)
+                for (int ch = 0; ch < 4; ++ch)
+                    q[ch] += rows[((static_cast<size_t>(s.first) + k) * w + x) * 4 + ch] * s.weights[k];
+        }
+    return out;
+}
+
 void Canvas::clearPixel(int x, int y) {
     float* q = &px_[index(x, y)];
     for (int i = 0; i < 4; ++i) q[i] = 0;

@@ -78,6 +78,8 @@ public:
     void blur(int radius);
     // A copy holding only this canvas's coverage in one colour, e.g. for shadows and glows.
     Canvas silhouette(Rgba c) const;
+    // This canvas at `w` x `h`, no larger: each pixel the average of the area it covers.
+    Canvas shrunk(int w, int h) const;
     float alphaAt(int x, int y) const { return px_[index(x, y) + 3]; }
     void paintPixel(int x, int y, Rgba c);  // over-blends one pixel
     void clearPixel(int x, int y);

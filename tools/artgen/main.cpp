@@ -1,7 +1,10 @@
 // artgen: draws every sprite of the game's sprite list into a folder of PNGs.
-// Usage: artgen SPRITE_LIST OUTPUT_DIR REGULAR_FONT BOLD_FONT [SPRITE_NAME...]
-// With names, only those sprites are drawn (handy while working on one picture).
+// Usage: artgen [--shrink] SPRITE_LIST OUTPUT_DIR REGULAR_FONT BOLD_FONT [SPRITE_NAME...]
+// With names, only those sprites are drawn (handy while working on one picture). With --shrink the list names
+// some of the sprites at a smaller size of the same shape, as a smaller screen draws them (the web build's
+// list), and each is drawn as ever and then shrunk to it.
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <cstdio>
 #include <filesystem>
@@ -76,8 +79,13 @@ std::optional<std::vector<Listed>> readSpriteList(const std::string& file) {
 
 int main(int argc, char** argv) {
     using namespace artgen;
+    const bool shrink = argc > 1 && std::string(argv[1]) == "--shrink";
+    if (shrink) {
+        --argc;
+        ++argv;
+    }
     if (argc < 5) {
-        std::fprintf(stderr, "usage: artgen SPRITE_LIST OUTPUT_DIR REGULAR_FONT BOLD_FONT [SPRITE_NAME...]\n");
+        std::fprintf(stderr, "usage: artgen [--shrink] SPRITE_LIST OUTPUT_DIR REGULAR_FONT BOLD_FONT [SPRITE_NAME...]\n");
         return 2;
     }
     const std::optional<std::vector<Listed>> listed = readSpriteList(argv[1]);
@@ -105,7 +113,7 @@ int main(int argc, char** argv) {
         for (const auto& entry : drawn) {
             // A plain reference: clang 14 lets no lambda capture a structured binding.
             const std::string& name = entry.first;
-            if (std::none_of(listed->begin(), listed->end(), [&](const Listed& l) { return l.name == name; })) {
+            if (!shrink && std::none_of(listed->begin(), listed->end(), [&](const Listed& l) { return l.name == name; })) {
                 std::fprintf(stderr, "artgen: %s: drawn, but not in the sprite list %s\n", name.c_str(), argv[1]);
                 ++failures;
             }
@@ -119,6 +127,10 @@ int main(int argc, char** argv) {
                 continue;
             }
             Canvas c = it->second.draw(fonts);
+            // Of the same shape within a pixel either way, and no larger.
+            const bool fitsShrunk = l.w <= c.width() && l.h <= c.height() &&
+                                    std::abs(l.w * c.height() - l.h * c.width()) <= std::max(c.width(), c.height());
+            if (shrink && fitsShrunk && (l.w != c.width() || l.h != c.height())) c = c.shrunk(l.w, l.h);
             if (c.width() != l.w || c.height() != l.h) {
                 std::fprintf(stderr, "artgen: %s: drawn at %dx%d, listed as %dx%d\n", l.name.c_str(), c.width(),
                              c.height(), l.w, l.h);
