@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -436,14 +438,25 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(PixelSize size) {
         engine::log::write("render: cannot draw offscreen at " + sizeText(size) + " pixels");
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Pixels the system hands over already cleared, untouched until a frame is drawn into them: SDL's own
+    // surface would clear every one at once, a good part of a headless start that never draws. Aligned as SDL
+    // aligns its own.
+    const std::size_t bytes = static_cast<std::size_t>(size.w) * static_cast<std::size_t>(size.h) * 4;
+    const std::uintptr_t align = SDL_SIMDGetAlignment();
+    void* block = std::calloc(bytes + align, 1);
+    const std::uintptr_t at = (reinterpret_cast<std::uintptr_t>(block) + align - 1) / align * align;
+    SDL_Surface* surface = block ? SDL_CreateRGBSurfaceWithFormatFrom(reinterpret_cast<void*>(at), size.w, size.h, 32, size.w * 4,
+                                                                      SDL_PIXELFORMAT_ARGB8888)
+                                 : nullptr;
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         engine::log::write("render: cannot draw offscreen at " + sizeText(size) + " pixels: " + SDL_GetError());
         SDL_FreeSurface(surface);
+        std::free(block);
         return nullptr;
     }
     auto made = std::unique_ptr<SdlRenderer>(new SdlRenderer(nullptr, surface, renderer));
+    made->surfacePixels_ = block;
     made->keepsFrame_ = true;
     return made;
 }
@@ -473,6 +486,7 @@ SdlRenderer::~SdlRenderer() {
     SDL_FreeSurface(kept_);
     renderer_.reset();
     SDL_FreeSurface(surface_);
+    std::free(surfacePixels_);
     if (window_) {
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

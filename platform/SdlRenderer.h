@@ -128,6 +128,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
+    void* surfacePixels_ = nullptr;  // the offscreen surface's pixels, freed after it
     // Shared so textures handed out can tell whether the renderer that made them still exists.
     std::shared_ptr<SDL_Renderer> renderer_;
     SDL_Texture* white_ = nullptr;
