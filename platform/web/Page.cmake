@@ -42,9 +42,6 @@ target_link_options(linklight PRIVATE
   # The smallest wasm: the code is compiled for speed, and only the link's own optimisation aims at size.
   -Oz
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
-  # SDL's renderer draws with WebGL 1 alone; turning every extension on, one call to the GPU process each,
-  # cost 30 ms before the first frame.
-  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -lidbfs.js --pre-js ${web_dir}/pre.js
   --preload-file ${staged}/resources@/resources
   -sEXPORTED_RUNTIME_METHODS=FS,ccall
