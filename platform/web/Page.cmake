@@ -32,7 +32,7 @@ list(FILTER shipped EXCLUDE REGEX "/CMakeFiles/|/Makefile$|\\.cmake$")
 add_custom_command(OUTPUT ${staged}/stamp
   COMMAND ${CMAKE_COMMAND} -DFROM=${LINKLIGHT_WEB_RESOURCES} -DSMALLER=${LINKLIGHT_WEB_SMALLER} -DTO=${staged} -DOGGENC=${OGGENC}
           -DPNGQUANT=${PNGQUANT} -DZOPFLIPNG=${ZOPFLIPNG} -DPYFTSUBSET=${PYFTSUBSET} -P ${web_dir}/StageResources.cmake
-  DEPENDS ${web_dir}/StageResources.cmake ${shipped}
+  DEPENDS ${web_dir}/StageResources.cmake ${web_dir}/code-glyphs.txt ${shipped}
   COMMENT "Staging the resources for the web: sounds as Ogg Vorbis, pictures requantised, fonts cut")
 add_custom_target(linklight_web_resources DEPENDS ${staged}/stamp)
 add_dependencies(linklight linklight_web_resources)

@@ -1,8 +1,8 @@
 # Copies a desktop build's resources FROM to TO/resources as the web ships them: the pictures of SMALLER (the
 # same build's copies drawn for the page's smaller canvas) in place of FROM's, every WAV sound encoded to Ogg
 # Vorbis with OGGENC, every picture requantised by PNGQUANT at a quality that keeps its looks and packed by
-# ZOPFLIPNG, and each font cut by PYFTSUBSET to the glyphs the game can draw: printable ASCII and every character of the language files,
-# read here from the files as built.
+# ZOPFLIPNG, and each font cut by PYFTSUBSET to the glyphs the game can draw: printable ASCII, every character
+# of the language files (read here from the files as built) and the few the code draws itself (code-glyphs.txt).
 file(REMOVE_RECURSE ${TO}/resources)
 # Only what the game reads: the build's own files beside them stay behind, and so do the pictures' caches (a
 # desktop's start-up aid, several times the PNGs' size, and made from the PNGs before they are requantised).
@@ -46,7 +46,8 @@ endif()
 
 file(GLOB texts ${FROM}/lang/*.txt)
 set(glyphs ${TO}/glyphs.txt)
-file(WRITE ${glyphs} "")
+file(READ ${CMAKE_CURRENT_LIST_DIR}/code-glyphs.txt drawn_by_code)
+file(WRITE ${glyphs} "${drawn_by_code}")
 foreach(t ${texts})
   file(READ ${t} text)
   file(APPEND ${glyphs} "${text}")
