@@ -4,7 +4,8 @@
 
 namespace promotion {
 
-std::vector<Pitch> pitches(int levelPassed, const std::vector<int>& stars, int totalLevel) {
+std::vector<Pitch> pitches(int levelPassed, const std::vector<int>& stars, int totalLevel, bool relaxed) {
+    if (relaxed) return {{"promoTimed", {}}, {"promoBoard", {}}};
     std::vector<Pitch> out;
     const int open = std::clamp(levelPassed, 0, totalLevel - 1);
     // Levels open one by one, so the next stretch begins after the one the furthest open level lies in.

@@ -38,9 +38,9 @@ struct Pitch {
 Pitch next(int& turn) {
     if (Localization* texts = Localization::Instance()) texts->SetLanguage(texts->GetSystemLaguage());
     const GameData& data = GameData::getInstance();
-    const std::vector<promotion::Pitch> all = promotion::pitches(data.levelPassed, data.lvStar, GameData::totalLevel);
+    const std::vector<promotion::Pitch> all = promotion::pitches(data.levelPassed, data.lvStar, GameData::totalLevel, data.relaxed);
     const promotion::Pitch& p = all[static_cast<size_t>(turn++) % all.size()];
-    const char* icon = p.key == "promoStretch" ? "icon_levels" : p.key == "promoStars" ? "star_full" : "icon_trophy";
+    const char* icon = p.key == "promoStretch" ? "icon_levels" : p.key == "promoStars" || p.key == "promoTimed" ? "star_full" : "icon_trophy";
     return {p.key, promotion::words(p, [](const std::string& key) { return Localization::Get(key); }), icon};
 }
 

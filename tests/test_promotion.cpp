@@ -1,5 +1,6 @@
 // What the house ads advertise for a player's progress: the next locked stretch of levels, a level to win
-// again for three stars, the leaderboard; their words in each language with the numbers put in.
+// again for three stars, the leaderboard, and in the relaxed game the timed one; their words in each language
+// with the numbers put in.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,6 +16,7 @@ struct PitchCase {
     std::vector<int> stars;
     std::vector<std::string> keys;
     std::map<std::string, int> numbers;  // over every pitch
+    bool relaxed = false;
 };
 void PrintTo(const PitchCase& c, std::ostream* os) { *os << c.name; }
 
@@ -22,7 +24,7 @@ class Pitches : public ::testing::TestWithParam<PitchCase> {};
 
 TEST_P(Pitches, FollowTheProgress) {
     const PitchCase& c = GetParam();
-    const auto got = promotion::pitches(c.levelPassed, c.stars, GameData::totalLevel);
+    const auto got = promotion::pitches(c.levelPassed, c.stars, GameData::totalLevel, c.relaxed);
     std::vector<std::string> keys;
     std::map<std::string, int> numbers;
     for (const auto& p : got) {
@@ -44,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"promoStretch.first", 21}, {"promoStretch.last", 40}, {"promoStretch.level", 20}, {"promoStars.level", 4}}},
         PitchCase{"OnTheStretchsLastLevel", 39, std::vector<int>(39, 3), {"promoStretch", "promoStars", "promoBoard"},
                   {{"promoStretch.first", 41}, {"promoStretch.last", 60}, {"promoStretch.level", 40}, {"promoStars.level", 40}}},
-        PitchCase{"TheLastStretchOpen", 245, std::vector<int>(245, 3), {"promoStars", "promoBoard"}, {{"promoStars.level", 246}}}),
+        PitchCase{"TheLastStretchOpen", 245, std::vector<int>(245, 3), {"promoStars", "promoBoard"}, {{"promoStars.level", 246}}},
+        // No clock and no stars there, so no stretch to win open nor a level to win again with three stars.
+        PitchCase{"InTheRelaxedGame", 7, {3, 3, 2, 3, 1, 2, 3}, {"promoTimed", "promoBoard"}, {}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Promotion, PutsTheNumbersIntoTheWords) {
