@@ -321,8 +321,15 @@ private:
     std::uint64_t treeVersion_ = 0;
     mutable std::uint64_t listedVersion_ = ~std::uint64_t{0};
     mutable std::vector<Component*> activeComponents_;
-    // The frame steps' own copy of activeComponents (which a step may change), kept between frames.
+    // The frame steps' own list of the active components that may still step (a step may change the tree),
+    // kept between frames: good while the tree and the components switched on stand as at its listing.
+    struct StepListing {
+        std::uint64_t tree = 0, enables = 0;
+        bool operator==(const StepListing&) const = default;
+    };
     std::vector<Component*> stepList_;
+    std::optional<StepListing> stepListFor_;
+    std::uint64_t enables_ = 0;  // components switched on so far (Component::setEnabled)
     int stepping_ = 0;  // frame steps under way (a step may run a nested one)
     std::vector<std::shared_ptr<Object>> heldWhileStepping_;
     std::unique_ptr<PointerRouter> pointer_;
