@@ -503,7 +503,7 @@ void Engine::runFrameSteps() {
 
 void Engine::step(float dt) {
     time_.advance(dt);
-    queue_.drain();
+    queuedCallsRun_ += queue_.drain();
     if (!notice_.empty() && time_.unscaledTime() >= noticeUntil_) notice_.clear();
     const std::vector<InputEvent> events = takeFrameEvents(pending_);
     input_.beginFrame(events);

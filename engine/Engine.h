@@ -205,6 +205,8 @@ public:
     // Real seconds since the player last pressed, moved or held anything; ambient effects settle as it grows,
     // so a screen left alone stops changing and the loop can rest.
     double secondsSinceInput() const { return time_.unscaledTime() - lastInputAt_; }
+    // The services' answers run so far (queueCall's and theirs): each may change anything, at any step.
+    std::uint64_t queuedCallsRun() const { return queuedCallsRun_; }
     Tweens& tweens() { return tweens_; }
     Resources& resources() { return resources_; }
     PreferenceStore& prefs() { return *prefs_; }
@@ -298,6 +300,7 @@ private:
     std::map<std::string, std::string> noticeFill_;
     std::function<std::string(const std::string&)> words_;
     double lastInputAt_ = 0;  // unscaled time
+    std::uint64_t queuedCallsRun_ = 0;
     double noticeUntil_ = 0;  // unscaled time
 
     std::map<std::string, SceneBuilder> builders_;
