@@ -1,5 +1,6 @@
 #include "app/FrameLoop.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/StopSignals.h"
@@ -18,20 +19,28 @@ bool FrameLoop::pass() {
     input.pump([&](const engine::InputEvent& ev) { events_.push_back(ev); });
     redraw_ = input.takeExposed() || redraw_;
     const int steps = pacer_.due(host_.seconds());
+    const std::uint64_t calls = engine_.queuedCallsRun();
+    const engine::View& view = engine_.view();
+    const bool sameSize = view.screenWidth == shownSize_.w && view.screenHeight == shownSize_.h;
     // Steps the loop slept through, or missed in a stall, came before the input that has just arrived.
     for (int i = 1; i < steps; ++i) engine_.step(engine::Time::kFixedStep);
     for (const engine::InputEvent& ev : events_) engine_.post(ev);
     if (steps > 0) engine_.step(engine::Time::kFixedStep);
     stepped_ += steps;
     ++passes_;
-    if (steps > 0 && !headless_) {
+    // Each step was one the engine said would leave the screen as it was, and nothing came from outside them
+    // (input, a service's answer, a new window size): the frame is the one shown, not made again to compare.
+    const bool unchanged = steps <= promisedRest_ && events_.empty() && sameSize && engine_.queuedCallsRun() == calls;
+    if (steps > 0 && !headless_ && (redraw_ || !unchanged)) {
         if (engine_.render(redraw_)) {
             ++drawn_;
             host_.afterFirstFrame();
         }
         redraw_ = false;
     }
-    pacer_.rest(redraw_ ? 0 : engine_.stepsAtRest(mostStepsAtRest_));
+    shownSize_ = {view.screenWidth, view.screenHeight};
+    promisedRest_ = redraw_ ? 0 : engine_.stepsAtRest(engine::Component::kAtRest);
+    pacer_.rest(std::min(promisedRest_, mostStepsAtRest_));
     return true;
 }
 

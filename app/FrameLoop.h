@@ -33,6 +33,11 @@ private:
     double start_;
     FramePacer pacer_;
     bool redraw_ = true;
+    // The steps the engine said, after the last pass, would change nothing, and the window size then.
+    int promisedRest_ = 0;
+    struct {
+        int w = 0, h = 0;
+    } shownSize_;
     long stepped_ = 0, drawn_ = 0, passes_ = 0;
     std::vector<engine::InputEvent> events_;  // this pass's input, posted after the steps it came after
 };

@@ -16,7 +16,9 @@ Engine& Component::engine() const { return owner_->engine(); }
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    if (owner_) engine().runLifecycle({this});
+    if (!owner_) return;
+    if (on) ++engine().enables_;  // the frame steps list it again
+    engine().runLifecycle({this});
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && !isDestroyed() && owner_ && owner_->activeInHierarchy(); }

@@ -459,9 +459,17 @@ void Engine::runRoutines(bool endOfFrame) {
 void Engine::runFrameSteps() {
     // The components are listed first and stepped after: what a step creates waits for the next frame. What a
     // step destroys or removes is held until the steps end, so the list's pointers stay good; it is passed over.
-    const std::vector<Component*>& active = activeComponents();
+    // Only the enabled components still to start or with an update of their own are listed: a started one
+    // whose update was the one every component has never steps again, so the last step's list serves while the
+    // tree stands and nothing is switched on (a screen at rest steps a few of its thousands of components).
+    const StepListing listing{treeVersion_, enables_};
     std::vector<Component*> all = std::move(stepList_);
-    all.assign(active.begin(), active.end());
+    if (stepListFor_ != listing) {
+        all.clear();
+        for (Component* c : activeComponents())
+            if (c->enabled_ && (!c->started_ || c->stepsItself_)) all.push_back(c);
+    }
+    stepListFor_.reset();  // a nested step, with the list moved out here, lists its own
     const std::uint64_t listed = treeVersion_;
     // Listed from the active objects: until the tree changes, each one's object still is active.
     auto steps = [&](const Component* c) {
@@ -485,12 +493,17 @@ void Engine::runFrameSteps() {
         for (Component* c : all)
             if (c->started_ && c->stepsItself_ && steps(c)) c->update();
     }
+    // With the tree as it was, every component listed is still there to look at.
+    if (StepListing{treeVersion_, enables_} == listing) {
+        std::erase_if(all, [](const Component* c) { return !c->enabled_ || (c->started_ && !c->stepsItself_); });
+        stepListFor_ = listing;
+    }
     stepList_ = std::move(all);
 }
 
 void Engine::step(float dt) {
     time_.advance(dt);
-    queue_.drain();
+    queuedCallsRun_ += queue_.drain();
     if (!notice_.empty() && time_.unscaledTime() >= noticeUntil_) notice_.clear();
     const std::vector<InputEvent> events = takeFrameEvents(pending_);
     input_.beginFrame(events);
@@ -528,7 +541,9 @@ int Engine::stepsAtRest(int limit) const {
         // Game time stands still at a time scale of 0, and so does the routine.
         if (gameStep > 0) rest = std::min(rest, before(slot->resumeAt - time_.time(), gameStep));
     }
-    for (const Component* c : activeComponents()) {
+    // The components left out of the frame steps' list, while it holds, leave the rest as it is.
+    const bool listed = stepListFor_ == StepListing{treeVersion_, enables_};
+    for (const Component* c : listed ? stepList_ : activeComponents()) {
         if (rest == 0) return 0;
         if (!c->enabled_ || c->isDestroyed()) continue;
         if (!c->started_) {

@@ -205,6 +205,8 @@ public:
     // Real seconds since the player last pressed, moved or held anything; ambient effects settle as it grows,
     // so a screen left alone stops changing and the loop can rest.
     double secondsSinceInput() const { return time_.unscaledTime() - lastInputAt_; }
+    // The services' answers run so far (queueCall's and theirs): each may change anything, at any step.
+    std::uint64_t queuedCallsRun() const { return queuedCallsRun_; }
     Tweens& tweens() { return tweens_; }
     Resources& resources() { return resources_; }
     PreferenceStore& prefs() { return *prefs_; }
@@ -298,6 +300,7 @@ private:
     std::map<std::string, std::string> noticeFill_;
     std::function<std::string(const std::string&)> words_;
     double lastInputAt_ = 0;  // unscaled time
+    std::uint64_t queuedCallsRun_ = 0;
     double noticeUntil_ = 0;  // unscaled time
 
     std::map<std::string, SceneBuilder> builders_;
@@ -321,8 +324,15 @@ private:
     std::uint64_t treeVersion_ = 0;
     mutable std::uint64_t listedVersion_ = ~std::uint64_t{0};
     mutable std::vector<Component*> activeComponents_;
-    // The frame steps' own copy of activeComponents (which a step may change), kept between frames.
+    // The frame steps' own list of the active components that may still step (a step may change the tree),
+    // kept between frames: good while the tree and the components switched on stand as at its listing.
+    struct StepListing {
+        std::uint64_t tree = 0, enables = 0;
+        bool operator==(const StepListing&) const = default;
+    };
     std::vector<Component*> stepList_;
+    std::optional<StepListing> stepListFor_;
+    std::uint64_t enables_ = 0;  // components switched on so far (Component::setEnabled)
     int stepping_ = 0;  // frame steps under way (a step may run a nested one)
     std::vector<std::shared_ptr<Object>> heldWhileStepping_;
     std::unique_ptr<PointerRouter> pointer_;

@@ -8,7 +8,7 @@ void MainThreadQueue::post(std::function<void()> call) {
     calls_.push_back(std::move(call));
 }
 
-void MainThreadQueue::drain() {
+std::size_t MainThreadQueue::drain() {
     std::vector<std::function<void()>> due;
     {
         std::lock_guard lock(mutex_);
@@ -16,6 +16,7 @@ void MainThreadQueue::drain() {
     }
     // Run outside the lock: a handler may post again, and another thread may post meanwhile.
     for (auto& call : due) call();
+    return due.size();
 }
 
 bool MainThreadQueue::empty() const {

@@ -8,7 +8,7 @@ namespace platform {
 
 const MixerLibrary* mixerLibrary(std::string*) {
     static const MixerLibrary linked{Mix_OpenAudio, Mix_CloseAudio,  Mix_AllocateChannels, Mix_QuerySpec,
-                                     Mix_LoadWAV_RW, Mix_FreeChunk,  Mix_GroupAvailable,   Mix_Volume,
+                                     Mix_LoadWAV_RW, Mix_FreeChunk,  Mix_GroupChannels, Mix_GroupAvailable,   Mix_Volume,
                                      Mix_PlayChannelTimed, Mix_HaltChannel, Mix_Playing,
                                      Mix_LoadMUS,   Mix_FreeMusic,  Mix_MusicDuration,    Mix_PlayMusic,
                                      Mix_VolumeMusic, Mix_HaltMusic, Mix_PlayingMusic};
@@ -25,6 +25,7 @@ const MixerLibrary* mixerLibrary(std::string* error) {
         takeFunction(library, "Mix_QuerySpec", c.querySpec, missing);
         takeFunction(library, "Mix_LoadWAV_RW", c.loadWavRw, missing);
         takeFunction(library, "Mix_FreeChunk", c.freeChunk, missing);
+        takeFunction(library, "Mix_GroupChannels", c.groupChannels, missing);
         takeFunction(library, "Mix_GroupAvailable", c.groupAvailable, missing);
         takeFunction(library, "Mix_Volume", c.volume, missing);
         takeFunction(library, "Mix_PlayChannelTimed", c.playChannelTimed, missing);

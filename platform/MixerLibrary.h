@@ -17,6 +17,7 @@ struct MixerLibrary {
     int (*querySpec)(int* frequency, Uint16* format, int* channels);
     Mix_Chunk* (*loadWavRw)(SDL_RWops* source, int freeSource);
     void (*freeChunk)(Mix_Chunk* chunk);
+    int (*groupChannels)(int from, int to, int tag);
     int (*groupAvailable)(int tag);
     int (*volume)(int channel, int volume);
     int (*playChannelTimed)(int channel, Mix_Chunk* chunk, int loops, int ticks);

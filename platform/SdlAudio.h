@@ -3,13 +3,18 @@
 // load (so lengths and look-ups behave) and every play returns -1.
 #include <array>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Platform.h"
 
 namespace platform {
 
 struct MixerLibrary;
+struct LongClip;
+class LoadAhead;
 
 // Keeps the system's sound libraries from printing their own lines; call before SDL starts its audio.
 void silenceSoundLibraries();
@@ -32,7 +37,7 @@ public:
     bool silent() const { return !open_; }
 
 private:
-    // Past the mixer's channels, the music's: a long clip streamed as it plays (SdlAudio.cpp).
+    // Past the effects' channels, the music's: one long clip at a time (SdlAudio.cpp).
     static constexpr int kMusicChannel = kChannels;
     static constexpr int kVoiceSlots = kChannels + 1;
 
@@ -41,11 +46,27 @@ private:
     // A new voice id on `channel`.
     int nextVoice(int channel);
 
+    // A start of a long clip, held while the clip is read whole.
+    struct Waiting {
+        std::shared_ptr<LongClip> clip;
+        bool loop = false;
+        int volume = 0;  // the mixer's
+    };
+    // On a reading thread: the clip read whole, and started if a start waits for it.
+    void readWhole(const std::shared_ptr<LongClip>& music, const std::string& file);
+    // With musicLock_ held: false when the mixer would not start it.
+    bool startMusic(const Waiting& start);
+    void stopMusic();
+
     const MixerLibrary* mix_ = nullptr;  // SDL2_mixer, loaded as sound starts
     bool open_ = false;
     bool subsystem_ = false;
     // Bumped at every start on a channel, so an old voice id never reads as a newer sound on the same channel.
     std::array<int, kVoiceSlots> generation_{};
+    // The music channel's state, shared with the threads reading long clips whole.
+    mutable std::mutex musicLock_;
+    std::optional<Waiting> waiting_;
+    std::vector<std::unique_ptr<LoadAhead>> readers_;  // joined before the mixer closes
 };
 
 }  // namespace platform

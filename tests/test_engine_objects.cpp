@@ -386,6 +386,51 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// A change made between frames, after the frame steps have listed the components that step, and who steps in
+// the two frames after it. The scene is roots a, b and c with a StepLog each, b's switched off.
+struct ChangeBetweenFrames {
+    const char* name;
+    std::function<void(Engine&)> change;
+    std::vector<std::string> stepped;
+};
+void PrintTo(const ChangeBetweenFrames& c, std::ostream* os) { *os << c.name; }
+
+class StepsAfter : public ::testing::TestWithParam<ChangeBetweenFrames> {};
+
+}  // namespace
+
+TEST_P(StepsAfter, TheFrameStepsSeeAChangeBetweenFramesAtTheNextOne) {
+    std::vector<std::string> log;
+    Headless h;
+    for (const char* name : {"a", "b", "c"}) h.e().create(name).addComponent<StepLog>().log = &log;
+    h.e().find("b")->getComponent<StepLog>()->setEnabled(false);
+    h.frames(2);
+    ASSERT_EQ(log, (std::vector<std::string>{"a", "c", "a", "c"}));
+    log.clear();
+    GetParam().change(h.e());
+    h.frames(2);
+    EXPECT_EQ(log, GetParam().stepped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, StepsAfter,
+    ::testing::Values(
+        ChangeBetweenFrames{"Nothing", [](Engine&) {}, {"a", "c", "a", "c"}},
+        ChangeBetweenFrames{"ComponentSwitchedOn", [](Engine& e) { e.find("b")->getComponent<StepLog>()->setEnabled(true); },
+                            {"a", "b", "c", "a", "b", "c"}},
+        ChangeBetweenFrames{"ComponentSwitchedOff", [](Engine& e) { e.find("a")->getComponent<StepLog>()->setEnabled(false); },
+                            {"c", "c"}},
+        ChangeBetweenFrames{"ObjectSwitchedOff", [](Engine& e) { e.find("c")->setActive(false); }, {"a", "a"}},
+        ChangeBetweenFrames{"ComponentAdded",
+                            [](Engine& e) {
+                                auto* log = e.find("a")->getComponent<StepLog>()->log;
+                                e.find("c")->addComponent<StepLog>().log = log;
+                            },
+                            {"a", "c", "c", "a", "c", "c"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
 // A change to the tree, and the objects whose Probe the look-ups by type find after it, in order. The scene
 // starts as roots a, b (child b1) and c, each with a Probe, and an inactive root "off" with one.
 struct TreeChange {

@@ -103,7 +103,9 @@ TEST(AtRest, InputPostedOrAGridChangedWakesTheNextStep) {
 }
 
 // The game's screens as the window runs them, drawn offscreen: once settled, every step the engine says it rests
-// for draws nothing, and the screen rests for most of its steps.
+// for draws nothing, and the screen rests for most of its steps. The window's loop sleeps at most 30 steps
+// at a time and does not draw the step that wakes it when the engine said it rests too, so the engine's word
+// is held to beyond that.
 struct ScreenCase {
     const char* name;
     const char* scene;
@@ -132,7 +134,7 @@ TEST_P(ScreenAtRest, SleepsOnlyThroughStepsThatDrawNothing) {
     ASSERT_EQ(e.currentSceneName(), GetParam().scene);
     int stepped = 0, rested = 0;
     while (stepped < 180) {
-        const int rest = e.stepsAtRest(30);
+        const int rest = e.stepsAtRest(90);
         for (int i = 0; i < rest; ++i) {
             e.step(Time::kFixedStep);
             EXPECT_FALSE(e.render()) << "step " << stepped + i << " of a rest of " << rest << " drew";

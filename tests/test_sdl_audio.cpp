@@ -1,16 +1,18 @@
-// The SDL2_mixer backend on SDL's dummy sound device: voice ids, the channel limit, and silence when no
-// device can be opened.
+// The SDL2_mixer backend on SDL's dummy sound device (and its disk device, to hear what plays): voice ids,
+// the channel limit, the music channel, and silence when no device can be opened.
 #include <gtest/gtest.h>
 
 #include "TestFolder.h"
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Log.h"
@@ -22,9 +24,12 @@ using platform::SdlAudio;
 
 namespace {
 
-// A mono 16-bit tone of `seconds` at 22050 Hz.
-void writeWav(const fs::path& file, float seconds) {
-    const std::uint32_t rate = 22050, frames = static_cast<std::uint32_t>(seconds * rate), bytes = frames * 2;
+// The tone's sample `i`.
+std::int16_t tone(std::uint32_t i) { return static_cast<std::int16_t>(8000 * std::sin(i * 0.06)); }
+
+// A mono 16-bit tone of `seconds`, at 22050 Hz unless told.
+void writeWav(const fs::path& file, float seconds, std::uint32_t rate = 22050) {
+    const std::uint32_t frames = static_cast<std::uint32_t>(seconds * rate), bytes = frames * 2;
     std::ofstream out(file, std::ios::binary);
     auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -40,7 +45,7 @@ void writeWav(const fs::path& file, float seconds) {
     u16(16);
     out.write("data", 4);
     u32(bytes);
-    for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.06))));
+    for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>(tone(i)));
 }
 
 class SdlAudioTest : public ::testing::Test {
@@ -131,12 +136,12 @@ TEST_F(SdlAudioTest, ALongOggClipStreamsBesideTheEffects) {
     EXPECT_FALSE(audio.isPlaying(second));
 }
 
-// A WAV of a megabyte or more (the music) streams on the music channel, so a second start takes the first
+// A WAV of a megabyte or more (the music) plays on the music channel, so a second start takes the first
 // one's place; a shorter one (the longest effect is about 100 KB) is decoded and plays beside itself.
 struct WavLength {
     const char* name;
     float seconds;
-    bool streamed;
+    bool onMusicChannel;
 };
 void PrintTo(const WavLength& c, std::ostream* out) { *out << c.name; }
 
@@ -156,12 +161,61 @@ TEST_P(SdlAudioWavLength, OnlyALongWavTakesTheMusicChannel) {
     ASSERT_GE(second, 0);
     EXPECT_NE(first, second);
     EXPECT_TRUE(audio.isPlaying(second));
-    EXPECT_EQ(audio.isPlaying(first), !GetParam().streamed);
+    EXPECT_EQ(audio.isPlaying(first), !GetParam().onMusicChannel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, SdlAudioWavLength,
                          ::testing::Values(WavLength{"LongEffect", 2.5f, false},  // 110 KB
                                            WavLength{"Music", 24.0f, true}),     // 1.06 MB
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The music is read whole on a thread of its own and a start made meanwhile waits for it: it must then be
+// heard from its first sample, as the stream would have played it, unless it was stopped while it waited. SDL's
+// disk device writes what a sound card would play (stereo 16-bit at 44.1 kHz).
+struct WaitingStart {
+    const char* name;
+    bool stopAtOnce;
+};
+void PrintTo(const WaitingStart& c, std::ostream* out) { *out << c.name; }
+
+class SdlAudioWaitingStart : public SdlAudioTest, public ::testing::WithParamInterface<WaitingStart> {};
+
+TEST_P(SdlAudioWaitingStart, TheMusicReadWholeStartsFromItsFirstSampleUnlessStopped) {
+    const fs::path music = dir / "music.wav", played = dir / "played.raw";
+    writeWav(music, 13, 44100);  // 1.1 MB: long enough to be music
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", played.string().c_str(), 1);
+    {
+        SdlAudio audio;
+        ASSERT_FALSE(audio.silent());
+        const auto clip = audio.loadClip(music.string());
+        ASSERT_TRUE(clip);
+        const int voice = audio.play(*clip, true, 1);
+        ASSERT_GE(voice, 0);
+        EXPECT_TRUE(audio.isPlaying(voice));
+        if (GetParam().stopAtOnce) audio.stop(voice);
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        EXPECT_EQ(audio.isPlaying(voice), !GetParam().stopAtOnce);
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    std::ifstream in(played, std::ios::binary);
+    std::vector<std::int16_t> samples;
+    for (std::int16_t pair[2]; in.read(reinterpret_cast<char*>(pair), sizeof pair);) {
+        if (samples.empty() && pair[0] == 0 && pair[1] == 0) continue;  // the silence before the start
+        ASSERT_EQ(pair[0], pair[1]) << "the mono music plays the same on both sides";
+        samples.push_back(pair[0]);
+    }
+    if (GetParam().stopAtOnce) {
+        EXPECT_TRUE(samples.empty()) << "a music stopped while it was read was heard";
+        return;
+    }
+    ASSERT_GT(samples.size(), 4410u) << "the music was not heard within 0.7 s";
+    // The tone's first sample is 0, taken for silence; the device's conversion may round by one.
+    for (std::uint32_t i = 0; i < 4410; ++i) ASSERT_NEAR(samples[i], tone(i + 1), 1) << "frame " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, SdlAudioWaitingStart,
+                         ::testing::Values(WaitingStart{"Kept", false}, WaitingStart{"StoppedAtOnce", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SdlAudioTest, WithoutASoundDeviceEverythingIsSilent) {
