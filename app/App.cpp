@@ -177,7 +177,7 @@ int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o, cons
         if (!o.headless) {
             // The window stays responsive while a script plays; the player's own input is not mixed in.
             host.input().pump([](const engine::InputEvent&) {});
-            if (e.render()) host.afterFirstFrame();
+            e.render();
         }
         first.frameDone(e);
     };
@@ -245,6 +245,7 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
     hostOptions.least = readable::leastWindow();
     hostOptions.dataDir = dataDir;
     hostOptions.resources = o.resources;
+    hostOptions.firstPictures = hooks.firstPictures;
 #ifdef __EMSCRIPTEN__
     hostOptions.afterSave = platform::web::keepSaves;
     hostOptions.pageAddress = platform::web::pageAddress();

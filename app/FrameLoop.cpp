@@ -25,10 +25,7 @@ bool FrameLoop::pass() {
     stepped_ += steps;
     ++passes_;
     if (steps > 0 && !headless_) {
-        if (engine_.render(redraw_)) {
-            ++drawn_;
-            host_.afterFirstFrame();
-        }
+        if (engine_.render(redraw_)) ++drawn_;
         redraw_ = false;
     }
     pacer_.rest(redraw_ ? 0 : engine_.stepsAtRest(mostStepsAtRest_));

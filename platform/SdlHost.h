@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Platform.h"
 #include "platform/SdlDevice.h"
@@ -22,6 +23,8 @@ struct HostOptions {
     PixelSize least;        // a window is kept at least this large where the screen has room; 0x0: no bound
     std::string dataDir;    // where prefs.db lives, worked out by the caller; empty: none, progress kept in memory
     std::string resources;  // the resource folder; empty: found (see resourceFolder)
+    // Sprites the first screen shows (resource paths without ".png"), decoded in a window while SDL starts.
+    std::vector<std::string> firstPictures;
     // Called after each saved write has reached prefs.db.
     std::function<void()> afterSave;
     // The writes made before the first screen is up reach prefs.db only at startShown(), together.
@@ -59,9 +62,8 @@ public:
     double seconds() const;
     // Waits up to `seconds`; in a window, the player's input or the window's events end the wait early.
     void rest(double seconds);
-    // What the first frame need not wait for, done once a frame is shown (later calls do nothing): the window's icon.
-    void afterFirstFrame();
-    // The first screen is up: the writes held till now go to prefs.db (HostOptions::holdStartWrites).
+    // The first screen is up: what it need not wait for is done now, the window's icon set and the writes held
+    // till now sent to prefs.db (HostOptions::holdStartWrites).
     void startShown();
 
 private:
@@ -77,7 +79,6 @@ private:
     std::unique_ptr<SdlInput> input_;
     std::string resources_;
     StoreNotice progressNotice_;
-    bool started_ = false;  // afterFirstFrame has run
 };
 
 }  // namespace platform
