@@ -251,8 +251,9 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
     hostOptions.pageAddress = platform::web::pageAddress();
     hostOptions.announce = platform::web::announce;
 #else
-    // The start-up's writes wait for the first screen (FirstFrame); the page's frames run without that signal.
-    hostOptions.holdStartWrites = true;
+    // The start-up's writes and the gamepads wait for the first screen (FirstFrame); the page's frames run
+    // without that signal.
+    hostOptions.waitsForFirstScreen = true;
 #endif
     auto run = std::make_unique<Session>();
     if ((run->host = platform::SdlHost::open(hostOptions))) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/NullPlatform.h"
@@ -70,10 +71,11 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
         engine::log::write(std::string("app: SDL cannot start: ") + SDL_GetError());
         return nullptr;
     }
-    // Gamepads in a window; they come and go while the game runs. Without them the game plays on as ever.
-    if (!o.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        engine::log::write(std::string("app: no gamepads: ") + SDL_GetError());
     std::unique_ptr<SdlHost> host(new SdlHost());
+    // Gamepads in a window, from the first screen on where the caller says when that is up (starting them
+    // takes a millisecond or two, and they come and go while the game runs anyway).
+    host->gamepadsLater_ = !o.headless && o.waitsForFirstScreen;
+    if (!o.headless && !o.waitsForFirstScreen) startGamepads();
     host->fontsAhead_ = std::move(fontsAhead);
     host->mixerAhead_ = std::move(mixerAhead);
     const PixelSize canvas = o.size.w > 0 ? o.size : PixelSize{720, 1280};
@@ -106,7 +108,7 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
         // Where threads cannot be made (the browser) it opens here.
         auto store = opened ? std::move(opened) : std::make_unique<SqlitePreferences>(o.dataDir);
         store->onCommitted = o.afterSave;
-        if (o.holdStartWrites) store->holdWrites();
+        if (o.waitsForFirstScreen) store->holdWrites();
         host->progressNotice_ = store->openingNotice();
         host->prefs_ = std::move(store);
     }
@@ -134,6 +136,12 @@ void SdlHost::startShown() {
     // Decoding the icon would hold up the first frames by a PNG decode; the window shows none until now.
     renderer_->setIcon((std::filesystem::path(resources_) / "graphic" / "sprites" / "app_icon.png").string());
     if (auto* store = dynamic_cast<SqlitePreferences*>(prefs_.get())) store->commitHeld();
+    if (std::exchange(gamepadsLater_, false)) startGamepads();
+}
+
+void SdlHost::startGamepads() {
+    // Without them the game plays on as ever.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) engine::log::write(std::string("app: no gamepads: ") + SDL_GetError());
 }
 
 void SdlHost::rest(double seconds) {

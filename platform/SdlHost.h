@@ -27,8 +27,9 @@ struct HostOptions {
     std::vector<std::string> firstPictures;
     // Called after each saved write has reached prefs.db.
     std::function<void()> afterSave;
-    // The writes made before the first screen is up reach prefs.db only at startShown(), together.
-    bool holdStartWrites = false;
+    // The caller says when the first screen is up (startShown): the writes made before it reach prefs.db only
+    // then, together, and a window's gamepads start then. Otherwise (the page's frames) they start with the window.
+    bool waitsForFirstScreen = false;
     // The page the game runs in, in a browser; empty on the desktop.
     std::string pageAddress;
     // Given what the game tells a screen reader (the device's announce); none: nobody is told.
@@ -62,8 +63,8 @@ public:
     double seconds() const;
     // Waits up to `seconds`; in a window, the player's input or the window's events end the wait early.
     void rest(double seconds);
-    // The first screen is up: what it need not wait for is done now, the window's icon set and the writes held
-    // till now sent to prefs.db (HostOptions::holdStartWrites).
+    // The first screen is up: what it need not wait for is done now, the window's icon set, the writes held
+    // till now sent to prefs.db and the gamepads started (HostOptions::waitsForFirstScreen).
     void startShown();
 
 private:
@@ -79,6 +80,8 @@ private:
     std::unique_ptr<SdlInput> input_;
     std::string resources_;
     StoreNotice progressNotice_;
+    bool gamepadsLater_ = false;  // started by startShown
+    static void startGamepads();
 };
 
 }  // namespace platform
