@@ -177,7 +177,7 @@ int runScript(engine::Engine& e, platform::SdlHost& host, const Options& o, cons
         if (!o.headless) {
             // The window stays responsive while a script plays; the player's own input is not mixed in.
             host.input().pump([](const engine::InputEvent&) {});
-            if (e.render()) host.afterFirstFrame();
+            e.render();
         }
         first.frameDone(e);
     };
@@ -245,13 +245,15 @@ int runApp(int argc, const char* const* argv, const GameHooks& hooks) {
     hostOptions.least = readable::leastWindow();
     hostOptions.dataDir = dataDir;
     hostOptions.resources = o.resources;
+    hostOptions.firstPictures = hooks.firstPictures;
 #ifdef __EMSCRIPTEN__
     hostOptions.afterSave = platform::web::keepSaves;
     hostOptions.pageAddress = platform::web::pageAddress();
     hostOptions.announce = platform::web::announce;
 #else
-    // The start-up's writes wait for the first screen (FirstFrame); the page's frames run without that signal.
-    hostOptions.holdStartWrites = true;
+    // The start-up's writes and the gamepads wait for the first screen (FirstFrame); the page's frames run
+    // without that signal.
+    hostOptions.waitsForFirstScreen = true;
 #endif
     auto run = std::make_unique<Session>();
     if ((run->host = platform::SdlHost::open(hostOptions))) {

@@ -2,6 +2,7 @@
 // The game's process: options, the SDL platform, the engine, then either the interactive loop or a script.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "game/CodeFault.h"
@@ -23,6 +24,8 @@ struct GameHooks {
     // Keeps what is wrong with a code that came by a link, for the menu to say (the start goes there).
     std::function<void(CodeFault fault)> setLinkFault;
     std::string version;
+    // The start scene's largest pictures (resource paths of sprites), decoded while the window opens.
+    std::vector<std::string> firstPictures;
 };
 
 int runApp(int argc, const char* const* argv, const GameHooks& hooks);

@@ -32,10 +32,7 @@ bool FrameLoop::pass() {
     // (input, a service's answer, a new window size): the frame is the one shown, not made again to compare.
     const bool unchanged = steps <= promisedRest_ && events_.empty() && sameSize && engine_.queuedCallsRun() == calls;
     if (steps > 0 && !headless_ && (redraw_ || !unchanged)) {
-        if (engine_.render(redraw_)) {
-            ++drawn_;
-            host_.afterFirstFrame();
-        }
+        if (engine_.render(redraw_)) ++drawn_;
         redraw_ = false;
     }
     shownSize_ = {view.screenWidth, view.screenHeight};

@@ -19,5 +19,6 @@ int main(int argc, char** argv) {
     hooks.playScene = scenes::kGame;
     hooks.setLinkFault = [](CodeFault fault) { GameData::getInstance().linkFault = fault; };
     hooks.version = LINKLIGHT_VERSION;
+    hooks.firstPictures = scenes::startPictures();
     return app::runApp(argc, argv, hooks);
 }

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 
 namespace engine {
 
 namespace {
+// Lines come from the main thread and from the threads the start-up opens things on (the saved progress).
 struct LogState {
+    std::recursive_mutex lock;
     std::ofstream file;
     bool quiet = false;
     std::vector<LogCapture*> captures;
@@ -20,6 +23,7 @@ LogState& state() {
 
 void log::write(std::string_view line) {
     LogState& s = state();
+    const std::lock_guard held(s.lock);
     if (!s.quiet) {
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
@@ -33,6 +37,7 @@ void log::write(std::string_view line) {
 
 bool log::toFile(const std::string& path) {
     LogState& s = state();
+    const std::lock_guard held(s.lock);
     s.file.close();
     s.file.open(path, std::ios::out | std::ios::trunc);
     if (!s.file.is_open()) {
@@ -53,11 +58,21 @@ std::string log::quoted(std::string_view text) {
     return "\"" + shown + "...\" (" + std::to_string(text.size()) + " bytes)";
 }
 
-void log::closeFile() { state().file.close(); }
-void log::setQuiet(bool quiet) { state().quiet = quiet; }
+void log::closeFile() {
+    const std::lock_guard held(state().lock);
+    state().file.close();
+}
+void log::setQuiet(bool quiet) {
+    const std::lock_guard held(state().lock);
+    state().quiet = quiet;
+}
 
-LogCapture::LogCapture() { state().captures.push_back(this); }
+LogCapture::LogCapture() {
+    const std::lock_guard held(state().lock);
+    state().captures.push_back(this);
+}
 LogCapture::~LogCapture() {
+    const std::lock_guard held(state().lock);
     auto& c = state().captures;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
 }

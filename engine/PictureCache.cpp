@@ -144,6 +144,9 @@ bool unpackPictureCache(std::string_view cache, const CachedPictureHead& head, u
     Pixel p{0, 0, 0, 255};
     int run = 0;
     const long count = static_cast<long>(head.width) * head.height;
+    // Where the next pixel goes, row by row (a division for every pixel took a good part of the time).
+    unsigned char* row = pixels;
+    int x = 0;
     for (long i = 0; i < count; ++i) {
         if (run > 0) {
             --run;
@@ -173,7 +176,11 @@ bool unpackPictureCache(std::string_view cache, const CachedPictureHead& head, u
             }
             if ((code & 0xC0) != kRun || code == kThree || code == kFour) recent[slotOf(p)] = p;
         }
-        std::memcpy(pixels + (i / head.width) * pitch + (i % head.width) * 4, p.data(), 4);
+        std::memcpy(row + x * 4, p.data(), 4);
+        if (++x == head.width) {
+            x = 0;
+            row += pitch;
+        }
         if (i + 1 == count) {
             if (run > 0 || at != end || std::memcmp(in + end, kEnd.data(), kEnd.size()) != 0) break;
             return true;

@@ -49,7 +49,7 @@ LoadedLibrary<Table> loadLibrary(const char* file, Fill fill) {
 // Runs `load` on a thread of its own from now on, so that a library's first use finds it loaded or waits only for
 // the rest (the loading functions keep their library in a guarded static, so the thread and the game never load it
 // twice); the thread is joined when this ends. Where threads cannot be made (the browser), it does nothing: the
-// libraries are linked in there.
+// libraries are linked in there, and what else is loaded ahead so (the saved progress) is loaded when needed.
 class LoadAhead {
 public:
     explicit LoadAhead(const std::function<void()>& load);

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "engine/PictureCache.h"
@@ -13,11 +12,14 @@ namespace platform {
 
 namespace {
 
+// Read in one piece: a byte at a time through the stream's iterators took several times as long.
 std::optional<std::string> bytesOf(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0 || !in.seekg(0)) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!in.read(bytes.data(), size)) return std::nullopt;
     return bytes;
 }
 

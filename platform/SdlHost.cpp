@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/NullPlatform.h"
@@ -49,16 +50,32 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
         std::string error;
         mixerLibrary(&error);
     });
+    // The saved progress opens meanwhile too (its file checked and read, a millisecond or two); declared first,
+    // it outlives the thread, which is joined before the store is used or on any early return.
+    std::unique_ptr<SqlitePreferences> opened;
+    auto storeAhead = o.dataDir.empty() ? nullptr : std::make_unique<LoadAhead>([&opened, folder = o.dataDir] {
+        opened = std::make_unique<SqlitePreferences>(folder);
+    });
+    // And in a window, the first screen's largest pictures decode: they would otherwise hold up its first frame.
+    const std::string resources = findResources(o.resources);
+    PicturesAhead pictures;
+    if (!o.headless)
+        for (const std::string& name : o.firstPictures) {
+            std::filesystem::path file = std::filesystem::path(resources) / name;
+            file += ".png";  // as engine::Resources names a sprite's file
+            pictures.start(file.string());
+        }
     // Sound is started by SdlAudio, which plays silently where it cannot start (a browser with no Web Audio):
     // its failure must not stop the game.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::log::write(std::string("app: SDL cannot start: ") + SDL_GetError());
         return nullptr;
     }
-    // Gamepads in a window; they come and go while the game runs. Without them the game plays on as ever.
-    if (!o.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        engine::log::write(std::string("app: no gamepads: ") + SDL_GetError());
     std::unique_ptr<SdlHost> host(new SdlHost());
+    // Gamepads in a window, from the first screen on where the caller says when that is up (starting them
+    // takes a millisecond or two, and they come and go while the game runs anyway).
+    host->gamepadsLater_ = !o.headless && o.waitsForFirstScreen;
+    if (!o.headless && !o.waitsForFirstScreen) startGamepads();
     host->fontsAhead_ = std::move(fontsAhead);
     host->mixerAhead_ = std::move(mixerAhead);
     const PixelSize canvas = o.size.w > 0 ? o.size : PixelSize{720, 1280};
@@ -68,6 +85,7 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
         return nullptr;
     }
     if (!o.headless && o.least.w > 0 && o.least.h > 0) host->renderer_->keepAtLeast(o.least);
+    host->renderer_->takeOver(std::move(pictures));
     host->device_.headless = o.headless;
     host->device_.page = o.pageAddress;
     // A script or a test copies into a clipboard of its own, never the player's.
@@ -76,7 +94,7 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
     else
         host->clipboard_ = std::make_unique<SdlClipboard>();
     host->device_.announcer = o.announce;
-    host->resources_ = findResources(o.resources);
+    host->resources_ = resources;
     if (o.headless)
         host->audio_ = std::make_unique<engine::RecordingAudio>();
     else
@@ -86,9 +104,11 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
         host->prefs_ = std::make_unique<engine::MemoryPreferences>();
         host->progressNotice_ = noSaveFolderNotice();
     } else {
-        auto store = std::make_unique<SqlitePreferences>(o.dataDir);
+        storeAhead.reset();
+        // Where threads cannot be made (the browser) it opens here.
+        auto store = opened ? std::move(opened) : std::make_unique<SqlitePreferences>(o.dataDir);
         store->onCommitted = o.afterSave;
-        if (o.holdStartWrites) store->holdWrites();
+        if (o.waitsForFirstScreen) store->holdWrites();
         host->progressNotice_ = store->openingNotice();
         host->prefs_ = std::move(store);
     }
@@ -112,14 +132,16 @@ double SdlHost::seconds() const {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void SdlHost::afterFirstFrame() {
-    if (started_) return;
-    started_ = true;
+void SdlHost::startShown() {
+    // Decoding the icon would hold up the first frames by a PNG decode; the window shows none until now.
     renderer_->setIcon((std::filesystem::path(resources_) / "graphic" / "sprites" / "app_icon.png").string());
+    if (auto* store = dynamic_cast<SqlitePreferences*>(prefs_.get())) store->commitHeld();
+    if (std::exchange(gamepadsLater_, false)) startGamepads();
 }
 
-void SdlHost::startShown() {
-    if (auto* store = dynamic_cast<SqlitePreferences*>(prefs_.get())) store->commitHeld();
+void SdlHost::startGamepads() {
+    // Without them the game plays on as ever.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) engine::log::write(std::string("app: no gamepads: ") + SDL_GetError());
 }
 
 void SdlHost::rest(double seconds) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Platform.h"
 #include "platform/SdlDevice.h"
@@ -22,10 +23,13 @@ struct HostOptions {
     PixelSize least;        // a window is kept at least this large where the screen has room; 0x0: no bound
     std::string dataDir;    // where prefs.db lives, worked out by the caller; empty: none, progress kept in memory
     std::string resources;  // the resource folder; empty: found (see resourceFolder)
+    // Sprites the first screen shows (resource paths without ".png"), decoded in a window while SDL starts.
+    std::vector<std::string> firstPictures;
     // Called after each saved write has reached prefs.db.
     std::function<void()> afterSave;
-    // The writes made before the first screen is up reach prefs.db only at startShown(), together.
-    bool holdStartWrites = false;
+    // The caller says when the first screen is up (startShown): the writes made before it reach prefs.db only
+    // then, together, and a window's gamepads start then. Otherwise (the page's frames) they start with the window.
+    bool waitsForFirstScreen = false;
     // The page the game runs in, in a browser; empty on the desktop.
     std::string pageAddress;
     // Given what the game tells a screen reader (the device's announce); none: nobody is told.
@@ -59,9 +63,8 @@ public:
     double seconds() const;
     // Waits up to `seconds`; in a window, the player's input or the window's events end the wait early.
     void rest(double seconds);
-    // What the first frame need not wait for, done once a frame is shown (later calls do nothing): the window's icon.
-    void afterFirstFrame();
-    // The first screen is up: the writes held till now go to prefs.db (HostOptions::holdStartWrites).
+    // The first screen is up: what it need not wait for is done now, the window's icon set, the writes held
+    // till now sent to prefs.db and the gamepads started (HostOptions::waitsForFirstScreen).
     void startShown();
 
 private:
@@ -77,7 +80,8 @@ private:
     std::unique_ptr<SdlInput> input_;
     std::string resources_;
     StoreNotice progressNotice_;
-    bool started_ = false;  // afterFirstFrame has run
+    bool gamepadsLater_ = false;  // started by startShown
+    static void startGamepads();
 };
 
 }  // namespace platform

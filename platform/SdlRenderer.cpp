@@ -47,13 +47,14 @@ struct Decoded {
 };
 
 // A PNG is decoded when it is first drawn (what is never drawn, headless, costs only its header), or, in a
-// window where threads can be made, on a thread of its own from the moment it is loaded, so that the first screen's pictures are
-// decoded side by side while the screen is built; other pictures when they are loaded.
+// window where threads can be made, on a thread of its own from the moment it is loaded (or earlier: PicturesAhead),
+// so that the first screen's pictures are decoded side by side while the screen is built; other pictures when they
+// are loaded.
 struct SdlTexture : engine::Texture {
     mutable SDL_Texture* texture = nullptr;
     std::uint64_t serial = 0;     // never shared by two pictures of one renderer, so fitted copies can name it
     std::string pending;          // the PNG still to decode
-    mutable std::future<Decoded> ahead;  // its decoding under way, when it started at the load
+    mutable std::future<Decoded> ahead;  // its decoding under way, when it started at the load or before
     mutable bool failed = false;  // its decoding failed (logged once)
     mutable SDL_Rect core{0, 0, 0, 0};  // its opaque core, once decoded (opaqueCoreOf)
     std::weak_ptr<SDL_Renderer> owner;
@@ -159,6 +160,36 @@ Decoded decode(const std::string& file) {
     if (d.picture) d.look = lookOf(d.picture);
     return d;
 }
+
+}  // namespace
+
+struct PicturesAhead::Pending {
+    std::map<std::string, std::future<Decoded>> files;
+    // The decoding of `file`, taken out; none when it was not begun here.
+    std::future<Decoded> take(const std::string& file) {
+        auto node = files.extract(file);
+        return node ? std::move(node.mapped()) : std::future<Decoded>{};
+    }
+    ~Pending() {
+        for (auto& [file, decoding] : files) SDL_FreeSurface(decoding.get().picture);
+    }
+};
+
+PicturesAhead::PicturesAhead() = default;
+PicturesAhead::~PicturesAhead() = default;
+PicturesAhead::PicturesAhead(PicturesAhead&&) noexcept = default;
+PicturesAhead& PicturesAhead::operator=(PicturesAhead&&) noexcept = default;
+
+void PicturesAhead::start(const std::string& file) {
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    if (!pending_) pending_ = std::make_unique<Pending>();
+    if (!pending_->files.count(file)) pending_->files.emplace(file, std::async(std::launch::async, decode, file));
+#else
+    (void)file;
+#endif
+}
+
+namespace {
 
 // A picture this large may hide a good part of what it is drawn over; a smaller one is not worth the look.
 constexpr int kCoreLeastPixels = 256 * 256;
@@ -511,7 +542,8 @@ std::shared_ptr<engine::Texture> SdlRenderer::loadTexture(const std::string& fil
         made->height = size->h;
         made->pending = file;
 #if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
-        if (window_) made->ahead = std::async(std::launch::async, decode, file);
+        if (ahead_.pending_) made->ahead = ahead_.pending_->take(file);
+        if (window_ && !made->ahead.valid()) made->ahead = std::async(std::launch::async, decode, file);
 #endif
     } else {
         auto [picture, look, error, note] = decode(file);
@@ -836,15 +868,24 @@ SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const SDL_Rect
         made.picture = nullptr;
         return made;
     }
-    // Copied as it is onto a see-through picture, then blended with its tint wherever it is drawn.
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
-    SDL_RenderClear(r);
+    // Copied as it is, see-through parts and all, then blended with its tint wherever it is drawn.
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(picture, 255, 255, 255);
     SDL_SetTextureAlphaMod(picture, 255);
-    const SDL_FRect dst{static_cast<float>(-made.x), static_cast<float>(-made.y), w, h};
-    const SDL_FPoint pivot{key.pivotX, key.pivotY};
-    SDL_RenderCopyExF(r, picture, &src, &dst, key.angle, &pivot, SDL_FLIP_NONE);
+    if (key.angle == 0.0f) {
+        // Straight, it is one stretch over every pixel of the picture: SDL's turned copy at no turn gives the
+        // same pixels in several passes over temporary copies, a good part of the first frame at a
+        // background's size.
+        const SDL_Rect dst{0, 0, key.w, key.h};
+        SDL_RenderCopy(r, picture, &src, &dst);
+    } else {
+        // Turned, onto a see-through picture, which its corners leave as they were.
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderClear(r);
+        const SDL_FRect dst{static_cast<float>(-made.x), static_cast<float>(-made.y), w, h};
+        const SDL_FPoint pivot{key.pivotX, key.pivotY};
+        SDL_RenderCopyExF(r, picture, &src, &dst, key.angle, &pivot, SDL_FLIP_NONE);
+    }
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetTextureBlendMode(made.picture, SDL_BLENDMODE_BLEND);
@@ -958,6 +999,7 @@ void SdlRenderer::endFrame() {
     SDL_Renderer* r = renderer_.get();
     drawKept();
     if (++frameCount_ % kSweepEvery == 0) {
+        ahead_ = {};
         letGo(texts_, frameCount_, kTextKeepFrames, [](const TextEntry& t) {
             SDL_DestroyTexture(t.texture);
             return true;

@@ -28,6 +28,24 @@ struct PixelSize {
     friend bool operator==(PixelSize, PixelSize) = default;
 };
 
+// Pictures decoded on threads of their own before the window's renderer exists (the first screen's, while SDL
+// starts): the renderer that takes them over (SdlRenderer::takeOver) gives each to the texture loaded from its
+// file; what no texture has taken by the 60th frame is let go.
+class PicturesAhead {
+public:
+    PicturesAhead();
+    ~PicturesAhead();
+    PicturesAhead(PicturesAhead&&) noexcept;
+    PicturesAhead& operator=(PicturesAhead&&) noexcept;
+    // Starts decoding `file` as loadTexture would; nothing where threads cannot be made.
+    void start(const std::string& file);
+    struct Pending;
+
+private:
+    friend class SdlRenderer;
+    std::unique_ptr<Pending> pending_;
+};
+
 class SdlRenderer : public engine::RenderBackend {
 public:
     // A resizable, high-DPI aware window titled "Linklight", whole and centred on the screen: `size` pixels
@@ -36,6 +54,8 @@ public:
     static std::unique_ptr<SdlRenderer> createWindow(PixelSize size, bool fullscreen = false);
     // Draws into a surface of exactly `size` pixels; needs no display.
     static std::unique_ptr<SdlRenderer> createOffscreen(PixelSize size);
+    // The pictures decoded ahead are this window's to load.
+    void takeOver(PicturesAhead ahead) { ahead_ = std::move(ahead); }
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -151,6 +171,7 @@ private:
     std::map<std::pair<std::string, int>, FontEntry> fonts_;
     std::map<TextKey, TextEntry> texts_;
     std::map<FittedKey, FittedPicture> fitted_;
+    PicturesAhead ahead_;
     std::uint64_t textureSerial_ = 0;
     // SDL2_ttf, started at the first font (its library loads meanwhile: platform/FontLibrary.h); none when it cannot start.
     const FontLibrary* fontEngine_ = nullptr;

@@ -1,6 +1,9 @@
 #pragma once
 // Every scene of the game by name, with the code that builds it: the one table the engine loads from.
 // A new screen is a file in scenes/ defining its builder, and one line in LINKLIGHT_SCENES below.
+#include <string>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "game/SceneNames.h"
 
@@ -32,6 +35,10 @@ LINKLIGHT_SCENES(LINKLIGHT_DECLARE_SCENE)
 #undef LINKLIGHT_DECLARE_SCENE
 
 void registerAll(engine::Engine& engine);
+
+// The sprites the start scene shows that take longest to decode: the night background (its title's language is
+// not known before the scene is built).
+std::vector<std::string> startPictures();
 
 // Parts of scenes: the rate dialog, made with the splash.
 void buildRatePrompt(engine::Engine& engine);

@@ -48,6 +48,8 @@ void look(Engine& e) {
 
 }  // namespace
 
+std::vector<std::string> startPictures() { return {ui::Theme::spritePath(ui::Kit::kBackground)}; }
+
 void buildSplash(Engine& e) {
     // Made first, so the texts are there for the labels below.
     languageFiles(e, e.create("Localization").addComponent<Localization>());

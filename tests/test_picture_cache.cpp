@@ -173,7 +173,8 @@ TEST(PictureCache, IsReadInPlaceOfItsPngOnlyWhileItMatches) {
     SDL_FreeSurface(drawn);
 }
 
-// What the build keeps beside each sprite is what SDL2_image decodes from it, format and every byte.
+// What the build keeps beside each sprite is what SDL2_image decodes from it, every pixel, in the format it
+// decodes to, or for a large opaque picture (the background) in the renderer's own ARGB order.
 TEST(PictureCache, EveryShippedSpriteReadsAsItsPngDecodes) {
     const fs::path sprites = fs::path(LINKLIGHT_RESOURCE_DIR) / "graphic" / "sprites";
     int checked = 0;
@@ -186,9 +187,16 @@ TEST(PictureCache, EveryShippedSpriteReadsAsItsPngDecodes) {
         SDL_Surface* decoded = IMG_Load(png.c_str());
         ASSERT_TRUE(cached && decoded) << png << ": " << error << IMG_GetError();
         EXPECT_EQ(note, "") << png;
-        EXPECT_EQ(cached->format->format, decoded->format->format) << png;
+        const bool background = entry.path().stem() == "bg";
+        EXPECT_EQ(cached->format->format, background ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : decoded->format->format) << png;
         ASSERT_EQ(cached->w, decoded->w);
         ASSERT_EQ(cached->h, decoded->h);
+        if (cached->format->format != decoded->format->format) {
+            SDL_Surface* same = SDL_ConvertSurfaceFormat(decoded, cached->format->format, 0);
+            ASSERT_TRUE(same) << SDL_GetError();
+            SDL_FreeSurface(decoded);
+            decoded = same;
+        }
         for (int y = 0; y < cached->h; ++y)
             ASSERT_EQ(std::memcmp(static_cast<const Uint8*>(cached->pixels) + y * cached->pitch,
                                   static_cast<const Uint8*>(decoded->pixels) + y * decoded->pitch,

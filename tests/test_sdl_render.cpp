@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "engine/Physics.h"
 #include "engine/Sprite.h"
 #include "engine/UI.h"
+#include "platform/PictureFile.h"
 #include "platform/SdlRenderer.h"
 
 namespace fs = std::filesystem;
@@ -507,6 +509,85 @@ TEST_F(SdlRender, ATurnedPictureDrawnOnTheFlyMatchesItsFittedCopy) {
     }
 }
 
+// A straight picture stretched to its drawn size is fitted with one stretch: its pixels are the ones SDL's own
+// turned copy gives at no turn (the way it was once fitted), copied over a backdrop so that its see-through parts
+// show too. The game's first screens' pictures and a soft-edged fixture, shrunk, grown and tinted.
+TEST_F(SdlRender, AStretchedPictureMatchesSdlsOwnCopyAtNoTurn) {
+    writePng(dir / "soft.png", 37, 23, [](int x, int y) {
+        return static_cast<Uint32>(7 * x + 3 * y) << 24 | static_cast<Uint32>(255 - 6 * x) << 16 | static_cast<Uint32>(11 * y) << 8 | 0x40u;
+    });
+    struct Case {
+        std::string picture;
+        Rect at;
+        Color tint;
+    };
+    const std::string sprites = std::string(LINKLIGHT_RESOURCE_DIR) + "/graphic/sprites/";
+    const Case cases[] = {
+        {sprites + "bg.png", {0, 0, 630, 1120}, {1, 1, 1, 1}},
+        {sprites + "bg.png", {3, -2, 487, 865}, {1, 1, 1, 1}},
+        {sprites + "title_en.png", {52, 160, 525, 175}, {1, 1, 1, 1}},
+        {sprites + "title_en.png", {10, 300, 601, 201}, {0.9f, 0.8f, 1, 0.6f}},
+        {sprites + "button.png", {20, 40, 263, 61}, {0.3f, 0.7f, 0.9f, 1}},
+        {sprites + "panel.png", {100, 500, 411, 333}, {1, 1, 1, 0.85f}},
+        {(dir / "soft.png").string(), {200, 20, 101, 67}, {1, 1, 1, 1}},
+        {(dir / "soft.png").string(), {400, 30, 19, 9}, {0.5f, 1, 0.25f, 0.7f}},
+    };
+    constexpr int kW = 640, kH = 1130;
+    for (const Case& c : cases) {
+        auto r = SdlRenderer::createOffscreen({kW, kH});
+        ASSERT_TRUE(r);
+        const auto picture = r->loadTexture(c.picture);
+        ASSERT_TRUE(picture) << c.picture;
+        const Color backdrop{0.2f, 0.5f, 0.35f, 1};
+        const Picture drawn = shoot(*r, [&] {
+            r->drawQuad(nullptr, quadAt({0, 0, kW, kH}), backdrop);
+            r->drawQuad(picture.get(), quadAt(c.at), c.tint);
+        });
+
+        // The same with SDL alone: fitted by its turned copy at no turn onto a see-through picture, then blended.
+        SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(frame);
+        std::string error, note;
+        SDL_Surface* pixels = platform::loadPicture(c.picture, &error, &note);
+        ASSERT_TRUE(pixels) << error;
+        SDL_Texture* source = SDL_CreateTextureFromSurface(sdl, pixels);
+        SDL_FreeSurface(pixels);
+        SDL_SetTextureScaleMode(source, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        const int w = static_cast<int>(c.at.w), h = static_cast<int>(c.at.h);
+        SDL_Texture* fitted = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        SDL_SetRenderTarget(sdl, fitted);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+        SDL_RenderClear(sdl);
+        const SDL_FRect whole{0, 0, static_cast<float>(w), static_cast<float>(h)};
+        const SDL_FPoint centre{0, 0};
+        SDL_RenderCopyExF(sdl, source, nullptr, &whole, 0, &centre, SDL_FLIP_NONE);
+        SDL_SetRenderTarget(sdl, nullptr);
+        SDL_SetRenderDrawColor(sdl, 51, 128, 89, 255);
+        SDL_RenderClear(sdl);
+        SDL_SetTextureBlendMode(fitted, SDL_BLENDMODE_BLEND);
+        const auto step = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
+        SDL_SetTextureColorMod(fitted, step(c.tint.r), step(c.tint.g), step(c.tint.b));
+        SDL_SetTextureAlphaMod(fitted, step(c.tint.a));
+        const SDL_Rect at{static_cast<int>(c.at.x), static_cast<int>(c.at.y), w, h};
+        SDL_RenderCopy(sdl, fitted, nullptr, &at);
+        SDL_RenderFlush(sdl);
+        std::vector<Uint32> want;
+        for (int y = 0; y < kH; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(frame->pixels) + y * frame->pitch);
+            for (int x = 0; x < kW; ++x) want.push_back(0xFF000000u | row[x]);
+        }
+        SDL_DestroyTexture(fitted);
+        SDL_DestroyTexture(source);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(frame);
+        ASSERT_EQ(drawn.argb.size(), want.size());
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < want.size(); ++i) differ += drawn.argb[i] != want[i];
+        EXPECT_EQ(differ, 0u) << c.picture << " at " << c.at.w << "x" << c.at.h;
+    }
+}
+
 TEST_F(SdlRender, MissingFilesGiveNoneAndALogLine) {
     auto r = SdlRenderer::createOffscreen({32, 32});
     ASSERT_TRUE(r);
@@ -573,6 +654,29 @@ TEST_F(SdlRender, AWindowShotHoldsTheFrameDrawn) {
 }
 
 // The game keeps its window as large as its texts need to be read, where the screen has room.
+// Pictures decoded before the window's renderer was made: one it loads draws as it would have, and one it never
+// loads is let go with the frames (the sanitizers' build would report it kept).
+TEST_F(SdlRender, APictureDecodedAheadIsDrawnAndOneNeverLoadedIsLetGo) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    writePng(dir / "red.png", 8, 8, [](int, int) { return 0xFFFF0000u; });
+    writePng(dir / "unused.png", 64, 64, [](int, int) { return 0xFF00FF00u; });
+    platform::PicturesAhead ahead;
+    ahead.start((dir / "red.png").string());
+    ahead.start((dir / "unused.png").string());
+    auto r = SdlRenderer::createWindow({90, 160});
+    ASSERT_TRUE(r);
+    r->takeOver(std::move(ahead));
+    const auto red = r->loadTexture((dir / "red.png").string());
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->width, 8);
+    for (int frame = 0; frame < 61; ++frame) {
+        const Picture pic = shoot(*r, [&] { r->drawQuad(red.get(), quadAt({0, 0, 45, 160}), {1, 1, 1, 1}); });
+        ASSERT_EQ(pic.w, 90);
+        expectColour(pic, 20, 80, {255, 0, 0});
+        expectColour(pic, 70, 80, {0, 0, 0});
+    }
+}
+
 TEST_F(SdlRender, AWindowKeptAtLeastALeastSizeGrowsToIt) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     auto r = SdlRenderer::createWindow({90, 160});

@@ -2,6 +2,10 @@
 // the main menu, and the texts follow the device language from the first screen on.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+#include <string>
+
 #include "Headless.h"
 #include "TestFolder.h"
 #include "engine/Log.h"
@@ -58,6 +62,35 @@ TEST_F(StartFlow, SplashLoadingScreenThenTheMainMenuWithTheMusicKept) {
     int count = 0;
     h.e().forEachObject([&](engine::GameObject& o) { count += o.name() == "music" || o.name() == "Localization"; });
     EXPECT_EQ(count, 2);
+}
+
+// The pictures a window decodes while SDL starts are files the start scene loads, named as the host names them
+// (the resource folder, the sprite's path, ".png"): one named otherwise would be decoded for nothing.
+TEST(StartPictures, AreFilesTheStartSceneLoads) {
+    struct Loads : engine::RenderBackend {
+        std::set<std::string> files;
+        std::shared_ptr<engine::Texture> loadTexture(const std::string& file) override {
+            files.insert(file);
+            return nullptr;
+        }
+        std::shared_ptr<engine::Font> loadFont(const std::string&) override { return nullptr; }
+        void beginFrame(engine::Color) override {}
+        void setClip(std::optional<engine::Rect>) override {}
+        void drawQuad(const engine::Texture*, const engine::Quad&, engine::Color) override {}
+        void drawText(const engine::Font*, std::string_view, float, engine::Rect, engine::TextAlign, engine::Color) override {}
+        void endFrame() override {}
+        bool savePng(const std::string&) override { return false; }
+    } loads;
+    Headless h(&loads);
+    scenes::registerAll(h.e());
+    h.load(scenes::kStartScene);
+    ASSERT_FALSE(scenes::startPictures().empty());
+    for (const std::string& name : scenes::startPictures()) {
+        std::filesystem::path file = std::filesystem::path(LINKLIGHT_RESOURCE_DIR) / name;
+        file += ".png";
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+        EXPECT_EQ(loads.files.count(file.string()), 1u) << file << " is not loaded by the start scene";
+    }
 }
 
 TEST_F(StartFlow, TitlePictureFollowsTheLanguage) {

@@ -66,7 +66,8 @@ engine::Image& Kit::panel(GameObject& parent, const std::string& name, Vec2 at, 
 
 engine::Image& Kit::background(GameObject& parent) const {
     const Vec2 whole{engine::kCanvasWidth, engine::kCanvasHeight};
-    return highContrast_ ? picture(parent, "bg", "", {}, whole, Theme::background) : picture(parent, "bg", "bg", {}, whole);
+    return highContrast_ ? picture(parent, "bg", "", {}, whole, Theme::background)
+                         : picture(parent, "bg", std::string(kBackground), {}, whole);
 }
 
 engine::Image& Kit::face(GameObject& o, const Face& face) const {

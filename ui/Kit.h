@@ -8,6 +8,7 @@
 // made for it (faces, buttons, toggles, shades).
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/UI.h"
@@ -67,7 +68,9 @@ public:
     // An empty object to lay parts out on.
     engine::GameObject& group(engine::GameObject& parent, const std::string& name, engine::Vec2 at = {}) const;
 
-    // A screen's ground, "bg", over the whole canvas: the night picture, or with high contrast a plain dark fill.
+    // A screen's ground, "bg", over the whole canvas: the night picture (this sprite), or with high contrast a
+    // plain dark fill.
+    static constexpr std::string_view kBackground = "bg";
     engine::Image& background(engine::GameObject& parent) const;
     // A picture that shows and lets presses through; an empty `sprite` fills the rectangle with the colour.
     engine::Image& picture(engine::GameObject& parent, const std::string& name, const std::string& sprite, engine::Vec2 at,

@@ -1,5 +1,5 @@
 // picturecache PNG...: writes beside each PNG its picture cache (engine/PictureCache.h), the pixels SDL2_image
-// decodes from it, so that the game reads them without decoding the PNG. A picture whose pixels are not four
+// decodes from it (a large opaque one's in ARGB order), so that the game reads them without decoding the PNG. A picture whose pixels are not four
 // bytes each with no colour key (a palette, a transparent colour) keeps no cache; the game decodes its PNG.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,6 +11,21 @@
 #include <string>
 
 #include "engine/PictureCache.h"
+
+namespace {
+
+// At least 256 x 256 pixels, every one of them at full alpha.
+bool largeAndOpaque(const SDL_Surface* picture) {
+    if (picture->w * picture->h < 256 * 256 || !picture->format->Amask) return false;
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+        for (int x = 0; x < picture->w; ++x)
+            if ((row[x] & picture->format->Amask) != picture->format->Amask) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -31,6 +46,19 @@ int main(int argc, char** argv) {
         std::filesystem::remove(cache, ignored);
         const bool fourBytes = picture->format->BytesPerPixel == 4 && !picture->format->palette && !SDL_HasColorKey(picture) &&
                                !SDL_MUSTLOCK(picture);
+        if (fourBytes && picture->format->format != SDL_PIXELFORMAT_ARGB8888 && largeAndOpaque(picture)) {
+            // A background: kept in the order of the renderer's own pictures (ARGB), it is stretched to the
+            // window's size straight into its fitted copy, with no copy of its size in between. Opaque, it
+            // draws the same pixels in either order.
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (!argb) {
+                std::fprintf(stderr, "picturecache: cannot convert %s: %s\n", png.c_str(), SDL_GetError());
+                SDL_FreeSurface(picture);
+                return 1;
+            }
+            SDL_FreeSurface(picture);
+            picture = argb;
+        }
         if (fourBytes) {
             const engine::CachedPictureHead head{picture->w, picture->h, picture->format->format};
             const std::string packed =
