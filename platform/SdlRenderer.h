@@ -108,6 +108,12 @@ private:
     void drawFitted(SDL_Texture* picture, std::uint64_t serial, const SDL_Rect* part, engine::Rect dst, float angle,
                     engine::Vec2 pivot, engine::Color tint);
     FittedPicture fit(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key);
+    // Fits a turned picture by turning it here as SDL would (its renderer copies a see-through picture onto a
+    // target in three blits and a turned mask, several times the turn itself); false when SDL must.
+    bool turnHere(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key, FittedPicture& made);
+    static bool turnsHere(SDL_Texture* picture, float angle);
+    // A picture's own pixels, read back once while it is being turned; none when they cannot be read.
+    SDL_Surface* pixelsOf(SDL_Texture* picture, std::uint64_t serial);
     // The rendered text drawText would copy and where; none when it draws nothing.
     struct PlacedText {
         SDL_Texture* texture = nullptr;
@@ -151,6 +157,11 @@ private:
     std::map<std::pair<std::string, int>, FontEntry> fonts_;
     std::map<TextKey, TextEntry> texts_;
     std::map<FittedKey, FittedPicture> fitted_;
+    struct TurnedPixels {
+        SDL_Surface* pixels = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<std::uint64_t, TurnedPixels> turnedPixels_;  // by picture serial
     std::uint64_t textureSerial_ = 0;
     // SDL2_ttf, started at the first font (its library loads meanwhile: platform/FontLibrary.h); none when it cannot start.
     const FontLibrary* fontEngine_ = nullptr;

@@ -507,6 +507,68 @@ TEST_F(SdlRender, ATurnedPictureDrawnOnTheFlyMatchesItsFittedCopy) {
     }
 }
 
+// A turned picture is turned by the renderer's own sums rather than SDL's: the game's turned pieces at many
+// sizes, turns, pivots and tints, copied whole and cut by an area, give the pixels SDL's software renderer
+// gives when it turns them itself.
+TEST_F(SdlRender, ATurnedPictureGivesThePixelsOfSdlsOwnTurn) {
+    constexpr int kSide = 300;
+    const char* const pieces[] = {"band", "line", "node"};
+    for (int i = 0; i < 30; ++i) {
+        const std::string file = std::string(LINKLIGHT_RESOURCE_DIR) + "/graphic/sprites/" + pieces[i % 3] + ".png";
+        const float w = std::round(30.0f + static_cast<float>(i) * 6.7f), h = i % 3 == 2 ? w : 8;
+        const float x = std::floor(90.0f + static_cast<float>(i) * 1.7f), y = 140;
+        const engine::Vec2 pivot = i % 3 == 2 ? engine::Vec2{w / 2, h / 2} : engine::Vec2{0, 4.22f};
+        const float angle = i % 5 == 0 ? 45.0f * static_cast<float>(i / 5) - 100.0f : -170.0f + static_cast<float>(i) * 11.3f;
+        const Color tint = i % 2 ? Color{0.92f, 0.98f, 1.0f, 0.95f} : Color{0.4f, 0.6f, 0.8f, 1};
+        const auto channel = [](float v) { return static_cast<Uint8>(std::lround(v * 255.0f)); };
+
+        // SDL's own, straight from its software renderer.
+        SDL_Surface* own = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(own);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(own);
+        SDL_Surface* decoded = IMG_Load(file.c_str());
+        ASSERT_TRUE(sdl && decoded) << SDL_GetError();
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, decoded);
+        ASSERT_TRUE(texture) << SDL_GetError();
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
+        SDL_SetTextureAlphaMod(texture, channel(tint.a));
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        const SDL_FRect at{x, y, w, h};
+        const SDL_FPoint about{pivot.x, pivot.y};
+        SDL_RenderCopyExF(sdl, texture, nullptr, &at, angle, &about, SDL_FLIP_NONE);
+        SDL_RenderFlush(sdl);
+        std::vector<Uint32> want;
+        for (int row = 0; row < kSide; ++row) {
+            const auto* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(own->pixels) + row * own->pitch);
+            for (int col = 0; col < kSide; ++col) want.push_back(line[col] | 0xFF000000u);
+        }
+        SDL_DestroyTexture(texture);
+        SDL_FreeSurface(decoded);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(own);
+
+        auto r = SdlRenderer::createOffscreen({kSide, kSide});
+        ASSERT_TRUE(r);
+        const auto piece = r->loadTexture(file);
+        ASSERT_TRUE(piece);
+        const Quad q = quadAt({x, y, w, h}, pivot, angle);
+        const Picture whole = shoot(*r, [&] { r->drawQuad(piece.get(), q, tint); });
+        EXPECT_TRUE(whole.argb == want) << pieces[i % 3] << " " << w << "x" << h << " turned " << angle;
+        // Cut to an area through its middle, then the rest: the turned copy kept from the first is used again.
+        const Picture inParts = shoot(*r, [&] {
+            r->setClip(Rect{0, 0, x + w / 3, static_cast<float>(kSide)});
+            r->drawQuad(piece.get(), q, tint);
+            r->setClip(Rect{x + w / 3, 0, static_cast<float>(kSide), static_cast<float>(kSide)});
+            r->drawQuad(piece.get(), q, tint);
+            r->setClip(std::nullopt);
+        });
+        EXPECT_TRUE(inParts.argb == want) << pieces[i % 3] << " " << w << "x" << h << " turned " << angle << ", in parts";
+    }
+}
+
 TEST_F(SdlRender, MissingFilesGiveNoneAndALogLine) {
     auto r = SdlRenderer::createOffscreen({32, 32});
     ASSERT_TRUE(r);
