@@ -852,10 +852,15 @@ void SdlRenderer::drawFitted(SDL_Texture* picture, std::uint64_t serial, const S
     // A turned picture is fitted at once when it is turned here, as cheaply as SDL turns it for one copy; one that
     // SDL must fit, at several times that, once it is drawn a second time at this size and turn: turning it as it
     // is copied gives the same pixels, and a stroke that follows the pointer is drawn at each only once.
+    const bool plain = channel(tint.r) == 255 && channel(tint.g) == 255 && channel(tint.b) == 255 && channel(tint.a) == 255;
     auto it = fitted_.find(key);
-    if (it == fitted_.end())
-        it = fitted_.emplace(key, turned && !turnsHere(picture, key.angle) ? FittedPicture{.once = true} : fit(picture, src, key)).first;
-    else if (it->second.once) it->second = fit(picture, src, key);
+    if (it == fitted_.end()) {
+        it = fitted_.emplace(key, turned && !turnsHere(picture, key.angle) ? FittedPicture{.once = true} : fit(picture, src, key, plain))
+                 .first;
+    } else if (it->second.once || (it->second.plainOnly && !plain)) {
+        SDL_DestroyTexture(it->second.picture);
+        it->second = fit(picture, src, key, plain);
+    }
     FittedPicture& kept = it->second;
     kept.lastUsed = frameCount_;
     if (!kept.picture) {
@@ -868,7 +873,7 @@ void SdlRenderer::drawFitted(SDL_Texture* picture, std::uint64_t serial, const S
     copyOf(tinted(kept.picture), channel(tint.a), [&] { return SDL_RenderCopy(r, kept.picture, nullptr, &at); });
 }
 
-SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key) {
+SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key, bool plain) {
     // A turned picture's room, from the quad's whole-pixel corner (which it keeps inside), with room to spare for
     // smoothed edges; a straight one fits its rectangle exactly.
     const float w = static_cast<float>(key.w), h = static_cast<float>(key.h);
@@ -885,8 +890,17 @@ SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const SDL_Rect
         made.h = static_cast<int>(std::ceil(std::max(b.y + b.h, 0.0f))) + 2 - made.y;
     }
     if (key.angle != 0.0f && turnHere(picture, src, key, made)) return made;
+    // An opaque picture fitted straight for plain copies is kept in the window's own pixel format, if that is
+    // XRGB: its copies are then copies of memory rather than pixel by pixel conversions (the night background
+    // and the board, under every repainted area). Tinted or blended, it is fitted again in ARGB, as SDL blends a
+    // picture without an alpha channel with other rounding.
+    const SDL_Surface* output = frame();
+    const bool inFrameFormat = plain && key.angle == 0.0f && isOpaque(picture) && output &&
+                               output->format->format == SDL_PIXELFORMAT_RGB888;
+    made.plainOnly = inFrameFormat;
     SDL_Renderer* r = renderer_.get();
-    made.picture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, made.w, made.h);
+    made.picture = SDL_CreateTexture(r, inFrameFormat ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_TARGET, made.w, made.h);
     if (!made.picture || SDL_SetRenderTarget(r, made.picture) != 0) {
         engine::log::write(std::string("render: cannot keep a picture at its drawn size, fitting it at each copy: ") +
                            SDL_GetError());

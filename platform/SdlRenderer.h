@@ -97,6 +97,7 @@ private:
         int x = 0, y = 0, w = 0, h = 0;  // where it lies from the quad's corner
         std::uint64_t lastUsed = 0;
         bool once = false;  // drawn once so, not fitted yet
+        bool plainOnly = false;  // kept in the frame's own pixel format, for copies without a tint (fit)
     };
     // Draws `part` of the picture (none: all of it) into `dst`, turned by `angle` about `pivot` (from dst's corner).
     // A blended fill of the tint, as a tinted opaque white picture would give.
@@ -107,7 +108,7 @@ private:
     void drawKept();
     void drawFitted(SDL_Texture* picture, std::uint64_t serial, const SDL_Rect* part, engine::Rect dst, float angle,
                     engine::Vec2 pivot, engine::Color tint);
-    FittedPicture fit(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key);
+    FittedPicture fit(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key, bool plain);
     // Fits a turned picture by turning it here as SDL would (its renderer copies a see-through picture onto a
     // target in three blits and a turned mask, several times the turn itself); false when SDL must.
     bool turnHere(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key, FittedPicture& made);

@@ -634,6 +634,27 @@ TEST_F(SdlRender, AWindowShotHoldsTheFrameDrawn) {
     expectColour(pic, 70, 80, {0, 0, 0});
 }
 
+// In a window an opaque picture stretched for plain copies is kept in the window's own pixel format; drawn
+// tinted or faded it must still blend as an ARGB picture does: the window shows what an offscreen frame shows,
+// plain, then tinted and faded, then plain again.
+TEST_F(SdlRender, AnOpaquePictureInAWindowGivesThePixelsOfAnOffscreenFrameHoweverTinted) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    writePng(dir / "ramp.png", 64, 48, [](int x, int y) { return 0xFF000000u | static_cast<Uint32>(4 * x) << 16 | (5 * y) << 8 | 0x37u; });
+    auto window = SdlRenderer::createWindow({90, 160});
+    auto offscreen = SdlRenderer::createOffscreen({90, 160});
+    ASSERT_TRUE(window && offscreen);
+    ASSERT_TRUE(window->keepsFrame()) << "drawn in software";
+    const auto inWindow = window->loadTexture((dir / "ramp.png").string());
+    const auto offscreenRamp = offscreen->loadTexture((dir / "ramp.png").string());
+    ASSERT_TRUE(inWindow && offscreenRamp);
+    const Quad q = quadAt({5, 20, 83, 121});
+    for (const Color tint : {Color{1, 1, 1, 1}, Color{0.5f, 0.7f, 0.9f, 0.6f}, Color{1, 1, 1, 0.45f}, Color{1, 1, 1, 1}}) {
+        const Picture shown = shoot(*window, [&] { window->drawQuad(inWindow.get(), q, tint); });
+        const Picture want = shoot(*offscreen, [&] { offscreen->drawQuad(offscreenRamp.get(), q, tint); });
+        EXPECT_TRUE(shown.argb == want.argb) << "tint " << tint.r << " " << tint.g << " " << tint.b << " " << tint.a;
+    }
+}
+
 // The game keeps its window as large as its texts need to be read, where the screen has room.
 TEST_F(SdlRender, AWindowKeptAtLeastALeastSizeGrowsToIt) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
