@@ -35,6 +35,8 @@ constexpr std::uint64_t kFontKeepFrames = 600;
 constexpr std::uint64_t kSweepEvery = 60;
 // A picture fitted to its drawn size is kept while it is drawn so; one that followed a moving stroke is soon let go.
 constexpr std::uint64_t kFittedKeepFrames = 30;
+// A picture turned here is copied in bands of this many rows, each as wide as what shows in it.
+constexpr int kBandRows = 8;
 // A blended fill at least this large is made by the renderer's own blend (platform/PixelBlend) rather than SDL's.
 constexpr long kDirectFillPixels = 64 * 1024;
 
@@ -248,7 +250,9 @@ TurnPlan turnPlan(int w, int h, double angle, SDL_FPoint center) {
 // Writes the part `at` of the turn's room (TurnPlan::room, `at` from its corner) of `from` (32-bit pixels) turned
 // as SDL's rotozoom turns it with smoothing, into `to`, which holds at.x, at.y: each pixel interpolated from the
 // four around the point it comes from, those that come from outside the picture left as they are.
-void turnSmoothly(const SDL_Surface& from, const TurnPlan& plan, SDL_FPoint center, Uint8* to, int toPitch, SDL_Rect at) {
+// `seen` (at.h of them) gets each row's first and one past its last pixel with some alpha, from at.x.
+void turnSmoothly(const SDL_Surface& from, const TurnPlan& plan, SDL_FPoint center, Uint8* to, int toPitch, SDL_Rect at,
+                  std::pair<int, int>* seen) {
     const int isin = static_cast<int>(plan.sine * 65536.0), icos = static_cast<int>(plan.cosine * 65536.0);
     const int cx = static_cast<int>(center.x * 65536.0), cy = static_cast<int>(center.y * 65536.0);
     constexpr int kHalf = 1 << 15;
@@ -259,6 +263,7 @@ void turnSmoothly(const SDL_Surface& from, const TurnPlan& plan, SDL_FPoint cent
         int sdx = static_cast<int>((icos * sx - isin * sy) + cx - kHalf) + at.x * icos;
         int sdy = static_cast<int>((isin * sx + icos * sy) + cy - kHalf) + at.x * isin;
         Uint8* out = to + static_cast<std::ptrdiff_t>(y) * toPitch;
+        int first = at.w, last = 0;
         for (int x = 0; x < at.w; ++x, out += 4, sdx += icos, sdy += isin) {
             const int dx = sdx >> 16, dy = sdy >> 16;
             if (dx <= -1 || dy <= -1 || dx >= from.w - 1 || dy >= from.h - 1) continue;
@@ -272,7 +277,10 @@ void turnSmoothly(const SDL_Surface& from, const TurnPlan& plan, SDL_FPoint cent
                 const int t2 = ((((c11[k] - c10[k]) * ex) >> 16) + c10[k]) & 0xff;
                 out[k] = static_cast<Uint8>((((t2 - t1) * ey) >> 16) + t1);
             }
+            // ARGB in memory: blue, green, red, alpha.
+            if (out[3] != 0) first = std::min(first, x), last = x + 1;
         }
+        seen[y] = {first, last};
     }
 }
 
@@ -870,7 +878,25 @@ void SdlRenderer::drawFitted(SDL_Texture* picture, std::uint64_t serial, const S
         return;
     }
     const SDL_Rect at{x + kept.x, y + kept.y, kept.w, kept.h};
-    copyOf(tinted(kept.picture), channel(tint.a), [&] { return SDL_RenderCopy(r, kept.picture, nullptr, &at); });
+    if (kept.bands.empty()) {
+        copyOf(tinted(kept.picture), channel(tint.a), [&] { return SDL_RenderCopy(r, kept.picture, nullptr, &at); });
+        return;
+    }
+    // Band by band, only the columns that show anything, and only the bands the cut leaves: a see-through
+    // pixel blended leaves what lies under it as it was, and a slanted stroke's rectangle is mostly those.
+    SDL_Rect cut{0, 0, 0, 0};
+    SDL_RenderGetClipRect(r, &cut);
+    const bool cutting = SDL_RenderIsClipEnabled(r);
+    tinted(kept.picture);
+    for (std::size_t b = 0; b < kept.bands.size(); ++b) {
+        const auto [from, to] = kept.bands[b];
+        if (from >= to) continue;
+        const int top = static_cast<int>(b) * kBandRows;
+        const SDL_Rect part{from, top, to - from, std::min(kBandRows, kept.h - top)};
+        const SDL_Rect onto{at.x + part.x, at.y + part.y, part.w, part.h};
+        if (cutting && !SDL_HasIntersection(&onto, &cut)) continue;
+        SDL_RenderCopy(r, kept.picture, &part, &onto);
+    }
 }
 
 SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key, bool plain) {
@@ -965,9 +991,19 @@ bool SdlRenderer::turnHere(SDL_Texture* picture, const SDL_Rect& src, const Fitt
         const int ox = plan.room.x - made.x, oy = plan.room.y - made.y;
         const int x0 = std::max(0, -ox), y0 = std::max(0, -oy);
         const int x1 = std::min(plan.room.w, made.w - ox), y1 = std::min(plan.room.h, made.h - oy);
+        std::vector<std::pair<int, int>> seen(static_cast<std::size_t>(std::max(0, y1 - y0)));
         if (x1 > x0 && y1 > y0)
             turnSmoothly(*stretched, plan, center, bytes + static_cast<std::ptrdiff_t>(oy + y0) * pitch + (ox + x0) * 4, pitch,
-                         {x0, y0, x1 - x0, y1 - y0});
+                         {x0, y0, x1 - x0, y1 - y0}, seen.data());
+        // Each band's columns with some alpha, from the fitted picture's corner; empty bands none.
+        made.bands.assign(static_cast<std::size_t>((made.h + kBandRows - 1) / kBandRows), {0, 0});
+        for (std::size_t row = 0; row < seen.size(); ++row) {
+            const auto [first, last] = seen[row];
+            if (first >= last) continue;
+            auto& band = made.bands[static_cast<std::size_t>(oy + y0 + static_cast<int>(row)) / kBandRows];
+            const int from = ox + x0 + first, to = ox + x0 + last;
+            band = band.first < band.second ? std::pair{std::min(band.first, from), std::max(band.second, to)} : std::pair{from, to};
+        }
         SDL_UnlockTexture(made.picture);
         SDL_SetTextureBlendMode(made.picture, SDL_BLENDMODE_BLEND);
     } else {

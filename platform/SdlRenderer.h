@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/Platform.h"
@@ -98,6 +99,8 @@ private:
         std::uint64_t lastUsed = 0;
         bool once = false;  // drawn once so, not fitted yet
         bool plainOnly = false;  // kept in the frame's own pixel format, for copies without a tint (fit)
+        // Turned here: for each band of rows, the columns in which anything shows (none for an empty band).
+        std::vector<std::pair<int, int>> bands{};
     };
     // Draws `part` of the picture (none: all of it) into `dst`, turned by `angle` about `pivot` (from dst's corner).
     // A blended fill of the tint, as a tinted opaque white picture would give.
