@@ -262,9 +262,27 @@ void turnSmoothly(const SDL_Surface& from, const TurnPlan& plan, SDL_FPoint cent
         const double sx = plan.room.x + 0.5 - center.x, sy = plan.room.y + at.y + y + 0.5 - center.y;
         int sdx = static_cast<int>((icos * sx - isin * sy) + cx - kHalf) + at.x * icos;
         int sdy = static_cast<int>((isin * sx + icos * sy) + cy - kHalf) + at.x * isin;
-        Uint8* out = to + static_cast<std::ptrdiff_t>(y) * toPitch;
+        // Only the run of the row whose points can come from inside the picture is looked at: each of its edges
+        // bounds the run on one side (with a pixel to spare; the test below still decides each pixel).
+        double lo = 0, hi = at.w;
+        const auto bound = [&](double start, double step, double limit) {  // 0 <= start + x * step < limit
+            if (step == 0) {
+                if (start < 0 || start >= limit) hi = -1;
+                return;
+            }
+            const double a = -start / step, b = (limit - start) / step;
+            lo = std::max(lo, std::floor(std::min(a, b)) - 1);
+            hi = std::min(hi, std::ceil(std::max(a, b)) + 1);
+        };
+        bound(sdx, icos, (from.w - 1) * 65536.0);
+        bound(sdy, isin, (from.h - 1) * 65536.0);
+        const int begin = static_cast<int>(std::min(lo, static_cast<double>(at.w)));
+        const int end = std::max(begin, static_cast<int>(std::clamp(hi, 0.0, static_cast<double>(at.w))));
+        sdx += begin * icos;
+        sdy += begin * isin;
+        Uint8* out = to + static_cast<std::ptrdiff_t>(y) * toPitch + begin * 4;
         int first = at.w, last = 0;
-        for (int x = 0; x < at.w; ++x, out += 4, sdx += icos, sdy += isin) {
+        for (int x = begin; x < end; ++x, out += 4, sdx += icos, sdy += isin) {
             const int dx = sdx >> 16, dy = sdy >> 16;
             if (dx <= -1 || dy <= -1 || dx >= from.w - 1 || dy >= from.h - 1) continue;
             const Uint8* c00 = pixels + static_cast<std::ptrdiff_t>(dy) * from.pitch + dx * 4;
