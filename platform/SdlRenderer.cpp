@@ -35,6 +35,8 @@ constexpr std::uint64_t kFontKeepFrames = 600;
 constexpr std::uint64_t kSweepEvery = 60;
 // A picture fitted to its drawn size is kept while it is drawn so; one that followed a moving stroke is soon let go.
 constexpr std::uint64_t kFittedKeepFrames = 30;
+// A picture turned here is copied in bands of this many rows, each as wide as what shows in it.
+constexpr int kBandRows = 8;
 // A blended fill at least this large is made by the renderer's own blend (platform/PixelBlend) rather than SDL's.
 constexpr long kDirectFillPixels = 64 * 1024;
 
@@ -251,6 +253,84 @@ int copyOf(SDL_Texture* picture, Uint8 alpha, Copy copy) {
     const int done = copy();
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
     return done;
+}
+
+// Where SDL's software renderer puts a picture of w x h pixels turned by `angle` degrees about `center` (from its
+// corner), and the sine and cosine it turns with: its own sums, so the room and the pixels come out the same.
+struct TurnPlan {
+    SDL_Rect room;  // from the picture's corner
+    double sine = 0, cosine = 0;
+};
+TurnPlan turnPlan(int w, int h, double angle, SDL_FPoint center) {
+    const double rad = angle * (M_PI / 180.0), s = std::sin(rad), c = std::cos(rad);
+    double xs[4], ys[4];
+    const double corners[4][2] = {{0.5, 0.5}, {w - 0.5, 0.5}, {0.5, h - 0.5}, {w - 0.5, h - 0.5}};
+    for (int i = 0; i < 4; ++i) {
+        const double x = corners[i][0] - center.x, y = corners[i][1] - center.y;
+        xs[i] = c * x - s * y + center.x;
+        ys[i] = s * x + c * y + center.y;
+    }
+    const int x0 = static_cast<int>(std::floor(std::min(std::min(xs[0], xs[1]), std::min(xs[2], xs[3]))));
+    const int x1 = static_cast<int>(std::ceil(std::max(std::max(xs[0], xs[1]), std::max(xs[2], xs[3]))));
+    const int y0 = static_cast<int>(std::floor(std::min(std::min(ys[0], ys[1]), std::min(ys[2], ys[3]))));
+    const int y1 = static_cast<int>(std::ceil(std::max(std::max(ys[0], ys[1]), std::max(ys[2], ys[3]))));
+    // SDL turns clockwise, so with the sine reversed.
+    return {{x0, y0, x1 - x0, y1 - y0}, -s, c};
+}
+
+// Writes the part `at` of the turn's room (TurnPlan::room, `at` from its corner) of `from` (32-bit pixels) turned
+// as SDL's rotozoom turns it with smoothing, into `to`, which holds at.x, at.y: each pixel interpolated from the
+// four around the point it comes from, those that come from outside the picture left as they are.
+// `seen` (at.h of them) gets each row's first and one past its last pixel with some alpha, from at.x.
+void turnSmoothly(const SDL_Surface& from, const TurnPlan& plan, SDL_FPoint center, Uint8* to, int toPitch, SDL_Rect at,
+                  std::pair<int, int>* seen) {
+    const int isin = static_cast<int>(plan.sine * 65536.0), icos = static_cast<int>(plan.cosine * 65536.0);
+    const int cx = static_cast<int>(center.x * 65536.0), cy = static_cast<int>(center.y * 65536.0);
+    constexpr int kHalf = 1 << 15;
+    const auto* pixels = static_cast<const Uint8*>(from.pixels);
+    for (int y = 0; y < at.h; ++y) {
+        // Each row starts at the room's left edge, as SDL's does, and steps in whole fixed-point steps from there.
+        const double sx = plan.room.x + 0.5 - center.x, sy = plan.room.y + at.y + y + 0.5 - center.y;
+        int sdx = static_cast<int>((icos * sx - isin * sy) + cx - kHalf) + at.x * icos;
+        int sdy = static_cast<int>((isin * sx + icos * sy) + cy - kHalf) + at.x * isin;
+        // Only the run of the row whose points can come from inside the picture is looked at: each of its edges
+        // bounds the run on one side (with a pixel to spare; the test below still decides each pixel).
+        double lo = 0, hi = at.w;
+        const auto bound = [&](double start, double step, double limit) {  // 0 <= start + x * step < limit
+            if (step == 0) {
+                if (start < 0 || start >= limit) hi = -1;
+                return;
+            }
+            const double a = -start / step, b = (limit - start) / step;
+            lo = std::max(lo, std::floor(std::min(a, b)) - 1);
+            hi = std::min(hi, std::ceil(std::max(a, b)) + 1);
+        };
+        bound(sdx, icos, (from.w - 1) * 65536.0);
+        bound(sdy, isin, (from.h - 1) * 65536.0);
+        const int begin = static_cast<int>(std::min(lo, static_cast<double>(at.w)));
+        const int end = std::max(begin, static_cast<int>(std::clamp(hi, 0.0, static_cast<double>(at.w))));
+        sdx += begin * icos;
+        sdy += begin * isin;
+        Uint8* out = to + static_cast<std::ptrdiff_t>(y) * toPitch + begin * 4;
+        int first = at.w, last = 0;
+        for (int x = begin; x < end; ++x, out += 4, sdx += icos, sdy += isin) {
+            const int dx = sdx >> 16, dy = sdy >> 16;
+            if (dx <= -1 || dy <= -1 || dx >= from.w - 1 || dy >= from.h - 1) continue;
+            const Uint8* c00 = pixels + static_cast<std::ptrdiff_t>(dy) * from.pitch + dx * 4;
+            const Uint8* c01 = c00 + 4;
+            const Uint8* c10 = c00 + from.pitch;
+            const Uint8* c11 = c10 + 4;
+            const int ex = sdx & 0xffff, ey = sdy & 0xffff;
+            for (int k = 0; k < 4; ++k) {
+                const int t1 = ((((c01[k] - c00[k]) * ex) >> 16) + c00[k]) & 0xff;
+                const int t2 = ((((c11[k] - c10[k]) * ex) >> 16) + c10[k]) & 0xff;
+                out[k] = static_cast<Uint8>((((t2 - t1) * ey) >> 16) + t1);
+            }
+            // ARGB in memory: blue, green, red, alpha.
+            if (out[3] != 0) first = std::min(first, x), last = x + 1;
+        }
+        seen[y] = {first, last};
+    }
 }
 
 // The texture of t, decoding its PNG on the first call.
@@ -508,6 +588,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer*
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : fitted_) SDL_DestroyTexture(entry.picture);
+    for (auto& [key, entry] : turnedPixels_) SDL_FreeSurface(entry.pixels);
     if (fontEngine_) {
         for (auto& [key, entry] : fonts_)
             if (entry.font) fontEngine_->closeFont(entry.font);
@@ -826,11 +907,18 @@ void SdlRenderer::drawFitted(SDL_Texture* picture, std::uint64_t serial, const S
         copyOf(tinted(picture), channel(tint.a), [&] { return SDL_RenderCopy(r, picture, &src, &at); });
         return;
     }
-    // A turned picture is fitted once it is drawn a second time at this size and turn: turning it as it is
-    // copied gives the same pixels, and a stroke that follows the pointer is drawn at each only once.
+    // A turned picture is fitted at once when it is turned here, as cheaply as SDL turns it for one copy; one that
+    // SDL must fit, at several times that, once it is drawn a second time at this size and turn: turning it as it
+    // is copied gives the same pixels, and a stroke that follows the pointer is drawn at each only once.
+    const bool plain = channel(tint.r) == 255 && channel(tint.g) == 255 && channel(tint.b) == 255 && channel(tint.a) == 255;
     auto it = fitted_.find(key);
-    if (it == fitted_.end()) it = fitted_.emplace(key, turned ? FittedPicture{.once = true} : fit(picture, src, key)).first;
-    else if (it->second.once) it->second = fit(picture, src, key);
+    if (it == fitted_.end()) {
+        it = fitted_.emplace(key, turned && !turnsHere(picture, key.angle) ? FittedPicture{.once = true} : fit(picture, src, key, plain))
+                 .first;
+    } else if (it->second.once || (it->second.plainOnly && !plain)) {
+        SDL_DestroyTexture(it->second.picture);
+        it->second = fit(picture, src, key, plain);
+    }
     FittedPicture& kept = it->second;
     kept.lastUsed = frameCount_;
     if (!kept.picture) {
@@ -840,10 +928,28 @@ void SdlRenderer::drawFitted(SDL_Texture* picture, std::uint64_t serial, const S
         return;
     }
     const SDL_Rect at{x + kept.x, y + kept.y, kept.w, kept.h};
-    copyOf(tinted(kept.picture), channel(tint.a), [&] { return SDL_RenderCopy(r, kept.picture, nullptr, &at); });
+    if (kept.bands.empty()) {
+        copyOf(tinted(kept.picture), channel(tint.a), [&] { return SDL_RenderCopy(r, kept.picture, nullptr, &at); });
+        return;
+    }
+    // Band by band, only the columns that show anything, and only the bands the cut leaves: a see-through
+    // pixel blended leaves what lies under it as it was, and a slanted stroke's rectangle is mostly those.
+    SDL_Rect cut{0, 0, 0, 0};
+    SDL_RenderGetClipRect(r, &cut);
+    const bool cutting = SDL_RenderIsClipEnabled(r);
+    tinted(kept.picture);
+    for (std::size_t b = 0; b < kept.bands.size(); ++b) {
+        const auto [from, to] = kept.bands[b];
+        if (from >= to) continue;
+        const int top = static_cast<int>(b) * kBandRows;
+        const SDL_Rect part{from, top, to - from, std::min(kBandRows, kept.h - top)};
+        const SDL_Rect onto{at.x + part.x, at.y + part.y, part.w, part.h};
+        if (cutting && !SDL_HasIntersection(&onto, &cut)) continue;
+        SDL_RenderCopy(r, kept.picture, &part, &onto);
+    }
 }
 
-SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key) {
+SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key, bool plain) {
     // A turned picture's room, from the quad's whole-pixel corner (which it keeps inside), with room to spare for
     // smoothed edges; a straight one fits its rectangle exactly.
     const float w = static_cast<float>(key.w), h = static_cast<float>(key.h);
@@ -859,8 +965,18 @@ SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const SDL_Rect
         made.w = static_cast<int>(std::ceil(std::max(b.x + b.w, 0.0f))) + 2 - made.x;
         made.h = static_cast<int>(std::ceil(std::max(b.y + b.h, 0.0f))) + 2 - made.y;
     }
+    if (key.angle != 0.0f && turnHere(picture, src, key, made)) return made;
+    // An opaque picture fitted straight for plain copies is kept in the window's own pixel format, if that is
+    // XRGB: its copies are then copies of memory rather than pixel by pixel conversions (the night background
+    // and the board, under every repainted area). Tinted or blended, it is fitted again in ARGB, as SDL blends a
+    // picture without an alpha channel with other rounding.
+    const SDL_Surface* output = frame();
+    const bool inFrameFormat = plain && key.angle == 0.0f && isOpaque(picture) && output &&
+                               output->format->format == SDL_PIXELFORMAT_RGB888;
+    made.plainOnly = inFrameFormat;
     SDL_Renderer* r = renderer_.get();
-    made.picture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, made.w, made.h);
+    made.picture = SDL_CreateTexture(r, inFrameFormat ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_TARGET, made.w, made.h);
     if (!made.picture || SDL_SetRenderTarget(r, made.picture) != 0) {
         engine::log::write(std::string("render: cannot keep a picture at its drawn size, fitting it at each copy: ") +
                            SDL_GetError());
@@ -892,6 +1008,105 @@ SdlRenderer::FittedPicture SdlRenderer::fit(SDL_Texture* picture, const SDL_Rect
     // Stretched straight, an opaque picture fills its rectangle with opaque pixels; turned, it leaves corners.
     if (key.angle == 0.0f && isOpaque(picture)) SDL_SetTextureUserData(made.picture, &g_opaque);
     return made;
+}
+
+bool SdlRenderer::turnsHere(SDL_Texture* picture, float angle) {
+    // SDL's own turns by quarters (a path of their own) and of unsmoothed pictures go through its renderer.
+    const double turn = angle;
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    Uint32 format = 0;
+    return static_cast<int>(turn / 90) != turn / 90 && SDL_GetTextureScaleMode(picture, &scale) == 0 &&
+           scale != SDL_ScaleModeNearest && SDL_QueryTexture(picture, &format, nullptr, nullptr, nullptr) == 0 &&
+           SDL_BITSPERPIXEL(format) == 32 && SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888;
+}
+
+bool SdlRenderer::turnHere(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key, FittedPicture& made) {
+    const double angle = key.angle;
+    if (!turnsHere(picture, key.angle)) return false;
+    SDL_Surface* pixels = pixelsOf(picture, key.picture);
+    if (!pixels) return false;
+    // Stretched first, as SDL stretches a picture before it turns it.
+    SDL_Surface* stretched = pixels;
+    const bool whole = src.x == 0 && src.y == 0 && src.w == pixels->w && src.h == pixels->h;
+    if (!whole || src.w != key.w || src.h != key.h) {
+        stretched = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Rect to{0, 0, key.w, key.h};
+        const bool done = stretched && (src.w == key.w && src.h == key.h ? SDL_BlitSurface(pixels, &src, stretched, &to)
+                                                                          : SDL_SoftStretchLinear(pixels, &src, stretched, &to)) == 0;
+        if (!done) {
+            SDL_FreeSurface(stretched);
+            return false;
+        }
+    }
+    const SDL_FPoint center{key.pivotX, key.pivotY};
+    const TurnPlan plan = turnPlan(key.w, key.h, angle, center);
+    made.picture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, made.w, made.h);
+    void* out = nullptr;
+    int pitch = 0;
+    if (made.picture && SDL_LockTexture(made.picture, nullptr, &out, &pitch) == 0) {
+        auto* bytes = static_cast<Uint8*>(out);
+        std::memset(bytes, 0, static_cast<std::size_t>(pitch) * static_cast<std::size_t>(made.h));
+        // The room's corner in the fitted picture, and the part of the room inside it.
+        const int ox = plan.room.x - made.x, oy = plan.room.y - made.y;
+        const int x0 = std::max(0, -ox), y0 = std::max(0, -oy);
+        const int x1 = std::min(plan.room.w, made.w - ox), y1 = std::min(plan.room.h, made.h - oy);
+        std::vector<std::pair<int, int>> seen(static_cast<std::size_t>(std::max(0, y1 - y0)));
+        if (x1 > x0 && y1 > y0)
+            turnSmoothly(*stretched, plan, center, bytes + static_cast<std::ptrdiff_t>(oy + y0) * pitch + (ox + x0) * 4, pitch,
+                         {x0, y0, x1 - x0, y1 - y0}, seen.data());
+        // Each band's columns with some alpha, from the fitted picture's corner; empty bands none.
+        made.bands.assign(static_cast<std::size_t>((made.h + kBandRows - 1) / kBandRows), {0, 0});
+        for (std::size_t row = 0; row < seen.size(); ++row) {
+            const auto [first, last] = seen[row];
+            if (first >= last) continue;
+            auto& band = made.bands[static_cast<std::size_t>(oy + y0 + static_cast<int>(row)) / kBandRows];
+            const int from = ox + x0 + first, to = ox + x0 + last;
+            band = band.first < band.second ? std::pair{std::min(band.first, from), std::max(band.second, to)} : std::pair{from, to};
+        }
+        SDL_UnlockTexture(made.picture);
+        SDL_SetTextureBlendMode(made.picture, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_DestroyTexture(made.picture);
+        made.picture = nullptr;
+    }
+    if (stretched != pixels) SDL_FreeSurface(stretched);
+    return made.picture != nullptr;
+}
+
+SDL_Surface* SdlRenderer::pixelsOf(SDL_Texture* picture, std::uint64_t serial) {
+    if (auto it = turnedPixels_.find(serial); it != turnedPixels_.end()) {
+        it->second.lastUsed = frameCount_;
+        return it->second.pixels;
+    }
+    // Read back from the texture once, through a target of its size, in the order of the pixels SDL turns: its
+    // stretch and turn work on each channel alike, so the same values come out in any order of four 8-bit
+    // channels (turnsHere).
+    int w = 0, h = 0;
+    SDL_Renderer* r = renderer_.get();
+    SDL_Surface* pixels = nullptr;
+    if (SDL_QueryTexture(picture, nullptr, nullptr, &w, &h) == 0) {
+        SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        bool read = false;
+        if (target && pixels && SDL_SetRenderTarget(r, target) == 0) {
+            SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(picture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(picture, 255);
+            read = SDL_RenderCopy(r, picture, nullptr, nullptr) == 0 &&
+                   SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
+            SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderTarget(r, nullptr);
+        }
+        SDL_DestroyTexture(target);
+        if (!read) {
+            SDL_FreeSurface(pixels);
+            pixels = nullptr;
+        }
+    }
+    if (pixels) SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    // None is remembered too, so that a picture that cannot be read is not tried at every turn.
+    turnedPixels_[serial] = {pixels, frameCount_};
+    return pixels;
 }
 
 void SdlRenderer::drawNineSlice(SDL_Texture* texture, std::uint64_t serial, int texW, int texH, const engine::Quad& quad,
@@ -1006,6 +1221,10 @@ void SdlRenderer::endFrame() {
         });
         letGo(fitted_, frameCount_, kFittedKeepFrames, [](const FittedPicture& f) {
             SDL_DestroyTexture(f.picture);
+            return true;
+        });
+        letGo(turnedPixels_, frameCount_, kFittedKeepFrames, [](const TurnedPixels& t) {
+            SDL_FreeSurface(t.pixels);
             return true;
         });
         // A font that failed stays remembered so it is reported once.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/Platform.h"
@@ -117,6 +118,9 @@ private:
         int x = 0, y = 0, w = 0, h = 0;  // where it lies from the quad's corner
         std::uint64_t lastUsed = 0;
         bool once = false;  // drawn once so, not fitted yet
+        bool plainOnly = false;  // kept in the frame's own pixel format, for copies without a tint (fit)
+        // Turned here: for each band of rows, the columns in which anything shows (none for an empty band).
+        std::vector<std::pair<int, int>> bands{};
     };
     // Draws `part` of the picture (none: all of it) into `dst`, turned by `angle` about `pivot` (from dst's corner).
     // A blended fill of the tint, as a tinted opaque white picture would give.
@@ -127,7 +131,13 @@ private:
     void drawKept();
     void drawFitted(SDL_Texture* picture, std::uint64_t serial, const SDL_Rect* part, engine::Rect dst, float angle,
                     engine::Vec2 pivot, engine::Color tint);
-    FittedPicture fit(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key);
+    FittedPicture fit(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key, bool plain);
+    // Fits a turned picture by turning it here as SDL would (its renderer copies a see-through picture onto a
+    // target in three blits and a turned mask, several times the turn itself); false when SDL must.
+    bool turnHere(SDL_Texture* picture, const SDL_Rect& src, const FittedKey& key, FittedPicture& made);
+    static bool turnsHere(SDL_Texture* picture, float angle);
+    // A picture's own pixels, read back once while it is being turned; none when they cannot be read.
+    SDL_Surface* pixelsOf(SDL_Texture* picture, std::uint64_t serial);
     // The rendered text drawText would copy and where; none when it draws nothing.
     struct PlacedText {
         SDL_Texture* texture = nullptr;
@@ -172,6 +182,11 @@ private:
     std::map<TextKey, TextEntry> texts_;
     std::map<FittedKey, FittedPicture> fitted_;
     PicturesAhead ahead_;
+    struct TurnedPixels {
+        SDL_Surface* pixels = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<std::uint64_t, TurnedPixels> turnedPixels_;  // by picture serial
     std::uint64_t textureSerial_ = 0;
     // SDL2_ttf, started at the first font (its library loads meanwhile: platform/FontLibrary.h); none when it cannot start.
     const FontLibrary* fontEngine_ = nullptr;

@@ -588,6 +588,68 @@ TEST_F(SdlRender, AStretchedPictureMatchesSdlsOwnCopyAtNoTurn) {
     }
 }
 
+// A turned picture is turned by the renderer's own sums rather than SDL's: the game's turned pieces at many
+// sizes, turns, pivots and tints, copied whole and cut by an area, give the pixels SDL's software renderer
+// gives when it turns them itself.
+TEST_F(SdlRender, ATurnedPictureGivesThePixelsOfSdlsOwnTurn) {
+    constexpr int kSide = 300;
+    const char* const pieces[] = {"band", "line", "node"};
+    for (int i = 0; i < 30; ++i) {
+        const std::string file = std::string(LINKLIGHT_RESOURCE_DIR) + "/graphic/sprites/" + pieces[i % 3] + ".png";
+        const float w = std::round(30.0f + static_cast<float>(i) * 6.7f), h = i % 3 == 2 ? w : 8;
+        const float x = std::floor(90.0f + static_cast<float>(i) * 1.7f), y = 140;
+        const engine::Vec2 pivot = i % 3 == 2 ? engine::Vec2{w / 2, h / 2} : engine::Vec2{0, 4.22f};
+        const float angle = i % 5 == 0 ? 45.0f * static_cast<float>(i / 5) - 100.0f : -170.0f + static_cast<float>(i) * 11.3f;
+        const Color tint = i % 2 ? Color{0.92f, 0.98f, 1.0f, 0.95f} : Color{0.4f, 0.6f, 0.8f, 1};
+        const auto channel = [](float v) { return static_cast<Uint8>(std::lround(v * 255.0f)); };
+
+        // SDL's own, straight from its software renderer.
+        SDL_Surface* own = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(own);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(own);
+        SDL_Surface* decoded = IMG_Load(file.c_str());
+        ASSERT_TRUE(sdl && decoded) << SDL_GetError();
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, decoded);
+        ASSERT_TRUE(texture) << SDL_GetError();
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
+        SDL_SetTextureAlphaMod(texture, channel(tint.a));
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        const SDL_FRect at{x, y, w, h};
+        const SDL_FPoint about{pivot.x, pivot.y};
+        SDL_RenderCopyExF(sdl, texture, nullptr, &at, angle, &about, SDL_FLIP_NONE);
+        SDL_RenderFlush(sdl);
+        std::vector<Uint32> want;
+        for (int row = 0; row < kSide; ++row) {
+            const auto* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(own->pixels) + row * own->pitch);
+            for (int col = 0; col < kSide; ++col) want.push_back(line[col] | 0xFF000000u);
+        }
+        SDL_DestroyTexture(texture);
+        SDL_FreeSurface(decoded);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(own);
+
+        auto r = SdlRenderer::createOffscreen({kSide, kSide});
+        ASSERT_TRUE(r);
+        const auto piece = r->loadTexture(file);
+        ASSERT_TRUE(piece);
+        const Quad q = quadAt({x, y, w, h}, pivot, angle);
+        const Picture whole = shoot(*r, [&] { r->drawQuad(piece.get(), q, tint); });
+        EXPECT_TRUE(whole.argb == want) << pieces[i % 3] << " " << w << "x" << h << " turned " << angle;
+        // Cut to an area through its middle, then the rest: the turned copy kept from the first is used again.
+        const Picture inParts = shoot(*r, [&] {
+            r->setClip(Rect{0, 0, x + w / 3, static_cast<float>(kSide)});
+            r->drawQuad(piece.get(), q, tint);
+            r->setClip(Rect{x + w / 3, 0, static_cast<float>(kSide), static_cast<float>(kSide)});
+            r->drawQuad(piece.get(), q, tint);
+            r->setClip(std::nullopt);
+        });
+        EXPECT_TRUE(inParts.argb == want) << pieces[i % 3] << " " << w << "x" << h << " turned " << angle << ", in parts";
+    }
+}
+
 TEST_F(SdlRender, MissingFilesGiveNoneAndALogLine) {
     auto r = SdlRenderer::createOffscreen({32, 32});
     ASSERT_TRUE(r);
@@ -653,7 +715,27 @@ TEST_F(SdlRender, AWindowShotHoldsTheFrameDrawn) {
     expectColour(pic, 70, 80, {0, 0, 0});
 }
 
-// The game keeps its window as large as its texts need to be read, where the screen has room.
+// In a window an opaque picture stretched for plain copies is kept in the window's own pixel format; drawn
+// tinted or faded it must still blend as an ARGB picture does: the window shows what an offscreen frame shows,
+// plain, then tinted and faded, then plain again.
+TEST_F(SdlRender, AnOpaquePictureInAWindowGivesThePixelsOfAnOffscreenFrameHoweverTinted) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    writePng(dir / "ramp.png", 64, 48, [](int x, int y) { return 0xFF000000u | static_cast<Uint32>(4 * x) << 16 | (5 * y) << 8 | 0x37u; });
+    auto window = SdlRenderer::createWindow({90, 160});
+    auto offscreen = SdlRenderer::createOffscreen({90, 160});
+    ASSERT_TRUE(window && offscreen);
+    ASSERT_TRUE(window->keepsFrame()) << "drawn in software";
+    const auto inWindow = window->loadTexture((dir / "ramp.png").string());
+    const auto offscreenRamp = offscreen->loadTexture((dir / "ramp.png").string());
+    ASSERT_TRUE(inWindow && offscreenRamp);
+    const Quad q = quadAt({5, 20, 83, 121});
+    for (const Color tint : {Color{1, 1, 1, 1}, Color{0.5f, 0.7f, 0.9f, 0.6f}, Color{1, 1, 1, 0.45f}, Color{1, 1, 1, 1}}) {
+        const Picture shown = shoot(*window, [&] { window->drawQuad(inWindow.get(), q, tint); });
+        const Picture want = shoot(*offscreen, [&] { offscreen->drawQuad(offscreenRamp.get(), q, tint); });
+        EXPECT_TRUE(shown.argb == want.argb) << "tint " << tint.r << " " << tint.g << " " << tint.b << " " << tint.a;
+    }
+}
+
 // Pictures decoded before the window's renderer was made: one it loads draws as it would have, and one it never
 // loads is let go with the frames (the sanitizers' build would report it kept).
 TEST_F(SdlRender, APictureDecodedAheadIsDrawnAndOneNeverLoadedIsLetGo) {
@@ -677,6 +759,7 @@ TEST_F(SdlRender, APictureDecodedAheadIsDrawnAndOneNeverLoadedIsLetGo) {
     }
 }
 
+// The game keeps its window as large as its texts need to be read, where the screen has room.
 TEST_F(SdlRender, AWindowKeptAtLeastALeastSizeGrowsToIt) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     auto r = SdlRenderer::createWindow({90, 160});
