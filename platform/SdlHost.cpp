@@ -55,9 +55,12 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
         engine::log::write(std::string("app: SDL cannot start: ") + SDL_GetError());
         return nullptr;
     }
-    // Gamepads in a window; they come and go while the game runs. Without them the game plays on as ever.
+    // Gamepads in a window; they come and go while the game runs. Without them the game plays on as ever. In
+    // the browser they start once the page has seen one (platform/web/Gamepads.h).
+#ifndef __EMSCRIPTEN__
     if (!o.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         engine::log::write(std::string("app: no gamepads: ") + SDL_GetError());
+#endif
     std::unique_ptr<SdlHost> host(new SdlHost());
     host->fontsAhead_ = std::move(fontsAhead);
     host->mixerAhead_ = std::move(mixerAhead);

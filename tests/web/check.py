@@ -10,6 +10,8 @@
   check.py WORK hostile  scripts from elsewhere not fetched, a script dumping onto the saves refused
   check.py WORK access   a screen reader told the level and its result in the player's language (touch.log in
                          English, mouse.log in French); axe-core found nothing on the page (touch.log)
+  check.py WORK gamepad  a pad unseen until pressed: left alone the page listened for pads only now and then,
+                         found the pad within 2.5 s of a button held, and the pad's back button left the level select
   check.py WORK share-button     prints the window pixels of a shared figure's Share button as X,Y
   check.py WORK figure-path LINE prints the window pixels of the figure's nodes along LINE's answer path
   check.py WORK shared CODE      the link copied and the figure won by touch, a damaged code's link said on the
@@ -250,6 +252,27 @@ elif what == "shared":
     clean("figure-touch.log", "bad-link.log")
     print("web test: a shared figure's link opened, its link copied by Share and the figure won by touch; a damaged "
           "code's link said so on the menu; 365 dailies the same in the page as on the desktop")
+elif what == "gamepad":
+    log = lines("gamepad.log")
+    listened = [re.fullmatch(r"gamepad: listened to in (\d+) of (\d+) moments left alone", line) for line in log]
+    listened = [m for m in listened if m]
+    seen = [re.fullmatch(r"gamepad: seen after (\d+) ms held", line) for line in log]
+    seen = [m for m in seen if m]
+    if not listened or not seen:
+        sys.exit("web test: the gamepad was never seen by the page:\n" + tail("gamepad.log"))
+    # Listening all the time would set the browser polling its pads 60 times a second for a still screen.
+    if int(listened[0][1]) * 4 > int(listened[0][2]):
+        sys.exit(f"web test: left alone, the page listened for gamepads in {listened[0][1]} of {listened[0][2]} "
+                 "moments (at most a quarter)")
+    if int(seen[0][1]) > 2500:
+        sys.exit(f"web test: the page saw the gamepad only after {seen[0][1]} ms of a button held (at most 2.5 s)")
+    if not any(line.startswith("input: gamepad connected: ") for line in log):
+        sys.exit("web test: the game did not open the gamepad the page saw:\n" + tail("gamepad.log"))
+    if "announced: en: Main menu" not in log:
+        sys.exit("web test: the gamepad's back button did not leave the level select:\n" + tail("gamepad.log"))
+    clean("gamepad.log")
+    print(f"web test: left alone the page listened for gamepads in {listened[0][1]} of {listened[0][2]} moments; "
+          f"a button held {seen[0][1]} ms showed the pad, whose back button left the level select")
 elif what == "dragged":
     by_name = {"touch": "a finger", "mouse": "the mouse"}
     for by in sys.argv[3:]:
