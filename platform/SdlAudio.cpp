@@ -44,6 +44,16 @@ bool streamed(const std::string& file) {
     return (extension == ".ogg" && bytes >= kStreamedOggBytes) || (extension == ".wav" && bytes >= kStreamedWavBytes);
 }
 
+// The device's buffer in sample frames, what a tap's sound may wait behind: 23 ms at 44.1 kHz on the desktop.
+// In the browser SDL fills it on the page's one thread, woken by a script processor once a buffer, which
+// plays it one buffer later: 2048 frames wake the page 23 times a second, not 47, and a tap's sound waits
+// at most two buffers, 85 ms at the browser's usual 48 kHz (93 ms at 44.1 kHz).
+#ifdef __EMSCRIPTEN__
+constexpr int kBufferFrames = 2048;
+#else
+constexpr int kBufferFrames = 1024;
+#endif
+
 int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
@@ -74,7 +84,7 @@ SdlAudio::SdlAudio() {
         engine::log::write("audio: " + error + "; playing silently");
         return;
     }
-    if (mix_->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (mix_->openAudio(44100, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         engine::log::write(std::string("audio: cannot open the sound device (") + SDL_GetError() + "); playing silently");
         return;
     }
