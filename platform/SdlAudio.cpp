@@ -12,6 +12,9 @@
 
 #include "engine/Log.h"
 #include "platform/MixerLibrary.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/SoundRest.h"
+#endif
 
 namespace platform {
 
@@ -54,6 +57,13 @@ constexpr int kBufferFrames = 2048;
 constexpr int kBufferFrames = 1024;
 #endif
 
+// A sound has started: in the browser, sound that rested runs again (platform/web/SoundRest.h).
+void started() {
+#ifdef __EMSCRIPTEN__
+    web::soundStarts();
+#endif
+}
+
 int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
@@ -90,6 +100,9 @@ SdlAudio::SdlAudio() {
     }
     open_ = true;
     mix_->allocateChannels(kChannels);
+#ifdef __EMSCRIPTEN__
+    web::soundOpened();
+#endif
 }
 
 SdlAudio::~SdlAudio() {
@@ -148,6 +161,7 @@ int SdlAudio::play(const engine::AudioClip& clip, bool loop, float volume) {
             engine::log::write("audio: cannot play " + ours->file + ": " + SDL_GetError());
             return -1;
         }
+        started();
         return nextVoice(kMusicChannel);
     }
     // The volume is set before the start so the first samples are not heard at the old level.
@@ -161,6 +175,7 @@ int SdlAudio::play(const engine::AudioClip& clip, bool loop, float volume) {
         engine::log::write("audio: cannot play " + ours->file + ": " + SDL_GetError());
         return -1;
     }
+    started();
     return nextVoice(channel);
 }
 

@@ -6,6 +6,8 @@
   check.py WORK refused  copies refused, then one through: a line for each change, the score in a new browser
   check.py WORK missing  no IndexedDB at all: the level won, progress said not kept, on the console and screen
   check.py WORK sound    sound silent before the first touch, running and heard after it
+  check.py WORK rest     with the music off, sound suspended while nothing plays, then running and heard once
+                         the music is switched on
   check.py WORK offline  the level won offline after a reload; a new version replaces the old, saves kept
   check.py WORK hostile  scripts from elsewhere not fetched, a script dumping onto the saves refused
   check.py WORK access   a screen reader told the level and its result in the player's language (touch.log in
@@ -145,6 +147,19 @@ elif what == "missing":
                  + tail("missing.log"))
     print("web test: without window.indexedDB the game starts afresh, level 1 is won, the player is told "
           "progress is not kept")
+elif what == "rest":
+    ended("music-off.log")
+    said = [line for line in lines("rest.log") if line.startswith("sound: ")]
+    before = re.fullmatch(r"sound: before the touch (\w+), (\d+) blocks heard", said[0] if said else "")
+    after = re.fullmatch(r"sound: after the touch (\w+), (\d+) blocks heard", said[1] if len(said) > 1 else "")
+    if not before or not after:
+        sys.exit("web test: the resting sound was not checked around a tap:\n" + tail("rest.log"))
+    if before[1] != "suspended":
+        sys.exit(f"web test: with the music off and nothing playing the sound should rest (suspended): {said[0]}")
+    if after[1] != "running" or int(after[2]) == 0:
+        sys.exit(f"web test: the music switched on should wake the resting sound and be heard: {said[1]}")
+    clean("rest.log")
+    print(f"web test: with the music off the sound rests, and the music switched on wakes it ({after[2]} blocks heard)")
 elif what == "sound":
     said = [line for line in lines("sound.log") if line.startswith("sound: ")]
     before = re.fullmatch(r"sound: before the touch (\w+), (\d+) blocks heard", said[0] if said else "")
