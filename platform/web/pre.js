@@ -149,7 +149,7 @@ Module['linklightSleep'] = function (ms) {
 // Gamepads: the browser polls its pads 60 times a second for as long as the page listens for them (a
 // gamepadconnected or gamepaddisconnected listener, or one call of getGamepads, until the last such listener
 // goes), and a pad shows itself to the page only once a button is pressed while it polls. So the page
-// listens all the time while the player is about (from its start, and for 10 s after any input), and left
+// listens all the time while the player is about (from its first frame, and for 10 s after any input), and left
 // alone, for a quarter of a second every 2 s (an eighth of the polling): a button pressed then, held, or
 // pressed again finds the game within 2 s. Once a pad has shown itself, the page listens for good and SDL's
 // joystick starts (platform/web/Gamepads.cpp) and reads the pads.
@@ -193,7 +193,51 @@ function linklightPlayerAbout() {
 }
 ['pointerdown', 'pointermove', 'touchstart', 'mousemove', 'wheel', 'keydown', 'focus', 'visibilitychange']
   .forEach(function (event) { window.addEventListener(event, linklightPlayerAbout, { capture: true, passive: true }); });
-linklightPlayerAbout();
+// From the first frame on: the page's first listener waits for the browser to start its pads, which would
+// hold up the first screen.
+Module['postRun'] = Module['postRun'] || [];
+Module['postRun'].push(linklightPlayerAbout);
+
+// Sound rests while nothing plays (platform/web/SoundRest.h): while the audio context runs, the page asks the
+// game once a second whether its mixer plays anything, and after two seconds of nothing suspends the
+// context. A sound that starts resumes a context suspended so; one the browser holds until the player's first
+// gesture is left to that gesture (library.js).
+var linklightSound = { context: null, checks: 0, idle: 0, rested: false };
+function linklightSoundCheck() {
+  var sound = linklightSound;
+  if (sound.context.state !== 'running' || !Module['_linklight_sound_idle']()) {
+    sound.idle = 0;
+    if (sound.context.state !== 'running') {
+      clearInterval(sound.checks);
+      sound.checks = 0;
+    }
+    return;
+  }
+  if (++sound.idle < 2) return;
+  clearInterval(sound.checks);
+  sound.checks = 0;
+  sound.rested = true;
+  sound.context.suspend().catch(function () {});
+}
+function linklightSoundWatch() {
+  var sound = linklightSound;
+  if (sound.context.state !== 'running' || sound.checks) return;
+  sound.idle = 0;
+  sound.checks = setInterval(linklightSoundCheck, 1000);
+}
+Module['linklightSoundOpened'] = function () {
+  var context = Module['SDL2'] && Module['SDL2'].audioContext;
+  if (!context) return;
+  linklightSound.context = context;
+  context.addEventListener('statechange', linklightSoundWatch);
+  linklightSoundWatch();
+};
+Module['linklightSoundStarts'] = function () {
+  var sound = linklightSound;
+  if (!sound.context || !sound.rested) return;
+  sound.rested = false;
+  if (sound.context.state === 'suspended') sound.context.resume().catch(function () {});
+};
 
 // The game's frames have ended (a script finished, or the player quit): once the saves are copied, one
 // console line with the exit status, the line a test waits for.
