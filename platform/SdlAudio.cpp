@@ -15,6 +15,9 @@
 #include "engine/Log.h"
 #include "platform/LibraryLoading.h"
 #include "platform/MixerLibrary.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/SoundRest.h"
+#endif
 
 namespace platform {
 
@@ -61,15 +64,16 @@ bool isLong(const std::string& file) {
     return (extension == ".ogg" && bytes >= kLongOggBytes) || (extension == ".wav" && bytes >= kLongWavBytes);
 }
 
-// The frames the mixer fills at each call. On the desktop SDL's sound thread wakes once per buffer, and each
-// wake costs the processor far more than mixing the music does: 2048 at 44.1 kHz halves the wakes of 1024
-// and keeps a tap's sound within 46 ms, still prompt for a puzzle's clicks. The browser adds its own output
-// latency on top of the buffer's, so it keeps the shorter one.
+// The frames the mixer fills at each call, what a tap's sound may wait behind. On the desktop SDL's sound
+// thread wakes once per buffer, and each wake costs the processor far more than mixing the music does: 2048 at
+// 44.1 kHz halves the wakes of 1024 and keeps a tap's sound within 46 ms, still prompt for a puzzle's clicks.
+// In the browser SDL fills it on the page's one thread, woken by a script processor once a buffer, which plays
+// it one buffer later: 2048 frames wake the page 23 times a second, not 47, and a tap's sound waits at most two
+// buffers, 85 ms at the browser's usual 48 kHz (93 ms at 44.1 kHz).
+constexpr int kDeviceFrames = 2048;
 #ifdef __EMSCRIPTEN__
-constexpr int kDeviceFrames = 1024;
 constexpr bool kThreads = false;
 #else
-constexpr int kDeviceFrames = 2048;
 constexpr bool kThreads = true;
 #endif
 
@@ -78,6 +82,13 @@ constexpr bool kThreads = true;
 constexpr int kWholeMusicChannel = 0;
 constexpr int kEffectTag = 1;
 int mixerChannel(int effectChannel) { return effectChannel + 1; }
+
+// A sound has started: in the browser, sound that rested runs again (platform/web/SoundRest.h).
+void started() {
+#ifdef __EMSCRIPTEN__
+    web::soundStarts();
+#endif
+}
 
 int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -116,6 +127,9 @@ SdlAudio::SdlAudio() {
     open_ = true;
     mix_->allocateChannels(kChannels + 1);
     mix_->groupChannels(mixerChannel(0), mixerChannel(kChannels - 1), kEffectTag);
+#ifdef __EMSCRIPTEN__
+    web::soundOpened();
+#endif
 }
 
 SdlAudio::~SdlAudio() {
@@ -215,6 +229,7 @@ int SdlAudio::play(const engine::AudioClip& clip, bool loop, float volume) {
             engine::log::write("audio: cannot play " + ours->file + ": " + SDL_GetError());
             return -1;
         }
+        started();
         return nextVoice(kMusicChannel);
     }
     // The volume is set before the start so the first samples are not heard at the old level.
@@ -228,6 +243,7 @@ int SdlAudio::play(const engine::AudioClip& clip, bool loop, float volume) {
         engine::log::write("audio: cannot play " + ours->file + ": " + SDL_GetError());
         return -1;
     }
+    started();
     return nextVoice(channel);
 }
 

@@ -73,9 +73,12 @@ std::unique_ptr<SdlHost> SdlHost::open(const HostOptions& o) {
     }
     std::unique_ptr<SdlHost> host(new SdlHost());
     // Gamepads in a window, from the first screen on where the caller says when that is up (starting them
-    // takes a millisecond or two, and they come and go while the game runs anyway).
+    // takes a millisecond or two, and they come and go while the game runs anyway). In the browser they start
+    // once the page has seen one (platform/web/Gamepads.h).
+#ifndef __EMSCRIPTEN__
     host->gamepadsLater_ = !o.headless && o.waitsForFirstScreen;
     if (!o.headless && !o.waitsForFirstScreen) startGamepads();
+#endif
     host->fontsAhead_ = std::move(fontsAhead);
     host->mixerAhead_ = std::move(mixerAhead);
     const PixelSize canvas = o.size.w > 0 ? o.size : PixelSize{720, 1280};

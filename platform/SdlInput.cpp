@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/Gamepads.h"
+#endif
 
 namespace platform {
 
@@ -95,6 +98,9 @@ void SdlInput::stick(const SDL_ControllerAxisEvent& axis, const Sink& sink) {
 }
 
 void SdlInput::pump(const Sink& sink) {
+#ifdef __EMSCRIPTEN__
+    web::startPadsOnceSeen();
+#endif
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event, sink);
 }

@@ -127,6 +127,8 @@ const levelStill = await shares('index.html?scene=Game&level=12', 12, 10);
 const levelSilent = await shares('index.html?scene=Game&level=12#silent', 12, 10);
 const blankStill = await shares('blank.html', 12, 10);
 const padStill = await shares('blank-pad.html', 12, 10);
+const clockStill = await shares('blank-clock.html', 12, 10);
+const soundStill = await shares('blank-sound.html', 12, 10);
 await browser.close();
 
 const ms = (v) => v.toFixed(0) + ' ms';
@@ -144,6 +146,10 @@ const rows = [
     (levelSilent.all / Math.max(blankStill.all, 1e-3)).toFixed(1) + 'x', 'at most 3x'],
   ['the same beside a blank page listening for gamepads', pct(levelSilent.all), pct(padStill.all),
     (levelSilent.all / Math.max(padStill.all, 1e-3)).toFixed(1) + 'x', ''],
+  ['the same beside a blank page repainting a clock once a second', pct(levelSilent.all), pct(clockStill.all),
+    (levelSilent.all / Math.max(clockStill.all, 1e-3)).toFixed(1) + 'x', ''],
+  ['level 12, still, with music, beside a blank page playing a sound', pct(levelStill.all), pct(soundStill.all),
+    (levelStill.all / Math.max(soundStill.all, 1e-3)).toFixed(1) + 'x', ''],
 ];
 console.log('bench-web: headless Chromium, 390x844 at device pixel ratio 3; floor: a blank page, same run');
 console.log(['figure', 'game', 'floor', 'ratio', 'goal'].join(' | '));
@@ -154,7 +160,8 @@ const parts = (s) => kinds.map(([k]) => k + ' ' + pct(s[k])).join(', ') + ', bro
   pct(s.all - kinds.reduce((t, [k]) => t + s[k], 0));
 for (const [name, s] of [['level 12, first 9 s', levelFirst], ['level 12, still', levelStill],
   ['level 12, still, no sound', levelSilent], ['blank page, still', blankStill],
-  ['blank page listening for gamepads, still', padStill]])
+  ['blank page listening for gamepads, still', padStill], ['blank page repainting a clock', clockStill],
+  ['blank page playing a sound', soundStill]])
   console.log(name + ': ' + parts(s));
 console.log('first frames, game: ' + game.times.map((t) => t.toFixed(0)).join(' ') + ' ms; blank page: ' +
   blank.times.map((t) => t.toFixed(0)).join(' ') + ' ms');

@@ -105,6 +105,8 @@ void handOff(std::unique_ptr<Session> session, const Options& o, std::optional<P
     engine::Engine& e = *p.session->engine;
     if (!script) {
         p.loop = std::make_unique<FrameLoop>(e, *p.session->host, o.headless, kLongestRestSteps);
+        // The first screen is drawn now, not at the screen's next frame: the page shows it a frame sooner.
+        p.loop->pass();
     } else if (const std::string refused = script->ok() ? writesInSaveFolder(*script, o.script) : script->error;
                !refused.empty()) {
         engine::log::write(refused);

@@ -45,8 +45,9 @@ target_link_options(linklight PRIVATE
   -lidbfs.js --pre-js ${web_dir}/pre.js
   --preload-file ${staged}/resources@/resources
   -sEXPORTED_RUNTIME_METHODS=FS,ccall
-  # emscripten 3.1.6 forgets these two when its socket calls are pulled in; the daily's line is the page's to ask.
-  -sEXPORTED_FUNCTIONS=_main,_htons,_ntohs,_linklight_daily_line
+  # emscripten 3.1.6 forgets these two when its socket calls are pulled in; the daily's line and whether the
+  # mixer plays anything are the page's to ask.
+  -sEXPORTED_FUNCTIONS=_main,_htons,_ntohs,_linklight_daily_line,_linklight_sound_idle
   --js-library ${web_dir}/library.js -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=linklight_sdl_helpers)
 set_property(TARGET linklight APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js ${web_dir}/library.js ${staged}/stamp)
 

@@ -123,18 +123,14 @@ Module['linklightAnnounce'] = function (text, language) {
 
 // The game's frames sleep while no step is due (the main loop paused, BrowserSession.cpp): until `ms` from
 // now, or the first input the game reads, whichever comes first. A gamepad's buttons raise no event (SDL
-// reads them at each pass), so while one is connected the sleep is cut to a 15th of a second. The pads are
-// counted from the browser's events: asking for them (getGamepads) would set the browser polling them.
+// reads them at each pass), so while one is connected the sleep is cut to a 15th of a second.
 // The listeners stay for the page's life: adding and removing touch and wheel listeners at every sleep made
 // the browser's own process redo its record of the page's touch handlers each time (2% of a core for a
 // still screen).
 var linklightWakeEvents = ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'touchstart', 'touchmove',
   'touchend', 'touchcancel', 'mousedown', 'mousemove', 'mouseup', 'wheel', 'keydown', 'keyup', 'resize',
-  'orientationchange', 'focus', 'blur', 'visibilitychange', 'gamepadconnected', 'gamepaddisconnected'];
-var linklightPads = 0;
+  'orientationchange', 'focus', 'blur', 'visibilitychange'];
 var linklightAsleep = 0;  // the timer that ends the sleep under way; 0 while awake
-window.addEventListener('gamepadconnected', function () { linklightPads++; });
-window.addEventListener('gamepaddisconnected', function () { linklightPads = Math.max(0, linklightPads - 1); });
 function linklightWake() {
   if (!linklightAsleep) return;
   clearTimeout(linklightAsleep);
@@ -145,9 +141,102 @@ linklightWakeEvents.forEach(function (event) {
   window.addEventListener(event, linklightWake, { capture: true, passive: true });
 });
 Module['linklightSleep'] = function (ms) {
-  if (linklightPads > 0) ms = Math.min(ms, 66);
+  if (linklightPads.connected > 0) ms = Math.min(ms, 66);
   clearTimeout(linklightAsleep);
   linklightAsleep = setTimeout(linklightWake, ms);
+};
+
+// Gamepads: the browser polls its pads 60 times a second for as long as the page listens for them (a
+// gamepadconnected or gamepaddisconnected listener, or one call of getGamepads, until the last such listener
+// goes), and a pad shows itself to the page only once a button is pressed while it polls. So the page
+// listens all the time while the player is about (from its first frame, and for 10 s after any input), and left
+// alone, for a quarter of a second every 2 s (an eighth of the polling): a button pressed then, held, or
+// pressed again finds the game within 2 s. Once a pad has shown itself, the page listens for good and SDL's
+// joystick starts (platform/web/Gamepads.cpp) and reads the pads.
+var linklightPads = { connected: 0, listening: false, timer: 0, aboutUntil: 0 };
+var kPadsAboutMs = 10000, kPadsGlanceMs = 250, kPadsGlanceEveryMs = 2000;
+Module['linklightPadSeen'] = false;
+function linklightPadConnected() {
+  linklightPads.connected++;
+  if (!Module['linklightPadSeen']) {
+    Module['linklightPadSeen'] = true;
+    clearTimeout(linklightPads.timer);
+    window.addEventListener('gamepaddisconnected', function () {
+      linklightPads.connected = Math.max(0, linklightPads.connected - 1);
+    });
+  }
+  linklightWake();
+}
+function linklightListenForPads(on) {
+  if (on === linklightPads.listening) return;
+  linklightPads.listening = on;
+  if (on) window.addEventListener('gamepadconnected', linklightPadConnected);
+  else window.removeEventListener('gamepadconnected', linklightPadConnected);
+}
+function linklightPadsLook() {
+  if (Module['linklightPadSeen']) return;
+  var now = performance.now();
+  if (now < linklightPads.aboutUntil) {
+    linklightListenForPads(true);
+    linklightPads.timer = setTimeout(linklightPadsLook, linklightPads.aboutUntil - now);
+  } else {
+    linklightListenForPads(!linklightPads.listening);
+    linklightPads.timer = setTimeout(linklightPadsLook,
+      linklightPads.listening ? kPadsGlanceMs : kPadsGlanceEveryMs - kPadsGlanceMs);
+  }
+}
+function linklightPlayerAbout() {
+  linklightPads.aboutUntil = performance.now() + kPadsAboutMs;
+  if (linklightPads.listening || Module['linklightPadSeen']) return;
+  clearTimeout(linklightPads.timer);
+  linklightPadsLook();
+}
+['pointerdown', 'pointermove', 'touchstart', 'mousemove', 'wheel', 'keydown', 'focus', 'visibilitychange']
+  .forEach(function (event) { window.addEventListener(event, linklightPlayerAbout, { capture: true, passive: true }); });
+// From the first frame on: the page's first listener waits for the browser to start its pads, which would
+// hold up the first screen.
+Module['postRun'] = Module['postRun'] || [];
+Module['postRun'].push(linklightPlayerAbout);
+
+// Sound rests while nothing plays (platform/web/SoundRest.h): while the audio context runs, the page asks the
+// game once a second whether its mixer plays anything, and after two seconds of nothing suspends the
+// context. A sound that starts resumes a context suspended so; one the browser holds until the player's first
+// gesture is left to that gesture (library.js).
+var linklightSound = { context: null, checks: 0, idle: 0, rested: false };
+function linklightSoundCheck() {
+  var sound = linklightSound;
+  if (sound.context.state !== 'running' || !Module['_linklight_sound_idle']()) {
+    sound.idle = 0;
+    if (sound.context.state !== 'running') {
+      clearInterval(sound.checks);
+      sound.checks = 0;
+    }
+    return;
+  }
+  if (++sound.idle < 2) return;
+  clearInterval(sound.checks);
+  sound.checks = 0;
+  sound.rested = true;
+  sound.context.suspend().catch(function () {});
+}
+function linklightSoundWatch() {
+  var sound = linklightSound;
+  if (sound.context.state !== 'running' || sound.checks) return;
+  sound.idle = 0;
+  sound.checks = setInterval(linklightSoundCheck, 1000);
+}
+Module['linklightSoundOpened'] = function () {
+  var context = Module['SDL2'] && Module['SDL2'].audioContext;
+  if (!context) return;
+  linklightSound.context = context;
+  context.addEventListener('statechange', linklightSoundWatch);
+  linklightSoundWatch();
+};
+Module['linklightSoundStarts'] = function () {
+  var sound = linklightSound;
+  if (!sound.context || !sound.rested) return;
+  sound.rested = false;
+  if (sound.context.state === 'suspended') sound.context.resume().catch(function () {});
 };
 
 // The game's frames have ended (a script finished, or the player quit): once the saves are copied, one

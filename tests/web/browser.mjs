@@ -20,7 +20,11 @@
 // worker's caches once the page has ended; --axe checks the page with axe-core once it has ended and logs
 // "axe: ..." lines; --pixels X1,Y1[,X2,Y2...] logs the canvas's colour at those points of the game's window
 // pixels a second after the page's taps and drag ("pixel X,Y: R G B"). What the game tells a screen reader is logged as "announced: LANG: TEXT" lines, as the
-// page's live region shows each. Exit status 1 when a page never ended.
+// page's live region shows each. --gamepad B1,B2... gives every page a standard gamepad, unseen by the page
+// until a button is pressed while the page listens for pads (as browsers show one); once the game shows and
+// has been left alone for 12 s, button B1 is held until the page sees the pad, then each of the others is
+// pressed in turn. It logs "gamepad: listened to in N of M moments left alone" (how often the page listened
+// in the 4 s before the hold) and "gamepad: seen after N ms held". Exit status 1 when a page never ended.
 import { createRequire } from 'node:module';
 import { writeFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
@@ -57,6 +61,7 @@ for (let i = 0; i < args.length; i++) {
   else if (k === '--caches') page.caches = true;
   else if (k === '--axe') page.axe = true;
   else if (k === '--pixels') page.pixels = take().split(',').map(Number);
+  else if (k === '--gamepad') page.gamepad = take().split(',').map(Number);
   else throw new Error('unknown argument ' + k);
 }
 
@@ -134,6 +139,32 @@ async function pixelsOf(page, points, log) {
     return out;
   }, points);
   colours.forEach((c, i) => log('pixel ' + points[2 * i] + ',' + points[2 * i + 1] + ': ' + c.join(' ')));
+}
+
+// The page's gamepad (the init script's), left alone and then used: the first button held until the page
+// sees the pad, the others pressed one after the other.
+async function gamepadPresses(page, [first, ...then], log) {
+  await canvasPlace(page);
+  // Left alone since the page's start: by then the page only glances for pads now and then.
+  await page.waitForFunction(() => performance.now() > 12000, null, { timeout: timeoutMs, polling: 200 });
+  let listened = 0, moments = 0;
+  for (; moments < 80; moments++) {
+    if (await page.evaluate(() => testPad.listeners > 0)) listened++;
+    await page.waitForTimeout(50);
+  }
+  log('gamepad: listened to in ' + listened + ' of ' + moments + ' moments left alone');
+  const start = await page.evaluate((b) => { testPad.press(b, true); return performance.now(); }, first);
+  await page.waitForFunction(() => testPad.seenAt, null, { timeout: 10000, polling: 20 }).catch(() => {});
+  const seen = await page.evaluate(() => testPad.seenAt);
+  log(seen ? 'gamepad: seen after ' + Math.round(seen - start) + ' ms held' : 'gamepad: never seen');
+  await page.waitForTimeout(300);
+  await page.evaluate((b) => testPad.press(b, false), first);
+  for (const b of then) {
+    await page.waitForTimeout(400);
+    await page.evaluate((b) => testPad.press(b, true), b);
+    await page.waitForTimeout(150);
+    await page.evaluate((b) => testPad.press(b, false), b);
+  }
 }
 
 // What the game copied: the clipboard's text, or the page's box showing it when the clipboard would not take it.
@@ -216,7 +247,38 @@ const context = await chromium.launchPersistentContext(profile, {
 });
 // As a phone's browser grants a page it may write the clipboard (and the test reads it back).
 await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: base });
-await context.addInitScript(({ noIndexedDB, missingIndexedDB, refusedWrites, gestureSound }) => {
+await context.addInitScript(({ noIndexedDB, missingIndexedDB, refusedWrites, gestureSound, gamepad }) => {
+  if (gamepad) {
+    // A standard gamepad as a browser shows it: not at all until one of its buttons is pressed while the page
+    // listens for pads (a gamepadconnected or gamepaddisconnected listener), then in getGamepads and by a
+    // gamepadconnected event. The listeners are counted as they come and go.
+    const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+      axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+    const testPad = window.testPad = { listeners: 0, seenAt: 0 };
+    testPad.press = (b, down) => {
+      pad.buttons[b] = { pressed: down, touched: down, value: down ? 1 : 0 };
+      pad.timestamp++;
+    };
+    navigator.getGamepads = () => [testPad.seenAt ? pad : null, null, null, null];
+    const listensForPads = (type) => type === 'gamepadconnected' || type === 'gamepaddisconnected';
+    const add = window.addEventListener, remove = window.removeEventListener;
+    window.addEventListener = function (type, ...rest) {
+      if (listensForPads(type)) testPad.listeners++;
+      return add.call(this, type, ...rest);
+    };
+    window.removeEventListener = function (type, ...rest) {
+      if (listensForPads(type)) testPad.listeners--;
+      return remove.call(this, type, ...rest);
+    };
+    // The browser's polling, while the page listens.
+    setInterval(() => {
+      if (testPad.seenAt || testPad.listeners <= 0 || !pad.buttons.some((b) => b.pressed)) return;
+      testPad.seenAt = performance.now();
+      const connected = new Event('gamepadconnected');
+      connected.gamepad = pad;
+      dispatchEvent(connected);
+    }, 16);
+  }
   // The live region's lines as a screen reader gets them.
   document.addEventListener('DOMContentLoaded', () => {
     const region = document.getElementById('announce');
@@ -285,7 +347,7 @@ await context.addInitScript(({ noIndexedDB, missingIndexedDB, refusedWrites, ges
       return transaction.call(this, stores, mode, ...rest);
     };
   }
-}, { ...storage, gestureSound: autoplay === 'user-gesture-required' });
+}, { ...storage, gestureSound: autoplay === 'user-gesture-required', gamepad: pages.some((p) => p.gamepad) });
 let failed = false;
 try {
   const page = context.pages()[0] || await context.newPage();
@@ -313,6 +375,7 @@ try {
     if (p.dailies) await dailiesOf(page, p.dailies, log);
     if (p.tapSound) await tapSound(page, p.tapSound, log);
     if (p.pixels) await pixelsOf(page, p.pixels, log);
+    if (p.gamepad) await gamepadPresses(page, p.gamepad, log);
     const timer = new Promise((r) => setTimeout(() => r(null), timeoutMs));
     const end = await Promise.race([ended, timer]);
     if (!end) {

@@ -6,10 +6,14 @@
   check.py WORK refused  copies refused, then one through: a line for each change, the score in a new browser
   check.py WORK missing  no IndexedDB at all: the level won, progress said not kept, on the console and screen
   check.py WORK sound    sound silent before the first touch, running and heard after it
+  check.py WORK rest     with the music off, sound suspended while nothing plays, then running and heard once
+                         the music is switched on
   check.py WORK offline  the level won offline after a reload; a new version replaces the old, saves kept
   check.py WORK hostile  scripts from elsewhere not fetched, a script dumping onto the saves refused
   check.py WORK access   a screen reader told the level and its result in the player's language (touch.log in
                          English, mouse.log in French); axe-core found nothing on the page (touch.log)
+  check.py WORK gamepad  a pad unseen until pressed: left alone the page listened for pads only now and then,
+                         found the pad within 2.5 s of a button held, and the pad's back button left the level select
   check.py WORK share-button     prints the window pixels of a shared figure's Share button as X,Y
   check.py WORK figure-path LINE prints the window pixels of the figure's nodes along LINE's answer path
   check.py WORK shared CODE      the link copied and the figure won by touch, a damaged code's link said on the
@@ -143,6 +147,19 @@ elif what == "missing":
                  + tail("missing.log"))
     print("web test: without window.indexedDB the game starts afresh, level 1 is won, the player is told "
           "progress is not kept")
+elif what == "rest":
+    ended("music-off.log")
+    said = [line for line in lines("rest.log") if line.startswith("sound: ")]
+    before = re.fullmatch(r"sound: before the touch (\w+), (\d+) blocks heard", said[0] if said else "")
+    after = re.fullmatch(r"sound: after the touch (\w+), (\d+) blocks heard", said[1] if len(said) > 1 else "")
+    if not before or not after:
+        sys.exit("web test: the resting sound was not checked around a tap:\n" + tail("rest.log"))
+    if before[1] != "suspended":
+        sys.exit(f"web test: with the music off and nothing playing the sound should rest (suspended): {said[0]}")
+    if after[1] != "running" or int(after[2]) == 0:
+        sys.exit(f"web test: the music switched on should wake the resting sound and be heard: {said[1]}")
+    clean("rest.log")
+    print(f"web test: with the music off the sound rests, and the music switched on wakes it ({after[2]} blocks heard)")
 elif what == "sound":
     said = [line for line in lines("sound.log") if line.startswith("sound: ")]
     before = re.fullmatch(r"sound: before the touch (\w+), (\d+) blocks heard", said[0] if said else "")
@@ -250,6 +267,27 @@ elif what == "shared":
     clean("figure-touch.log", "bad-link.log")
     print("web test: a shared figure's link opened, its link copied by Share and the figure won by touch; a damaged "
           "code's link said so on the menu; 365 dailies the same in the page as on the desktop")
+elif what == "gamepad":
+    log = lines("gamepad.log")
+    listened = [re.fullmatch(r"gamepad: listened to in (\d+) of (\d+) moments left alone", line) for line in log]
+    listened = [m for m in listened if m]
+    seen = [re.fullmatch(r"gamepad: seen after (\d+) ms held", line) for line in log]
+    seen = [m for m in seen if m]
+    if not listened or not seen:
+        sys.exit("web test: the gamepad was never seen by the page:\n" + tail("gamepad.log"))
+    # Listening all the time would set the browser polling its pads 60 times a second for a still screen.
+    if int(listened[0][1]) * 4 > int(listened[0][2]):
+        sys.exit(f"web test: left alone, the page listened for gamepads in {listened[0][1]} of {listened[0][2]} "
+                 "moments (at most a quarter)")
+    if int(seen[0][1]) > 2500:
+        sys.exit(f"web test: the page saw the gamepad only after {seen[0][1]} ms of a button held (at most 2.5 s)")
+    if not any(line.startswith("input: gamepad connected: ") for line in log):
+        sys.exit("web test: the game did not open the gamepad the page saw:\n" + tail("gamepad.log"))
+    if "announced: en: Main menu" not in log:
+        sys.exit("web test: the gamepad's back button did not leave the level select:\n" + tail("gamepad.log"))
+    clean("gamepad.log")
+    print(f"web test: left alone the page listened for gamepads in {listened[0][1]} of {listened[0][2]} moments; "
+          f"a button held {seen[0][1]} ms showed the pad, whose back button left the level select")
 elif what == "dragged":
     by_name = {"touch": "a finger", "mouse": "the mouse"}
     for by in sys.argv[3:]:
