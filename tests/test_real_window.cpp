@@ -8,6 +8,7 @@
 
 #include "PngPicture.h"
 #include "TestFolder.h"
+#include "engine/ScreenFade.h"  // before X11's headers, whose macros (None) would rename its names
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -302,6 +303,9 @@ TEST_F(RealWindow, FromTheMainMenuToAWonFirstLevelWithTheMouse) {
         const auto b = boxOf(readJson(dir / dumpFile), name);
         ASSERT_TRUE(b) << name << " is not in " << dumpFile;
         EXPECT_TRUE(waitUntilLike(w, readPng(dir / shot), *b, 15s)) << "the window never showed " << name << " as " << shot << " does";
+        // A screen takes presses once its opening fade is over, and the fade's last moments already look like
+        // the screen itself (a fast build gets there sooner): a player's press comes after them.
+        std::this_thread::sleep_for(std::chrono::duration<float>(engine::ScreenFade::kSeconds));
     };
 
     stage("menu.png", "menu.json", "btnStart");

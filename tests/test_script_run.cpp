@@ -203,7 +203,10 @@ class ScriptRunEarlySignal : public ScriptRun, public ::testing::WithParamInterf
 // first scene is built), ends it: with 128 + the signal and its log closed, or, only where the signal came
 // before the game's own code ran, killed by it with no log yet.
 TEST_P(ScriptRunEarlySignal, EndsTheRunAtAnyMomentWithItsStatus) {
-    std::ofstream(dir / "s.txt") << "waitsec 3600\n";
+    // Long enough to be running when the signal comes: a fast build steps an hour of a still menu in some 45 ms.
+    std::ofstream script(dir / "s.txt");
+    for (int hour = 0; hour < 2000; ++hour) script << "waitsec 3600\n";
+    script.close();
     const int signals[] = {SIGTERM, SIGINT, SIGHUP};
     std::mt19937 random(20261225);
     int ended = 0;
