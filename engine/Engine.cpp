@@ -526,9 +526,11 @@ int Engine::stepsAtRest(int limit) const {
         !startRequested_.empty() || !pendingLifecycle_.empty() || tweens_.running() > 0)
         return 0;
     int rest = limit;
-    // The steps before the one at which `seconds` more have passed, one fewer to be safe from rounding.
+    // The steps before the one at which `seconds` more have passed. A routine resumes within 1e-6 s of its
+    // time (runRoutines), so the step counted is the first that could resume it; the sums of steps drift far
+    // less than the further 1e-6 s kept. Ending the rest earlier would wake the window a step early for nothing.
     const auto before = [](double seconds, double perStep) {
-        const double steps = std::ceil(seconds / perStep) - 2;
+        const double steps = std::ceil((seconds - 2e-6) / perStep) - 1;
         return steps <= 0 ? 0 : steps >= Component::kAtRest ? Component::kAtRest : static_cast<int>(steps);
     };
     if (!notice_.empty()) rest = std::min(rest, before(noticeUntil_ - time_.unscaledTime(), Time::kFixedStep));

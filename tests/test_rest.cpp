@@ -63,9 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         RestCase{"AnUpdateOfItsOwnSwitchedOff",
                  [](Engine& e) { e.create("busy").addComponent<StepsItself>().setEnabled(false); }, kLimit, kLimit},
         RestCase{"ATweenRuns", [](Engine& e) { e.tweens().value(*e.find("still"), 0, 1, 5); }, 0, 0},
-        // The routine resumes 60 steps after it began: the rest ends before that step, a step or two early.
+        // The routine resumes 60 steps after it began: the rest ends on the step before.
         RestCase{"ARoutineWaitsASecond", [](Engine& e) { e.find("still")->addComponent<Waits>().routine = waitOneSecond; },
-                 50, 58},
+                 50, 59},
         RestCase{"ARoutineWaitsInStoppedTime",
                  [](Engine& e) {
                      e.find("still")->addComponent<Waits>().routine = waitOneSecond;
@@ -100,6 +100,33 @@ TEST(AtRest, InputPostedOrAGridChangedWakesTheNextStep) {
     h.frames(1);
     e.post(InputEvent::pointer(PointerPhase::Down, 10, 10));
     EXPECT_EQ(e.stepsAtRest(kLimit), 0);
+}
+
+// A routine waiting a second ends the rest on the step before the one that resumes it: not later, which
+// would sleep through its change, nor a step earlier, which wakes the window once more for nothing. At any
+// time scale, the routine counting game time.
+int resumedRoutines = 0;
+const auto waitOneSecondAndCount = []() -> Routine {
+    co_await waitSeconds(1);
+    ++resumedRoutines;
+};
+
+TEST(AtRest, ARestEndsJustBeforeTheStepThatResumesARoutine) {
+    for (const float scale : {1.0f, 0.5f, 0.7f, 3.0f}) {
+        SCOPED_TRACE(scale);
+        resumedRoutines = 0;
+        Headless h;
+        Engine& e = h.e();
+        e.time().setTimeScale(scale);
+        e.create("still").addComponent<Waits>().routine = waitOneSecondAndCount;
+        h.frames(2);
+        const int rest = e.stepsAtRest(1000);
+        ASSERT_GT(rest, 0);
+        h.frames(rest);
+        EXPECT_EQ(resumedRoutines, 0) << "the routine resumed within the rest of " << rest;
+        h.frames(1);
+        EXPECT_EQ(resumedRoutines, 1) << "the routine still waits after the step that ends the rest of " << rest;
+    }
 }
 
 // The game's screens as the window runs them, drawn offscreen: once settled, every step the engine says it rests
