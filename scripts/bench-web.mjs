@@ -133,23 +133,20 @@ await browser.close();
 
 const ms = (v) => v.toFixed(0) + ' ms';
 const pct = (v) => (100 * v).toFixed(1) + '%';
+// A row of shares of a core: the game's, its floor's, and their ratio (a floor of almost nothing counts as 0.1%).
+const shareRow = (label, share, floor, goal) =>
+  [label, pct(share), pct(floor), (share / Math.max(floor, 1e-3)).toFixed(1) + 'x', goal];
 const rows = [
   ['first frame, warm (median of ' + runs + ')', ms(median(game.times)), ms(median(blank.times)),
     (median(game.times) / median(blank.times)).toFixed(1) + 'x', 'at most 5x'],
   ['over the wire, first visit', (game.bytes / 1e6).toFixed(3) + ' MB', (blank.bytes / 1e3).toFixed(1) + ' kB',
     '', 'at most 2 MB'],
-  ['level 12, first 9 s: GPU process', pct(levelFirst.gpu), pct(blankFirst.gpu),
-    (levelFirst.gpu / Math.max(blankFirst.gpu, 1e-3)).toFixed(1) + 'x', 'at most 100% (one core)'],
-  ['level 12, still (12-22 s): whole browser', pct(levelStill.all), pct(blankStill.all),
-    (levelStill.all / Math.max(blankStill.all, 1e-3)).toFixed(1) + 'x', 'at most 3x'],
-  ['level 12, still, no sound (12-22 s): whole browser', pct(levelSilent.all), pct(blankStill.all),
-    (levelSilent.all / Math.max(blankStill.all, 1e-3)).toFixed(1) + 'x', 'at most 3x'],
-  ['the same beside a blank page listening for gamepads', pct(levelSilent.all), pct(padStill.all),
-    (levelSilent.all / Math.max(padStill.all, 1e-3)).toFixed(1) + 'x', ''],
-  ['the same beside a blank page repainting a clock once a second', pct(levelSilent.all), pct(clockStill.all),
-    (levelSilent.all / Math.max(clockStill.all, 1e-3)).toFixed(1) + 'x', ''],
-  ['level 12, still, with music, beside a blank page playing a sound', pct(levelStill.all), pct(soundStill.all),
-    (levelStill.all / Math.max(soundStill.all, 1e-3)).toFixed(1) + 'x', ''],
+  shareRow('level 12, first 9 s: GPU process', levelFirst.gpu, blankFirst.gpu, 'at most 100% (one core)'),
+  shareRow('level 12, still (12-22 s): whole browser', levelStill.all, blankStill.all, 'at most 3x'),
+  shareRow('level 12, still, no sound (12-22 s): whole browser', levelSilent.all, blankStill.all, 'at most 3x'),
+  shareRow('the same beside a blank page listening for gamepads', levelSilent.all, padStill.all, ''),
+  shareRow('the same beside a blank page repainting a clock once a second', levelSilent.all, clockStill.all, ''),
+  shareRow('level 12, still, with music, beside a blank page playing a sound', levelStill.all, soundStill.all, ''),
 ];
 console.log('bench-web: headless Chromium, 390x844 at device pixel ratio 3; floor: a blank page, same run');
 console.log(['figure', 'game', 'floor', 'ratio', 'goal'].join(' | '));
